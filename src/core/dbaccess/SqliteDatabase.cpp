@@ -1,0 +1,186 @@
+#include "dbaccess/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "dbaccess/DatabaseError.h"
+#include "dbaccess/DatabaseFolders.h"
+#include "log/Log.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ConnectionCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+Connection connect(const fs::path& path) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) {
+        const std::string message = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        throw DatabaseError("cannot open database " + path.string() + ": " + message);
+    }
+    return db;
+}
+
+// Returns an empty statement for SQL text without a statement (an unknown
+// select pattern builds the empty text), which then yields no rows.
+Statement prepare(sqlite3* db, const std::string& sql) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr);
+    Statement stmt(raw);
+    if (rc != SQLITE_OK) {
+        throw DatabaseError(std::string("cannot prepare \"") + sql + "\": " + sqlite3_errmsg(db));
+    }
+    return stmt;
+}
+
+DbValue readColumn(sqlite3_stmt* stmt, int index) {
+    switch (sqlite3_column_type(stmt, index)) {
+        case SQLITE_INTEGER:
+            return static_cast<std::int32_t>(sqlite3_column_int(stmt, index));
+        case SQLITE_FLOAT:
+            return sqlite3_column_double(stmt, index);
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
+            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, index));
+            return std::vector<std::uint8_t>(bytes, bytes + sqlite3_column_bytes(stmt, index));
+        }
+        default:
+            return std::monostate{};
+    }
+}
+
+// Copies through a temporary file in the same folder and renames it into
+// place, so a process that dies mid-copy never leaves a half-written
+// working file that later opens would take for the player's database.
+bool copyIntoPlace(const fs::path& from, const fs::path& to) {
+    std::ifstream in(from, std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        log::error("packaged database could not be read: ", from.string());
+        return false;
+    }
+    const fs::path partial = fs::path(to).concat(".partial");
+    std::error_code ec;
+    fs::create_directories(to.parent_path(), ec);
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            log::error("working database could not be written: ", partial.string());
+            fs::remove(partial, ec);
+            return false;
+        }
+    }
+    fs::rename(partial, to, ec);
+    if (ec) {
+        log::error("working database could not be put in place: ", to.string(), ": ", ec.message());
+        fs::remove(partial, ec);
+        return false;
+    }
+    return true;
+}
+
+bool provision(const fs::path& workingPath, const fs::path& packagedPath) {
+    std::error_code ec;
+    if (fs::exists(workingPath, ec)) {
+        return true;
+    }
+    if (packagedPath.string().find("://") != std::string::npos) {
+        log::error("packaged database inside an archive cannot be loaded here: ",
+                   packagedPath.string());
+        return false;
+    }
+    if (!fs::is_regular_file(packagedPath, ec)) {
+        log::error("packaged database not found: ", packagedPath.string());
+        return false;
+    }
+    return copyIntoPlace(packagedPath, workingPath);
+}
+
+}  // namespace
+
+SqliteDatabase::SqliteDatabase(fs::path workingPath, bool usable)
+    : _workingPath(std::move(workingPath)), _usable(usable) {}
+
+SqliteDatabase SqliteDatabase::open(std::string_view fileName) {
+    const DatabaseFolders& folders = databaseFolders();
+    fs::path working = folders.dataDir / fileName;
+    const bool usable = provision(working, folders.assetDir / fileName);
+    return SqliteDatabase(std::move(working), usable);
+}
+
+void SqliteDatabase::runStatement(const std::string& sql) const {
+    if (!_usable) {
+        log::error("database not usable, statement skipped: ", sql);
+        return;
+    }
+    const Connection db = connect(_workingPath);
+    const Statement stmt = prepare(db.get(), sql);
+    if (!stmt) {
+        return;
+    }
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        throw DatabaseError(std::string("statement failed \"") + sql +
+                            "\": " + sqlite3_errmsg(db.get()));
+    }
+}
+
+std::optional<ResultTable> SqliteDatabase::runQuery(const std::string& sql) const {
+    if (!_usable) {
+        log::error("database not usable, query skipped: ", sql);
+        return std::nullopt;
+    }
+    const Connection db = connect(_workingPath);
+    const Statement stmt = prepare(db.get(), sql);
+    ResultTable table;
+    auto names = std::make_shared<std::vector<std::string>>();
+    if (!stmt) {
+        table.columns = std::move(names);
+        return table;
+    }
+    const int count = sqlite3_column_count(stmt.get());
+    for (int i = 0; i < count; ++i) {
+        names->emplace_back(sqlite3_column_name(stmt.get(), i));
+    }
+    table.columns = names;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        std::vector<DbValue> values;
+        values.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            values.push_back(readColumn(stmt.get(), i));
+        }
+        table.rows.emplace_back(table.columns, std::move(values));
+    }
+    if (rc != SQLITE_DONE) {
+        // Writes on this path report nothing to their caller; the log keeps
+        // the failure from going unnoticed.
+        log::error("query failed \"", sql, "\": ", sqlite3_errmsg(db.get()));
+    }
+    return table;
+}
+
+}  // namespace lumora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "dbaccess/ResultTable.h"
+
+namespace lumora {
+
+// Handle on the working copy of one database file. Opening provisions the
+// working copy from the packaged one; every run opens the file, runs one
+// statement and closes it again, so no connection outlives an operation.
+class SqliteDatabase {
+  public:
+    // Provisions (first open after installation) and returns the handle.
+    // A missing packaged copy makes the handle unusable, with a log line.
+    static SqliteDatabase open(std::string_view fileName);
+
+    bool usable() const { return _usable; }
+    const std::filesystem::path& workingPath() const { return _workingPath; }
+
+    // A statement that returns no rows. Throws DatabaseError when it cannot be
+    // prepared or does not run to completion.
+    void runStatement(const std::string& sql) const;
+
+    // All rows of one statement. Throws DatabaseError when it cannot be
+    // prepared; a failing step ends the rows and is logged with SQLite's
+    // message. On an unusable handle nothing runs and no table is returned.
+    std::optional<ResultTable> runQuery(const std::string& sql) const;
+
+  private:
+    SqliteDatabase(std::filesystem::path workingPath, bool usable);
+
+    std::filesystem::path _workingPath;
+    bool _usable;
+};
+
+}  // namespace lumora

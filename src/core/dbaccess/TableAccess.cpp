@@ -1,0 +1,20 @@
+#include "dbaccess/TableAccess.h"
+
+#include "dbaccess/DatabaseFileName.h"
+
+namespace lumora {
+
+const SqliteDatabase& TableAccess::openDatabase() {
+    sqlDB = SqliteDatabase::open(kDatabaseFileName);
+    return *sqlDB;
+}
+
+std::optional<ResultTable> TableAccess::query(const std::string& sql) {
+    return openDatabase().runQuery(sql);
+}
+
+void TableAccess::statement(const std::string& sql) {
+    openDatabase().runStatement(sql);
+}
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "dbaccess/ResultTable.h"
+#include "dbaccess/SqliteDatabase.h"
+
+namespace lumora {
+
+// Common part of the access classes: every operation opens the database anew
+// (provisioning it at the first open) and keeps the handle in `sqlDB`.
+class TableAccess {
+  public:
+    // The handle of the most recent operation, replaced by each operation.
+    std::optional<SqliteDatabase> sqlDB;
+
+  protected:
+    const SqliteDatabase& openDatabase();
+    std::optional<ResultTable> query(const std::string& sql);
+    void statement(const std::string& sql);
+};
+
+}  // namespace lumora

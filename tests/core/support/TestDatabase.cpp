@@ -1,0 +1,81 @@
+#include "support/TestDatabase.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <stdexcept>
+
+#include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/SqliteDatabase.h"
+
+namespace lumora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Closer {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+
+std::unique_ptr<sqlite3, Closer> connect(const fs::path& path) {
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(raw);
+        throw std::runtime_error("cannot open " + path.string());
+    }
+    return std::unique_ptr<sqlite3, Closer>(raw);
+}
+
+}  // namespace
+
+TestDatabase::TestDatabase() {
+    static std::atomic<int> counter{0};
+    _root = fs::temp_directory_path() /
+            ("lumora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(_root);
+    _dataDir = _root / "data";
+    _assetDir = _root / "assets";
+    fs::create_directories(_dataDir);
+    fs::create_directories(_assetDir);
+    fs::copy_file(LUMORA_TEST_PACKAGED_DB, _assetDir / "LUMORA.sqlite");
+    setDatabaseFolders({_dataDir, _assetDir});
+}
+
+TestDatabase::~TestDatabase() {
+    std::error_code ec;
+    fs::remove_all(_root, ec);
+}
+
+fs::path TestDatabase::workingPath() const {
+    return _dataDir / "LUMORA.sqlite";
+}
+
+void TestDatabase::exec(const std::string& sql) const {
+    SqliteDatabase::open("LUMORA.sqlite");
+    const auto db = connect(workingPath());
+    char* message = nullptr;
+    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const std::string text = message ? message : "error";
+        sqlite3_free(message);
+        throw std::runtime_error(text + " in: " + sql);
+    }
+}
+
+long long TestDatabase::scalar(const std::string& sql) const {
+    SqliteDatabase::open("LUMORA.sqlite");
+    const auto db = connect(workingPath());
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + " in: " + sql);
+    }
+    long long value = -1;
+    if (sqlite3_step(stmt) == SQLITE_ROW) {
+        value = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+}  // namespace lumora::test
