@@ -136,7 +136,8 @@ TEST(QueryPath, ValuesKeepTheirSignAndNullTextStaysNull) {
 
     db.exec("DELETE FROM M_ServiceNm");
     db.exec("INSERT INTO M_ServiceNm VALUES (1, 1, 1, 'name', '', NULL, 'img')");
-    const auto names = MServiceNmAccess().selectData(MServiceNmAccess::M_SERVICE_NM_SELECT_BY_KEY, 1, 1, 1);
+    const auto names =
+        MServiceNmAccess().selectData(MServiceNmAccess::M_SERVICE_NM_SELECT_BY_KEY, 1, 1, 1);
     ASSERT_EQ(names.size(), 1u);
     EXPECT_EQ(names[0].ServiceNm, "name");
     EXPECT_EQ(names[0].ServiceEffectText, "");
@@ -146,14 +147,14 @@ TEST(QueryPath, ValuesKeepTheirSignAndNullTextStaysNull) {
 TEST(ResultTable, ColumnsAreMatchedExactlyAndAMissingOneIsNull) {
     TestDatabase db;
     const auto table = SqliteDatabase::open("LUMORA.sqlite")
-                           .runQuery("SELECT 7 AS Seven, 'x' AS Text, 1.5 AS Real, NULL AS Nothing");
+                           .runQuery("SELECT 7 AS Seven, 'x' AS Text, 1.5 AS Real, NULL AS Empty");
     ASSERT_TRUE(table.has_value());
     ASSERT_EQ(table->rows.size(), 1u);
     const ResultRow& row = table->rows[0];
     EXPECT_EQ(std::get<std::int32_t>(row["Seven"]), 7);
     EXPECT_EQ(std::get<std::string>(row["Text"]), "x");
     EXPECT_DOUBLE_EQ(std::get<double>(row["Real"]), 1.5);
-    EXPECT_TRUE(std::holds_alternative<std::monostate>(row["Nothing"]));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(row["Empty"]));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(row["seven"]));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(row["Absent"]));
 }

@@ -18,12 +18,13 @@ namespace {
 using test::TestDatabase;
 
 class ServiceTable : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db.exec("DELETE FROM M_Service");
         // Line 1: three priced levels and the sold-out row; line 2: one level.
-        db.exec("INSERT INTO M_Service VALUES (1,1,1,0,100,1000,0),(1,2,1,0,200,2000,0),"
-                "(1,3,1,0,300,3000,0),(1,4,1,0,0,-1,0),(2,1,8,0,200,500,0),(2,2,8,0,0,-1,0)");
+        db.exec(
+            "INSERT INTO M_Service VALUES (1,1,1,0,100,1000,0),(1,2,1,0,200,2000,0),"
+            "(1,3,1,0,300,3000,0),(1,4,1,0,0,-1,0),(2,1,8,0,200,500,0),(2,2,8,0,0,-1,0)");
     }
     TestDatabase db;
     MServiceAccess access;
@@ -75,8 +76,9 @@ TEST_F(ServiceTable, EveryPatternAndTheReset) {
 TEST(AchievementTable, CompletionDatesAndTheResetThatKeepsRewards) {
     TestDatabase db;
     db.exec("DELETE FROM M_Achievement");
-    db.exec("INSERT INTO M_Achievement VALUES (1,1,4,1000,0,0,1900,1,1,0,0,0),"
-            "(2,2,4,5000,0,0,1900,1,1,0,0,0),(3,1,8,3,0,0,1900,1,1,0,0,0)");
+    db.exec(
+        "INSERT INTO M_Achievement VALUES (1,1,4,1000,0,0,1900,1,1,0,0,0),"
+        "(2,2,4,5000,0,0,1900,1,1,0,0,0),(3,1,8,3,0,0,1900,1,1,0,0,0)");
     MAchievementAccess access;
     EXPECT_EQ(access.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_TYPE, 4).size(), 2u);
     const auto exact =
@@ -86,7 +88,8 @@ TEST(AchievementTable, CompletionDatesAndTheResetThatKeepsRewards) {
 
     access.updateCompDT(3, 2026, 12, 23, 21, 5, 9, 1);
     access.updateData(MAchievementAccess::RECEIVED_REWARD, 3, 1);
-    MAchievementEntity done = access.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_KEY, 3).at(0);
+    MAchievementEntity done =
+        access.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_KEY, 3).at(0);
     EXPECT_EQ(done.CompleteFlg, 1);
     EXPECT_EQ(done.CompleteYear, 2026);
     EXPECT_EQ(done.CompleteMonth, 12);
@@ -116,8 +119,11 @@ TEST(MasterTables, ReadingPatternsOfTheRemainingTables) {
     system.updateData(MSystemAccess::MENU_B_OPEN_FLG, 1);
     EXPECT_EQ(system.selectData(MSystemAccess::M_SYSTEM_SELECT).at(0).MenuB_OpenFlg, 1);
 
-    db.exec("DELETE FROM M_AchievementNm; INSERT INTO M_AchievementNm VALUES (1,4,'四番'),(1,2,'二番');");
-    const auto names = MAchievementNmAccess().selectData(MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_ALL);
+    db.exec(
+        "DELETE FROM M_AchievementNm; INSERT INTO M_AchievementNm VALUES "
+        "(1,4,'四番'),(1,2,'二番');");
+    const auto names =
+        MAchievementNmAccess().selectData(MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_ALL);
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[0].AchievementNm, "二番");
     EXPECT_EQ(MAchievementNmAccess()
@@ -126,9 +132,16 @@ TEST(MasterTables, ReadingPatternsOfTheRemainingTables) {
                   .AchievementNm,
               "四番");
 
-    db.exec("DELETE FROM M_HistoryNm; INSERT INTO M_HistoryNm VALUES (1,2,'総ゲーム数'),(1,1,'プレイ回数');");
-    EXPECT_EQ(MHistoryNmAccess().selectData(MHistoryNmAccess::M_HISTORY_NM_SELECT_ALL).at(0).HistoryNo, 1);
-    EXPECT_EQ(MHistoryNmAccess().selectData(MHistoryNmAccess::M_HISTORY_NM_SELECT_BY_KEY, 1, 2).at(0).HistoryNm,
+    db.exec(
+        "DELETE FROM M_HistoryNm; INSERT INTO M_HistoryNm VALUES "
+        "(1,2,'総ゲーム数'),(1,1,'プレイ回数');");
+    EXPECT_EQ(
+        MHistoryNmAccess().selectData(MHistoryNmAccess::M_HISTORY_NM_SELECT_ALL).at(0).HistoryNo,
+        1);
+    EXPECT_EQ(MHistoryNmAccess()
+                  .selectData(MHistoryNmAccess::M_HISTORY_NM_SELECT_BY_KEY, 1, 2)
+                  .at(0)
+                  .HistoryNm,
               "総ゲーム数");
 
     EXPECT_FALSE(MServiceNmAccess().selectData(MServiceNmAccess::M_SERVICE_NM_SELECT_ALL).empty());

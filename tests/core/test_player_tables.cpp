@@ -76,22 +76,50 @@ TEST(DGameTable, EveryColumnRoundTrips) {
     row.Idx = 2;
     // Distinct values per field show a column written into another's place.
     int value = 100;
-    for (std::int32_t* field :
-         {&row.CurrentGold,       &row.GameStartCount,      &row.Settei,
-          &row.DefaultMedal,      &row.CurrentMedal,        &row.MedalInCount,
-          &row.MedalOutCount,     &row.BigBonusCount,       &row.RegBonusCount,
-          &row.SlumpGraphDisp,    &row.MedalDiffDisp,       &row.RepGameFlg,
-          &row.CompBonusFlg,      &row.NowBonus,            &row.TotalGameCount,
-          &row.BonusAfterGameCount, &row.RemainingGameCount, &row.CountForAutoPlay,
-          &row.RemainingBonusGame, &row.CurrentBonusGetMedal, &row.ComboCount,
-          &row.NoBonusGameCurrentMax, &row.ComboCountCurrentMax, &row.SetteiHighByAdMovie,
-          &row.KoyakuA_Count,     &row.KoyakuB_Count,       &row.KoyakuC_Count,
-          &row.KoyakuD_Count,     &row.KoyakuE_Count,       &row.SetteiHighPoint,
-          &row.RemainingAddCount, &row.OpenSetteiFlg,       &row.OpenSettei1,
-          &row.OpenSettei2,       &row.OpenSettei3,         &row.LastStopL,
-          &row.LastStopC,         &row.LastStopR,           &row.SaveYear,
-          &row.SaveMonth,         &row.SaveDay,             &row.SaveHour,
-          &row.SaveMinute,        &row.SaveSec}) {
+    for (std::int32_t* field : {&row.CurrentGold,
+                                &row.GameStartCount,
+                                &row.Settei,
+                                &row.DefaultMedal,
+                                &row.CurrentMedal,
+                                &row.MedalInCount,
+                                &row.MedalOutCount,
+                                &row.BigBonusCount,
+                                &row.RegBonusCount,
+                                &row.SlumpGraphDisp,
+                                &row.MedalDiffDisp,
+                                &row.RepGameFlg,
+                                &row.CompBonusFlg,
+                                &row.NowBonus,
+                                &row.TotalGameCount,
+                                &row.BonusAfterGameCount,
+                                &row.RemainingGameCount,
+                                &row.CountForAutoPlay,
+                                &row.RemainingBonusGame,
+                                &row.CurrentBonusGetMedal,
+                                &row.ComboCount,
+                                &row.NoBonusGameCurrentMax,
+                                &row.ComboCountCurrentMax,
+                                &row.SetteiHighByAdMovie,
+                                &row.KoyakuA_Count,
+                                &row.KoyakuB_Count,
+                                &row.KoyakuC_Count,
+                                &row.KoyakuD_Count,
+                                &row.KoyakuE_Count,
+                                &row.SetteiHighPoint,
+                                &row.RemainingAddCount,
+                                &row.OpenSetteiFlg,
+                                &row.OpenSettei1,
+                                &row.OpenSettei2,
+                                &row.OpenSettei3,
+                                &row.LastStopL,
+                                &row.LastStopC,
+                                &row.LastStopR,
+                                &row.SaveYear,
+                                &row.SaveMonth,
+                                &row.SaveDay,
+                                &row.SaveHour,
+                                &row.SaveMinute,
+                                &row.SaveSec}) {
         *field = value++;
     }
     access.insertData(row);
@@ -153,7 +181,9 @@ TEST(SingleRowTables, WithTheirRowMissingNothingIsWrittenAndNothingRead) {
     settings.updateDataAll(DSettingEntity{1, 1, 1, 1, 1, 70, 1, 1, 1});
     EXPECT_TRUE(history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1).empty());
     EXPECT_TRUE(settings.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1).empty());
-    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_History") + db.scalar("SELECT COUNT(*) FROM D_Setting"), 0);
+    EXPECT_EQ(
+        db.scalar("SELECT COUNT(*) FROM D_History") + db.scalar("SELECT COUNT(*) FROM D_Setting"),
+        0);
 }
 
 TEST(DBonusHistoryTable, RowsComeBackInOrderAndAreClearedTogether) {
@@ -166,7 +196,9 @@ TEST(DBonusHistoryTable, RowsComeBackInOrderAndAreClearedTogether) {
     EXPECT_EQ(rows[0].HistoryNum, 1);
     EXPECT_EQ(rows[0].BonusType, 1);
     EXPECT_EQ(rows[0].GameCount, 120);
-    EXPECT_EQ(access.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_BY_KEY, 2).at(0).GameCount, 45);
+    EXPECT_EQ(
+        access.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_BY_KEY, 2).at(0).GameCount,
+        45);
     access.deleteDataAll();
     EXPECT_TRUE(access.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL).empty());
 }
@@ -187,7 +219,9 @@ TEST(DAchievementTable, ADuplicateInsertIsRefusedAndKeepsTheFirstCompletion) {
     EXPECT_FALSE(access.checkDataExist(13));
 
     access.updateData(DAchievementAccess::COMPLETE_MINUTE, 12, 45);
-    EXPECT_EQ(access.selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_BY_KEY, 12).at(0).CompleteMinute, 45);
+    EXPECT_EQ(
+        access.selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_BY_KEY, 12).at(0).CompleteMinute,
+        45);
     access.deleteDataAll();
     EXPECT_FALSE(access.checkDataExist(12));
 }
@@ -195,8 +229,10 @@ TEST(DAchievementTable, ADuplicateInsertIsRefusedAndKeepsTheFirstCompletion) {
 TEST(SelectPatterns, AnUnknownPatternGivesAnEmptyList) {
     TestDatabase db;
     EXPECT_TRUE(DGameAccess().selectData(static_cast<DGameAccess::SELECT_PATERN>(7)).empty());
-    EXPECT_TRUE(DHistoryAccess().selectData(static_cast<DHistoryAccess::SELECT_PATERN>(-1)).empty());
-    EXPECT_TRUE(DAchievementAccess().selectData(static_cast<DAchievementAccess::SELECT_PATERN>(2)).empty());
+    EXPECT_TRUE(
+        DHistoryAccess().selectData(static_cast<DHistoryAccess::SELECT_PATERN>(-1)).empty());
+    EXPECT_TRUE(
+        DAchievementAccess().selectData(static_cast<DAchievementAccess::SELECT_PATERN>(2)).empty());
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ TEST(ShippedData, PlayerRowsAreTheStartingValues) {
     EXPECT_EQ(s.ReelColor, 1);
     EXPECT_EQ(s.LampDesign, 1);
 
-    EXPECT_TRUE(DBonusHistoryAccess().selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL).empty());
-    EXPECT_TRUE(DAchievementAccess().selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL).empty());
+    EXPECT_TRUE(
+        DBonusHistoryAccess().selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL).empty());
+    EXPECT_TRUE(
+        DAchievementAccess().selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL).empty());
 
     const auto system = MSystemAccess().selectData(MSystemAccess::M_SYSTEM_SELECT);
     ASSERT_EQ(system.size(), 1u);
@@ -101,18 +103,16 @@ TEST(ShippedData, EveryRaisedAlertHasARowAnsweredByItsButtons) {
     };
     // The markers each caller fills; every other text must have none.
     const std::map<Alert, std::set<std::string>> markers = {
-        {Alert::SHOP_KAKUNIN, {"x1", "x2", "x3"}},
-        {Alert::GET_MISSION_REWARD, {"x1", "x2"}},
-        {Alert::AD_MOVIE_ANNOUNCE, {"x1", "x2"}},
-        {Alert::VIEW_MOVIE_COMP_TITLE, {"x1", "x2"}},
-        {Alert::ANNOUNCE_HIGH_MODE_POINT, {"x1"}},
-        {Alert::VIEW_MOVIE_COMP_MAIN, {"x1", "x2"}},
+        {Alert::SHOP_KAKUNIN, {"x1", "x2", "x3"}}, {Alert::GET_MISSION_REWARD, {"x1", "x2"}},
+        {Alert::AD_MOVIE_ANNOUNCE, {"x1", "x2"}},  {Alert::VIEW_MOVIE_COMP_TITLE, {"x1", "x2"}},
+        {Alert::ANNOUNCE_HIGH_MODE_POINT, {"x1"}}, {Alert::VIEW_MOVIE_COMP_MAIN, {"x1", "x2"}},
         {Alert::ADD_AUTO_GAME_COUNT, {"x1"}},
     };
     MAlertAccess access;
     for (const auto& [type, layout] : layouts) {
         SCOPED_TRACE(static_cast<int>(type));
-        const auto rows = access.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY, static_cast<int>(type));
+        const auto rows =
+            access.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY, static_cast<int>(type));
         ASSERT_EQ(rows.size(), 1u);
         const MAlertEntity& row = rows[0];
         EXPECT_EQ(row.ButtonLayout, layout);
@@ -137,8 +137,8 @@ TEST(ShippedData, EveryRaisedAlertHasARowAnsweredByItsButtons) {
             EXPECT_EQ(row.ProgressType, 0);
         }
     }
-    const auto toResult = access.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY,
-                                            static_cast<int>(Alert::TO_RESULT));
+    const auto toResult =
+        access.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY, static_cast<int>(Alert::TO_RESULT));
     ASSERT_EQ(toResult.size(), 1u);
     EXPECT_NE(toResult[0].ProgressType, 0);
     EXPECT_GT(toResult[0].ProgressWait, 0);
@@ -189,10 +189,10 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
             types.insert(levels[i].ServiceType);
         }
     }
-    for (Service type : {Service::START_MEDAL_PLUS, Service::CHANGE_RATE, Service::SETTEI_LEVEL,
-                         Service::AD_MOVIE_SETTEI_UP, Service::SCREEN_TAP_SPIN,
-                         Service::RESULT_SETTEI_OPEN, Service::PLUS_GAME_COUNT,
-                         Service::KOYAKU_COUNT, Service::AD_HIDDEN}) {
+    for (Service type :
+         {Service::START_MEDAL_PLUS, Service::CHANGE_RATE, Service::SETTEI_LEVEL,
+          Service::AD_MOVIE_SETTEI_UP, Service::SCREEN_TAP_SPIN, Service::RESULT_SETTEI_OPEN,
+          Service::PLUS_GAME_COUNT, Service::KOYAKU_COUNT, Service::AD_HIDDEN}) {
         EXPECT_EQ(types.count(static_cast<int>(type)), 1u) << static_cast<int>(type);
     }
 
@@ -225,7 +225,8 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
 
 TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {
     TestDatabase db;
-    const auto missions = MAchievementAccess().selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
+    const auto missions =
+        MAchievementAccess().selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
     ASSERT_FALSE(missions.empty());
     std::map<int, int> lastValueByType;
     std::set<int> types;
@@ -241,10 +242,11 @@ TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {
             MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY, 1, m.AchievementNo);
         ASSERT_EQ(name.size(), 1u);
         EXPECT_TRUE(name[0].AchievementNm && !name[0].AchievementNm->empty());
-        const bool threshold = m.AchievementType == static_cast<int>(Achieve::GET_MEDAL_IN_GAME) ||
-                               m.AchievementType == static_cast<int>(Achieve::HAMARI) ||
-                               m.AchievementType == static_cast<int>(Achieve::GAME_COUNT_GRAND_TOTAL) ||
-                               m.AchievementType == static_cast<int>(Achieve::GET_MEDAL_GRAND_TOTAL);
+        const bool threshold =
+            m.AchievementType == static_cast<int>(Achieve::GET_MEDAL_IN_GAME) ||
+            m.AchievementType == static_cast<int>(Achieve::HAMARI) ||
+            m.AchievementType == static_cast<int>(Achieve::GAME_COUNT_GRAND_TOTAL) ||
+            m.AchievementType == static_cast<int>(Achieve::GET_MEDAL_GRAND_TOTAL);
         if (threshold) {
             if (lastValueByType.count(m.AchievementType)) {
                 EXPECT_GT(m.AchievementValue, lastValueByType[m.AchievementType]);
@@ -255,10 +257,11 @@ TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {
             EXPECT_GE(m.AchievementValue, 3);
         }
     }
-    for (Achieve type : {Achieve::GAME_START, Achieve::BONUS_TOTAL_COUNT,
-                         Achieve::GAME_COUNT_GRAND_TOTAL, Achieve::GET_MEDAL_IN_GAME,
-                         Achieve::GET_MEDAL_GRAND_TOTAL, Achieve::HAMARI, Achieve::BONUS_COMBO,
-                         Achieve::SPECIAL_PEKA_1G, Achieve::SERVICE_LEVEL_MAX, Achieve::VIEW_AD_MOVIE}) {
+    for (Achieve type :
+         {Achieve::GAME_START, Achieve::BONUS_TOTAL_COUNT, Achieve::GAME_COUNT_GRAND_TOTAL,
+          Achieve::GET_MEDAL_IN_GAME, Achieve::GET_MEDAL_GRAND_TOTAL, Achieve::HAMARI,
+          Achieve::BONUS_COMBO, Achieve::SPECIAL_PEKA_1G, Achieve::SERVICE_LEVEL_MAX,
+          Achieve::VIEW_AD_MOVIE}) {
         EXPECT_EQ(types.count(static_cast<int>(type)), 1u) << static_cast<int>(type);
     }
     for (int value : {1, 2}) {

@@ -1,0 +1,409 @@
+-- Rows shipped in LUMORA.sqlite: the starting player data and all master data.
+-- The economy behind the numbers (start values, prices, rewards) is explained
+-- in README.md beside this file.
+
+-- ---------------------------------------------------------------------------
+-- D_Game
+-- Row 0 is the template of a new player (copied to row 1 at the first start)
+-- and holds the base games and auto-play credits of every new play. Row 1 is
+-- made by the title from this row; row 2 exists only while a play is saved.
+INSERT INTO D_Game (Idx, CurrentGold, GameStartCount, Settei, DefaultMedal, CurrentMedal, MedalInCount, MedalOutCount, BigBonusCount, RegBonusCount, SlumpGraphDisp, MedalDiffDisp, RepGameFlg, CompBonusFlg, NowBonus, TotalGameCount, BonusAfterGameCount, RemainingGameCount, CountForAutoPlay, RemainingBonusGame, CurrentBonusGetMedal, ComboCount, NoBonusGameCurrentMax, ComboCountCurrentMax, SetteiHighByAdMovie, KoyakuA_Count, KoyakuB_Count, KoyakuC_Count, KoyakuD_Count, KoyakuE_Count, SetteiHighPoint, RemainingAddCount, OpenSetteiFlg, OpenSettei1, OpenSettei2, OpenSettei3, LastStopL, LastStopC, LastStopR, SaveYear, SaveMonth, SaveDay, SaveHour, SaveMinute, SaveSec) VALUES (0, 0, 0, 0, 500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1000, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 1900, 1, 1, 0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- D_History: the single lifetime row, every figure still zero.
+INSERT INTO D_History (Idx, PlayGameCount, TotalGameCount, MaxNoBonusGameCount, TotalBigBonus, TotalRegBonus, MaxComboCount, MaxGetMedal, TotalGetMedalCount, ViewAdMovieCount) VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- D_Setting: sound and vibration on, tap-to-play off until it is bought,
+-- the lowest setting level and the base exchange rate of 7 medals per 100 gold.
+INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel, ChangeRate, ReelColor, LampDesign, BackGroundDesign) VALUES (1, 1, 1, 0, 1, 70, 1, 1, 1);
+
+-- D_BonusHistory and D_Achievement ship empty.
+
+-- ---------------------------------------------------------------------------
+-- M_System: one row. The shop button is shown from the first start; the
+-- missions and history menus are unlocked later by the result screen.
+-- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
+--  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
+INSERT INTO M_System VALUES (1, 0, 0, 0, 0, 1, 0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.
+-- Symbols: 1 REP, 2 BUDO (grape), 3 PIERROT, 4 BELL, 5 CHERRY, 6 BAR, 7 SEVEN.
+-- Sevens and bars sit about half a strip apart, replays and grapes fill the
+-- gaps, and cherries belong to the left reel. No symbol follows itself, the
+-- wrap from the last position back to the first included.
+-- (ReelNo, KoyakuIdx, Koyaku)
+
+-- Left reel: three cherries, one bell.
+INSERT INTO M_Reel VALUES (1, 0, 7);
+INSERT INTO M_Reel VALUES (1, 1, 2);
+INSERT INTO M_Reel VALUES (1, 2, 1);
+INSERT INTO M_Reel VALUES (1, 3, 5);
+INSERT INTO M_Reel VALUES (1, 4, 2);
+INSERT INTO M_Reel VALUES (1, 5, 6);
+INSERT INTO M_Reel VALUES (1, 6, 1);
+INSERT INTO M_Reel VALUES (1, 7, 2);
+INSERT INTO M_Reel VALUES (1, 8, 3);
+INSERT INTO M_Reel VALUES (1, 9, 1);
+INSERT INTO M_Reel VALUES (1, 10, 7);
+INSERT INTO M_Reel VALUES (1, 11, 2);
+INSERT INTO M_Reel VALUES (1, 12, 5);
+INSERT INTO M_Reel VALUES (1, 13, 1);
+INSERT INTO M_Reel VALUES (1, 14, 4);
+INSERT INTO M_Reel VALUES (1, 15, 6);
+INSERT INTO M_Reel VALUES (1, 16, 2);
+INSERT INTO M_Reel VALUES (1, 17, 1);
+INSERT INTO M_Reel VALUES (1, 18, 5);
+INSERT INTO M_Reel VALUES (1, 19, 2);
+INSERT INTO M_Reel VALUES (1, 20, 3);
+
+-- Centre reel: replays most often, a single cherry.
+INSERT INTO M_Reel VALUES (2, 0, 7);
+INSERT INTO M_Reel VALUES (2, 1, 1);
+INSERT INTO M_Reel VALUES (2, 2, 2);
+INSERT INTO M_Reel VALUES (2, 3, 4);
+INSERT INTO M_Reel VALUES (2, 4, 1);
+INSERT INTO M_Reel VALUES (2, 5, 2);
+INSERT INTO M_Reel VALUES (2, 6, 6);
+INSERT INTO M_Reel VALUES (2, 7, 1);
+INSERT INTO M_Reel VALUES (2, 8, 2);
+INSERT INTO M_Reel VALUES (2, 9, 3);
+INSERT INTO M_Reel VALUES (2, 10, 1);
+INSERT INTO M_Reel VALUES (2, 11, 7);
+INSERT INTO M_Reel VALUES (2, 12, 2);
+INSERT INTO M_Reel VALUES (2, 13, 5);
+INSERT INTO M_Reel VALUES (2, 14, 1);
+INSERT INTO M_Reel VALUES (2, 15, 4);
+INSERT INTO M_Reel VALUES (2, 16, 2);
+INSERT INTO M_Reel VALUES (2, 17, 6);
+INSERT INTO M_Reel VALUES (2, 18, 1);
+INSERT INTO M_Reel VALUES (2, 19, 2);
+INSERT INTO M_Reel VALUES (2, 20, 3);
+
+-- Right reel: grapes most often, a single cherry.
+INSERT INTO M_Reel VALUES (3, 0, 7);
+INSERT INTO M_Reel VALUES (3, 1, 2);
+INSERT INTO M_Reel VALUES (3, 2, 1);
+INSERT INTO M_Reel VALUES (3, 3, 2);
+INSERT INTO M_Reel VALUES (3, 4, 4);
+INSERT INTO M_Reel VALUES (3, 5, 6);
+INSERT INTO M_Reel VALUES (3, 6, 2);
+INSERT INTO M_Reel VALUES (3, 7, 1);
+INSERT INTO M_Reel VALUES (3, 8, 3);
+INSERT INTO M_Reel VALUES (3, 9, 2);
+INSERT INTO M_Reel VALUES (3, 10, 1);
+INSERT INTO M_Reel VALUES (3, 11, 7);
+INSERT INTO M_Reel VALUES (3, 12, 2);
+INSERT INTO M_Reel VALUES (3, 13, 4);
+INSERT INTO M_Reel VALUES (3, 14, 1);
+INSERT INTO M_Reel VALUES (3, 15, 2);
+INSERT INTO M_Reel VALUES (3, 16, 6);
+INSERT INTO M_Reel VALUES (3, 17, 5);
+INSERT INTO M_Reel VALUES (3, 18, 2);
+INSERT INTO M_Reel VALUES (3, 19, 1);
+INSERT INTO M_Reel VALUES (3, 20, 3);
+
+-- ---------------------------------------------------------------------------
+-- M_Service: the shop. One line per service, levels bought in order at rising
+-- prices, and a last row per line with price -1 that the shop shows as
+-- "SOLD OUT" once every level is bought. The settings menu reads the
+-- exchange rates from line 3 and the setting levels from line 4.
+-- (ServiceNo, ServiceSubNo, ServiceType, ServiceSubType, ServiceValue,
+--  ServicePrice, OpenFlg)
+
+-- Line 1, START_MEDAL_PLUS: +100 starting medals per level (500 up to 1000).
+INSERT INTO M_Service VALUES (1, 1, 1, 0, 100, 3000, 0);
+INSERT INTO M_Service VALUES (1, 2, 1, 0, 100, 6000, 0);
+INSERT INTO M_Service VALUES (1, 3, 1, 0, 100, 9000, 0);
+INSERT INTO M_Service VALUES (1, 4, 1, 0, 100, 12000, 0);
+INSERT INTO M_Service VALUES (1, 5, 1, 0, 100, 15000, 0);
+INSERT INTO M_Service VALUES (1, 6, 1, 0, 0, -1, 0);
+
+-- Line 2, PLUS_GAME_COUNT: +200 games per play per level (1000 up to 2000).
+INSERT INTO M_Service VALUES (2, 1, 8, 0, 200, 8000, 0);
+INSERT INTO M_Service VALUES (2, 2, 8, 0, 200, 12000, 0);
+INSERT INTO M_Service VALUES (2, 3, 8, 0, 200, 18000, 0);
+INSERT INTO M_Service VALUES (2, 4, 8, 0, 200, 25000, 0);
+INSERT INTO M_Service VALUES (2, 5, 8, 0, 200, 32000, 0);
+INSERT INTO M_Service VALUES (2, 6, 8, 0, 0, -1, 0);
+
+-- Line 3, CHANGE_RATE: medals (in tenths) per 100 gold, 7 down to 5.
+INSERT INTO M_Service VALUES (3, 1, 2, 0, 65, 12000, 0);
+INSERT INTO M_Service VALUES (3, 2, 2, 0, 60, 20000, 0);
+INSERT INTO M_Service VALUES (3, 3, 2, 0, 55, 32000, 0);
+INSERT INTO M_Service VALUES (3, 4, 2, 0, 50, 50000, 0);
+INSERT INTO M_Service VALUES (3, 5, 2, 0, 0, -1, 0);
+
+-- Line 4, SETTEI_LEVEL: setting levels 2 to 5 (shown as C, B, A, S).
+INSERT INTO M_Service VALUES (4, 1, 3, 0, 2, 20000, 0);
+INSERT INTO M_Service VALUES (4, 2, 3, 0, 3, 30000, 0);
+INSERT INTO M_Service VALUES (4, 3, 3, 0, 4, 45000, 0);
+INSERT INTO M_Service VALUES (4, 4, 3, 0, 5, 65000, 0);
+INSERT INTO M_Service VALUES (4, 5, 3, 0, 0, -1, 0);
+
+-- Line 5, AD_MOVIE_SETTEI_UP: the setting guaranteed after a rewarded video
+-- (4 or more, 5 or more, 6).
+INSERT INTO M_Service VALUES (5, 1, 4, 0, 4, 8000, 0);
+INSERT INTO M_Service VALUES (5, 2, 4, 0, 5, 25000, 0);
+INSERT INTO M_Service VALUES (5, 3, 4, 0, 6, 40000, 0);
+INSERT INTO M_Service VALUES (5, 4, 4, 0, 0, -1, 0);
+
+-- Line 6, SCREEN_TAP_SPIN: tapping anywhere on the screen starts a game.
+INSERT INTO M_Service VALUES (6, 1, 5, 0, 1, 6000, 0);
+INSERT INTO M_Service VALUES (6, 2, 5, 0, 0, -1, 0);
+
+-- Line 7, RESULT_SETTEI_OPEN: the result screen reveals the play's setting.
+INSERT INTO M_Service VALUES (7, 1, 7, 0, 1, 20000, 0);
+INSERT INTO M_Service VALUES (7, 2, 7, 0, 0, -1, 0);
+
+-- Line 8, KOYAKU_COUNT: the grape counter on the play screen.
+INSERT INTO M_Service VALUES (8, 1, 9, 0, 1, 10000, 0);
+INSERT INTO M_Service VALUES (8, 2, 9, 0, 0, -1, 0);
+
+-- Line 9, AD_HIDDEN: no banners or interstitials; the shop keeps it locked
+-- until every setting level of line 4 is bought.
+INSERT INTO M_Service VALUES (9, 1, 99, 0, 1, 30000, 0);
+INSERT INTO M_Service VALUES (9, 2, 99, 0, 0, -1, 0);
+
+-- ---------------------------------------------------------------------------
+-- M_ServiceNm: Japanese texts of every M_Service row, sold-out rows included.
+-- The detail picture is loaded from Images/ServiceDetail/<name>.
+-- (Language, ServiceNo, ServiceSubNo, ServiceNm, ServiceEffectText,
+--  ServiceComment, ServiceDetailImg)
+
+-- Line 1, starting medals.
+INSERT INTO M_ServiceNm VALUES (1, 1, 1, '開始メダル追加', '開始メダル +100枚', 'プレイ開始時のメダルが100枚増えて、600枚から始められます。', 'Service1_1');
+INSERT INTO M_ServiceNm VALUES (1, 1, 2, '開始メダル追加', '開始メダル +100枚', 'プレイ開始時のメダルが100枚増えて、700枚から始められます。', 'Service1_2');
+INSERT INTO M_ServiceNm VALUES (1, 1, 3, '開始メダル追加', '開始メダル +100枚', 'プレイ開始時のメダルが100枚増えて、800枚から始められます。', 'Service1_3');
+INSERT INTO M_ServiceNm VALUES (1, 1, 4, '開始メダル追加', '開始メダル +100枚', 'プレイ開始時のメダルが100枚増えて、900枚から始められます。', 'Service1_4');
+INSERT INTO M_ServiceNm VALUES (1, 1, 5, '開始メダル追加', '開始メダル +100枚', 'プレイ開始時のメダルが100枚増えて、1000枚から始められます。', 'Service1_5');
+INSERT INTO M_ServiceNm VALUES (1, 1, 6, '開始メダル追加', 'すべて購入済み', '開始メダルの追加はすべて購入しました。', 'Service1_6');
+
+-- Line 2, games per play.
+INSERT INTO M_ServiceNm VALUES (1, 2, 1, 'ゲーム数追加', '1プレイ +200ゲーム', '1回のプレイで遊べるゲーム数が200増えて、1200ゲームになります。', 'Service2_1');
+INSERT INTO M_ServiceNm VALUES (1, 2, 2, 'ゲーム数追加', '1プレイ +200ゲーム', '1回のプレイで遊べるゲーム数が200増えて、1400ゲームになります。', 'Service2_2');
+INSERT INTO M_ServiceNm VALUES (1, 2, 3, 'ゲーム数追加', '1プレイ +200ゲーム', '1回のプレイで遊べるゲーム数が200増えて、1600ゲームになります。', 'Service2_3');
+INSERT INTO M_ServiceNm VALUES (1, 2, 4, 'ゲーム数追加', '1プレイ +200ゲーム', '1回のプレイで遊べるゲーム数が200増えて、1800ゲームになります。', 'Service2_4');
+INSERT INTO M_ServiceNm VALUES (1, 2, 5, 'ゲーム数追加', '1プレイ +200ゲーム', '1回のプレイで遊べるゲーム数が200増えて、2000ゲームになります。', 'Service2_5');
+INSERT INTO M_ServiceNm VALUES (1, 2, 6, 'ゲーム数追加', 'すべて購入済み', 'ゲーム数の追加はすべて購入しました。', 'Service2_6');
+
+-- Line 3, exchange rate.
+INSERT INTO M_ServiceNm VALUES (1, 3, 1, '交換率アップ', '6.5枚で100ゴールド', '精算時に6.5枚ごとに100ゴールドへ交換されます。交換率は設定メニューで選べます。', 'Service3_1');
+INSERT INTO M_ServiceNm VALUES (1, 3, 2, '交換率アップ', '6枚で100ゴールド', '精算時に6枚ごとに100ゴールドへ交換されます。交換率は設定メニューで選べます。', 'Service3_2');
+INSERT INTO M_ServiceNm VALUES (1, 3, 3, '交換率アップ', '5.5枚で100ゴールド', '精算時に5.5枚ごとに100ゴールドへ交換されます。交換率は設定メニューで選べます。', 'Service3_3');
+INSERT INTO M_ServiceNm VALUES (1, 3, 4, '交換率アップ', '5枚で100ゴールド', '精算時に5枚ごとに100ゴールドへ交換される、最高の交換率です。', 'Service3_4');
+INSERT INTO M_ServiceNm VALUES (1, 3, 5, '交換率アップ', 'すべて購入済み', '交換率はすべて購入しました。', 'Service3_5');
+
+-- Line 4, setting levels.
+INSERT INTO M_ServiceNm VALUES (1, 4, 1, '設定レベル解放', '設定レベルC 解放', '高設定が出やすくなる設定レベルCを選べるようになります。', 'Service4_1');
+INSERT INTO M_ServiceNm VALUES (1, 4, 2, '設定レベル解放', '設定レベルB 解放', '設定4以上がさらに出やすくなる設定レベルBを選べるようになります。', 'Service4_2');
+INSERT INTO M_ServiceNm VALUES (1, 4, 3, '設定レベル解放', '設定レベルA 解放', '設定1が出なくなる設定レベルAを選べるようになります。', 'Service4_3');
+INSERT INTO M_ServiceNm VALUES (1, 4, 4, '設定レベル解放', '設定レベルS 解放', '設定1と2が出なくなる、最高の設定レベルSを選べるようになります。', 'Service4_4');
+INSERT INTO M_ServiceNm VALUES (1, 4, 5, '設定レベル解放', 'すべて購入済み', '設定レベルはすべて解放しました。', 'Service4_5');
+
+-- Line 5, setting after a rewarded video.
+INSERT INTO M_ServiceNm VALUES (1, 5, 1, '動画高設定アップ', '動画後 設定4以上確定', '高設定ポイントで動画を見たプレイは、設定4以上が確定します。', 'Service5_1');
+INSERT INTO M_ServiceNm VALUES (1, 5, 2, '動画高設定アップ', '動画後 設定5以上確定', '高設定ポイントで動画を見たプレイは、設定5以上が確定します。', 'Service5_2');
+INSERT INTO M_ServiceNm VALUES (1, 5, 3, '動画高設定アップ', '動画後 設定6確定', '高設定ポイントで動画を見たプレイは、最高の設定6が確定します。', 'Service5_3');
+INSERT INTO M_ServiceNm VALUES (1, 5, 4, '動画高設定アップ', 'すべて購入済み', '動画の高設定アップはすべて購入しました。', 'Service5_4');
+
+-- Line 6, tap-to-play.
+INSERT INTO M_ServiceNm VALUES (1, 6, 1, '画面タップで遊ぶ', '画面タップでスタート', '画面のどこをタップしてもゲームを始められます。設定メニューでオン・オフできます。', 'Service6_1');
+INSERT INTO M_ServiceNm VALUES (1, 6, 2, '画面タップで遊ぶ', 'すべて購入済み', '画面タップで遊ぶは購入済みです。', 'Service6_2');
+
+-- Line 7, setting revealed on the result screen.
+INSERT INTO M_ServiceNm VALUES (1, 7, 1, '設定確認', '結果画面に設定を表示', 'プレイを精算したとき、そのプレイの設定が結果画面に表示されます。', 'Service7_1');
+INSERT INTO M_ServiceNm VALUES (1, 7, 2, '設定確認', 'すべて購入済み', '設定確認は購入済みです。', 'Service7_2');
+
+-- Line 8, grape counter.
+INSERT INTO M_ServiceNm VALUES (1, 8, 1, 'ブドウカウンター', 'ブドウ回数を表示', 'プレイ中にブドウの回数が表示されます。設定を見抜く手がかりになります。', 'Service8_1');
+INSERT INTO M_ServiceNm VALUES (1, 8, 2, 'ブドウカウンター', 'すべて購入済み', 'ブドウカウンターは購入済みです。', 'Service8_2');
+
+-- Line 9, advertisements hidden.
+INSERT INTO M_ServiceNm VALUES (1, 9, 1, '広告非表示', 'バナー・全画面広告なし', 'バナー広告と全画面広告が表示されなくなります。設定レベルをすべて解放すると購入できます。', 'Service9_1');
+INSERT INTO M_ServiceNm VALUES (1, 9, 2, '広告非表示', 'すべて購入済み', '広告非表示は購入済みです。', 'Service9_2');
+
+-- ---------------------------------------------------------------------------
+-- M_Achievement: the missions. Rank is the difficulty and fixes the reward
+-- (rank 1..5 = 1000..5000 gold, rank 6 = 10000). Within a threshold type
+-- (lifetime games, medals held, lifetime medals, longest run without a bonus)
+-- the values rise with the number, because the checker walks them in that
+-- order. No mission of the first-bonus or lamp-count types: nothing ever
+-- checks those, so they could never be completed.
+-- (AchievementNo, AchievementRank, AchievementType, AchievementValue,
+--  ReceivedReward, CompleteFlg, CompleteYear, CompleteMonth, CompleteDay,
+--  CompleteHour, CompleteMinute, CompleteSec)
+
+-- Type 1, exact number of plays started.
+INSERT INTO M_Achievement VALUES (1, 1, 1, 1, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (2, 2, 1, 10, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (3, 3, 1, 30, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (4, 4, 1, 50, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (5, 5, 1, 100, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 3, exact lifetime number of bonuses.
+INSERT INTO M_Achievement VALUES (6, 1, 3, 1, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (7, 1, 3, 10, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (8, 2, 3, 50, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (9, 3, 3, 100, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (10, 4, 3, 300, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (11, 5, 3, 500, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (12, 6, 3, 1000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 4, lifetime games reached.
+INSERT INTO M_Achievement VALUES (13, 1, 4, 1000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (14, 1, 4, 5000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (15, 2, 4, 10000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (16, 3, 4, 30000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (17, 4, 4, 50000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (18, 5, 4, 100000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 5, medals held during a play reached (whole hundreds).
+INSERT INTO M_Achievement VALUES (19, 1, 5, 1000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (20, 2, 5, 1500, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (21, 3, 5, 2000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (22, 4, 5, 2500, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (23, 5, 5, 3000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 6, lifetime medals held at the end of plays reached.
+INSERT INTO M_Achievement VALUES (24, 1, 6, 1000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (25, 2, 6, 10000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (26, 3, 6, 30000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (27, 4, 6, 50000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (28, 5, 6, 100000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 7, longest run without a bonus in one play reached.
+INSERT INTO M_Achievement VALUES (29, 3, 7, 500, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (30, 5, 7, 800, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (31, 6, 7, 1000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 8, exact bonus chain length (a chain of 2 never counts).
+INSERT INTO M_Achievement VALUES (32, 2, 8, 3, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (33, 3, 8, 4, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (34, 4, 8, 5, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (35, 5, 8, 7, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (36, 6, 8, 10, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 9, the lamp lights in the first game after a bonus. Only the first row
+-- of this type is ever read, so there is exactly one.
+INSERT INTO M_Achievement VALUES (37, 4, 9, 1, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 14, completed by the shop: value 1 when the setting-level line is
+-- complete, value 2 when the exchange-rate line is complete.
+INSERT INTO M_Achievement VALUES (38, 6, 14, 1, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (39, 5, 14, 2, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 15, exact lifetime number of rewarded videos watched.
+INSERT INTO M_Achievement VALUES (40, 1, 15, 1, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (41, 2, 15, 5, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (42, 3, 15, 10, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (43, 4, 15, 30, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- M_AchievementNm: Japanese mission names, one per mission.
+-- (Language, AchievementNo, AchievementNm)
+INSERT INTO M_AchievementNm VALUES (1, 1, '初めてのプレイ');
+INSERT INTO M_AchievementNm VALUES (1, 2, 'プレイ回数10回');
+INSERT INTO M_AchievementNm VALUES (1, 3, 'プレイ回数30回');
+INSERT INTO M_AchievementNm VALUES (1, 4, 'プレイ回数50回');
+INSERT INTO M_AchievementNm VALUES (1, 5, 'プレイ回数100回');
+INSERT INTO M_AchievementNm VALUES (1, 6, '初めてのボーナス');
+INSERT INTO M_AchievementNm VALUES (1, 7, 'ボーナス累計10回');
+INSERT INTO M_AchievementNm VALUES (1, 8, 'ボーナス累計50回');
+INSERT INTO M_AchievementNm VALUES (1, 9, 'ボーナス累計100回');
+INSERT INTO M_AchievementNm VALUES (1, 10, 'ボーナス累計300回');
+INSERT INTO M_AchievementNm VALUES (1, 11, 'ボーナス累計500回');
+INSERT INTO M_AchievementNm VALUES (1, 12, 'ボーナス累計1000回');
+INSERT INTO M_AchievementNm VALUES (1, 13, '累計1000ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 14, '累計5000ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 15, '累計1万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 16, '累計3万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 17, '累計5万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 18, '累計10万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 19, '持ちメダル1000枚');
+INSERT INTO M_AchievementNm VALUES (1, 20, '持ちメダル1500枚');
+INSERT INTO M_AchievementNm VALUES (1, 21, '持ちメダル2000枚');
+INSERT INTO M_AchievementNm VALUES (1, 22, '持ちメダル2500枚');
+INSERT INTO M_AchievementNm VALUES (1, 23, '持ちメダル3000枚');
+INSERT INTO M_AchievementNm VALUES (1, 24, '累計獲得1000枚');
+INSERT INTO M_AchievementNm VALUES (1, 25, '累計獲得1万枚');
+INSERT INTO M_AchievementNm VALUES (1, 26, '累計獲得3万枚');
+INSERT INTO M_AchievementNm VALUES (1, 27, '累計獲得5万枚');
+INSERT INTO M_AchievementNm VALUES (1, 28, '累計獲得10万枚');
+INSERT INTO M_AchievementNm VALUES (1, 29, '500ゲームハマリ');
+INSERT INTO M_AchievementNm VALUES (1, 30, '800ゲームハマリ');
+INSERT INTO M_AchievementNm VALUES (1, 31, '1000ゲームハマリ');
+INSERT INTO M_AchievementNm VALUES (1, 32, '3連チャン');
+INSERT INTO M_AchievementNm VALUES (1, 33, '4連チャン');
+INSERT INTO M_AchievementNm VALUES (1, 34, '5連チャン');
+INSERT INTO M_AchievementNm VALUES (1, 35, '7連チャン');
+INSERT INTO M_AchievementNm VALUES (1, 36, '10連チャン');
+INSERT INTO M_AchievementNm VALUES (1, 37, 'ボーナス直後の1G連');
+INSERT INTO M_AchievementNm VALUES (1, 38, '設定レベルS解放');
+INSERT INTO M_AchievementNm VALUES (1, 39, '交換率5枚解放');
+INSERT INTO M_AchievementNm VALUES (1, 40, '初めての動画視聴');
+INSERT INTO M_AchievementNm VALUES (1, 41, '動画視聴5回');
+INSERT INTO M_AchievementNm VALUES (1, 42, '動画視聴10回');
+INSERT INTO M_AchievementNm VALUES (1, 43, '動画視聴30回');
+
+-- ---------------------------------------------------------------------------
+-- M_Alert: one row per alert that the scenes raise. ButtonLayout 1 is a single
+-- button (A1), 2 a negative left button (B1, A columns) and a positive right
+-- one (B2, B columns), 0 no dialog at all. Button type 1 is PLANE; colours:
+-- 3 RED, 4 BLUE, 6 GREEN for answers that go on, 8 DARK_GRAY for the way back.
+-- x1, x2 and x3 in a text are filled in by the caller.
+-- (AlertType, FrameType, FrameSizeWidth, FrameSizeHeight, ButtonLayout,
+--  ButtonA_Type, ButtonB_Type, ButtonA_Text, ButtonB_Text, ButtonA_Color,
+--  ButtonB_Color, ButtonA_TextColor, ButtonB_TextColor, ShowEffect,
+--  AlertImgNo, AlertText, ProgressType, ProgressWait)
+
+-- Title scene.
+INSERT INTO M_Alert VALUES (1, 1, 480, 300, 1, 1, 0, '続きから', '', 6, 0, 1, 1, 1, 0, '前回のプレイが保存されています。<br>続きから遊びましょう！', 0, 0);
+INSERT INTO M_Alert VALUES (2, 1, 480, 360, 2, 1, 1, 'あとで', 'レビューする', 8, 3, 1, 1, 1, 0, 'いつもLUMORAで遊んでいただき<br>ありがとうございます！<br>よろしければストアで<br>レビューをお願いします。', 0, 0);
+INSERT INTO M_Alert VALUES (3, 1, 480, 320, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'ミッションメニューが開放されました！<br>達成したミッションの報酬を<br>受け取りましょう。', 0, 0);
+INSERT INTO M_Alert VALUES (4, 1, 480, 320, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'ヒストリーメニューが開放されました！<br>これまでのプレイの記録を<br>見ることができます。', 0, 0);
+INSERT INTO M_Alert VALUES (9, 1, 480, 460, 2, 1, 1, '見ずに遊ぶ', '動画を見る', 8, 3, 1, 1, 1, 0, '高設定ポイントをx1使って<br>動画を見ると、次のプレイが<br>高設定（設定4以上）で始まります！<br>メダルとオートプレイのおまけ付き！<br><br>所持ポイント：x2', 0, 0);
+INSERT INTO M_Alert VALUES (11, 1, 480, 460, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, '高設定ポイントは<br>100ゲーム遊ぶごとに1ポイント<br>たまります。<br><br>x1ポイント以上たまったら<br>スタート時に動画を見て<br>高設定で遊べます！', 0, 0);
+INSERT INTO M_Alert VALUES (81, 1, 480, 440, 1, 1, 0, 'スタート', '', 3, 0, 1, 1, 1, 0, '動画を見ていただき<br>ありがとうございます！<br><br>高設定でプレイが始まります。<br>メダルx1枚とオートx2ゲームを<br>プレゼント！', 0, 0);
+INSERT INTO M_Alert VALUES (82, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, '動画を再生できませんでした。<br>ポイントは減っていません。<br>時間をおいてお試しください。', 0, 0);
+
+-- Shop, settings and missions menus.
+INSERT INTO M_Alert VALUES (5, 1, 480, 400, 2, 1, 1, 'やめる', '購入する', 8, 3, 1, 1, 1, 0, '「x1」を<br>購入しますか？<br><br>価格：x2ゴールド<br>所持：x3ゴールド', 0, 0);
+INSERT INTO M_Alert VALUES (6, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, 'ゴールドが足りません。<br>プレイの精算でゴールドを<br>貯めてから購入しましょう。', 0, 0);
+INSERT INTO M_Alert VALUES (7, 1, 480, 520, 1, 1, 0, 'OK', '', 3, 0, 1, 1, 1, 0, 'ミッション報酬を受け取りました！<br><br>x1<br>合計x2ゴールドを獲得！', 0, 0);
+INSERT INTO M_Alert VALUES (8, 1, 480, 300, 2, 1, 1, '保存しない', '保存する', 8, 4, 1, 1, 1, 0, '設定が変更されています。<br>変更を保存しますか？', 0, 0);
+INSERT INTO M_Alert VALUES (10, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, 'このサービスはまだ購入できません。<br>設定レベルをすべて解放すると<br>購入できるようになります。', 0, 0);
+INSERT INTO M_Alert VALUES (19, 1, 480, 340, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, '広告非表示を購入しました！<br>これからはバナー広告と<br>全画面広告が表示されません。', 0, 0);
+
+-- Play scene.
+INSERT INTO M_Alert VALUES (21, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, 'メダルが足りません。<br>精算ボタンからプレイを<br>終了しましょう。', 0, 0);
+INSERT INTO M_Alert VALUES (22, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, '残りゲーム数がなくなりました。<br>精算ボタンからプレイを<br>終了しましょう。', 0, 0);
+INSERT INTO M_Alert VALUES (23, 1, 480, 420, 2, 1, 1, '閉じる', '動画を見る', 8, 3, 1, 1, 1, 0, '残りゲーム数がなくなりました。<br>動画を見ると500ゲームと<br>オート100ゲームを追加できます！<br>（1プレイにつき1回まで）', 0, 0);
+INSERT INTO M_Alert VALUES (24, 1, 480, 340, 2, 1, 1, '戻る', '精算する', 8, 4, 1, 1, 1, 0, 'プレイを精算して終了しますか？<br>増えたメダルはゴールドに<br>交換されます。', 0, 0);
+INSERT INTO M_Alert VALUES (26, 1, 480, 380, 1, 1, 0, 'OK', '', 6, 0, 1, 1, 1, 0, 'おかえりなさい！<br>離れていた間に<br>オートプレイがx1ゲーム分<br>たまりました。', 0, 0);
+INSERT INTO M_Alert VALUES (83, 1, 480, 400, 1, 1, 0, 'OK', '', 6, 0, 1, 1, 1, 0, '動画を見ていただき<br>ありがとうございます！<br><br>x1ゲームとオートx2ゲームを<br>追加しました。', 0, 0);
+INSERT INTO M_Alert VALUES (84, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, '動画を再生できませんでした。<br>ゲーム数は追加されていません。<br>時間をおいてお試しください。', 0, 0);
+
+-- Never shown as a dialog: settling runs the progress overlay (20 steps of
+-- 0.05 s) and then opens the result screen.
+INSERT INTO M_Alert VALUES (25, 1, 480, 300, 0, 0, 0, '', '', 0, 0, 1, 1, 1, 0, '', 1, 20);
+
+-- Advertisements: the row is loaded before the advertisement starts, so no
+-- progress overlay and no dialog.
+INSERT INTO M_Alert VALUES (97, 1, 480, 300, 0, 0, 0, '', '', 0, 0, 1, 1, 1, 0, '', 0, 0);
+INSERT INTO M_Alert VALUES (98, 1, 480, 300, 0, 0, 0, '', '', 0, 0, 1, 1, 1, 0, '', 0, 0);
+INSERT INTO M_Alert VALUES (99, 1, 480, 300, 0, 0, 0, '', '', 0, 0, 1, 1, 1, 0, '', 0, 0);
+
+-- ---------------------------------------------------------------------------
+-- M_HistoryNm: labels of the nine lifetime figures.
+-- (Language, HistoryNo, HistoryNm)
+INSERT INTO M_HistoryNm VALUES (1, 1, 'プレイ回数');
+INSERT INTO M_HistoryNm VALUES (1, 2, '総ゲーム数');
+INSERT INTO M_HistoryNm VALUES (1, 3, '最大ハマリ');
+INSERT INTO M_HistoryNm VALUES (1, 4, 'BIG回数');
+INSERT INTO M_HistoryNm VALUES (1, 5, 'REG回数');
+INSERT INTO M_HistoryNm VALUES (1, 6, '最大連チャン');
+INSERT INTO M_HistoryNm VALUES (1, 7, '最大獲得枚数');
+INSERT INTO M_HistoryNm VALUES (1, 8, '累計獲得枚数');
+INSERT INTO M_HistoryNm VALUES (1, 9, '動画視聴回数');

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Runs one end-to-end script of the real game, headless, in a fresh data folder:
+#   run.sh LUMORA ASSET_DIR CASE_DIR NAME
+# Optional files next to NAME.script:
+#   NAME.seed.sql   SQL applied to a fresh copy of the packaged database first
+#   NAME.args       extra options for lumora (one line)
+#   NAME.check.sql  one query per line, each must print 1 after the run
+set -euo pipefail
+lumora=$1 assets=$2 dir=$3 name=$4
+data=$(mktemp -d "${TMPDIR:-/tmp}/lumora-e2e-$name.XXXXXX")
+trap 'rm -rf "$data"' EXIT
+
+if [ -f "$dir/$name.seed.sql" ]; then
+  cp "$assets/LUMORA.sqlite" "$data/LUMORA.sqlite"
+  sqlite3 "$data/LUMORA.sqlite" < "$dir/$name.seed.sql"
+fi
+args=()
+if [ -f "$dir/$name.args" ]; then
+  read -r -a args < "$dir/$name.args"
+fi
+
+( cd "$data" && "$lumora" --headless --asset-dir "$assets" --data-dir "$data" \
+    --script "$dir/$name.script" "${args[@]}" )
+
+if [ -f "$dir/$name.check.sql" ]; then
+  failed=0
+  while IFS= read -r query; do
+    case "$query" in ''|--*) continue ;; esac
+    result=$(sqlite3 "$data/LUMORA.sqlite" "$query")
+    if [ "$result" != "1" ]; then
+      echo "check failed ($result): $query" >&2
+      failed=1
+    fi
+  done < "$dir/$name.check.sql"
+  exit $failed
+fi
