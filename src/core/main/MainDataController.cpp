@@ -1,0 +1,790 @@
+#include "main/MainDataController.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "dbaccess/access/DAchievementAccess.h"
+#include "dbaccess/access/DHistoryAccess.h"
+#include "dbaccess/access/DSettingAccess.h"
+#include "log/Log.h"
+#include "util/CommonUtil.h"
+#include "util/GameRandom.h"
+#include "util/LocalClock.h"
+
+namespace lumora {
+namespace {
+
+using KOYAKU = GlobalData::KOYAKU;
+using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
+using BONUS = GlobalData::BONUS;
+using SETTEI = GlobalData::SETTEI;
+using SERVICE_TYPE = MServiceAccess::SERVICE_TYPE_ENUM;
+
+constexpr int kBet = 3;
+// The save row of the play in progress, the player's standing row and the template.
+constexpr int kSavedPlayIdx = 2;
+constexpr int kStandingIdx = 1;
+constexpr int kTemplateIdx = 0;
+constexpr int kSettingsIdx = 1;
+constexpr int kHistoryIdx = 1;
+constexpr int kSetteiDrawMin = 1;
+constexpr int kSetteiDrawEnd = 1000;
+constexpr int kDefaultChangeRate = 70;
+
+int img(KOYAKU_IMG symbol) {
+    return static_cast<int>(symbol);
+}
+
+// One of the seven reel symbols, each equally likely.
+KOYAKU_IMG drawSymbol() {
+    return static_cast<KOYAKU_IMG>(gameRandom().range(0, 7) + 1);
+}
+
+// The right reel of every cherry and the centre of a bonus cherry: pierrot
+// has two chances in seven, a cherry none.
+KOYAKU_IMG drawCherrySideSymbol() {
+    static constexpr KOYAKU_IMG kMap[] = {
+        KOYAKU_IMG::REP,     KOYAKU_IMG::BUDO, KOYAKU_IMG::PIERROT, KOYAKU_IMG::BELL,
+        KOYAKU_IMG::PIERROT, KOYAKU_IMG::BAR,  KOYAKU_IMG::SEVEN};
+    return kMap[gameRandom().range(0, 7)];
+}
+
+bool isBonusCarrying(KOYAKU koyaku) {
+    return koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG ||
+           koyaku == KOYAKU::BONUS_REG || koyaku == KOYAKU::BONUS_BIG;
+}
+
+bool isSmallRoleSymbol(KOYAKU_IMG symbol) {
+    return symbol == KOYAKU_IMG::REP || symbol == KOYAKU_IMG::BUDO ||
+           symbol == KOYAKU_IMG::PIERROT || symbol == KOYAKU_IMG::BELL;
+}
+
+BONUS bonusFromStored(int nowBonus) {
+    switch (nowBonus) {
+        case static_cast<int>(BONUS::REG):
+            return BONUS::REG;
+        case static_cast<int>(BONUS::BIG):
+            return BONUS::BIG;
+        default:
+            return BONUS::NONE;
+    }
+}
+
+}  // namespace
+
+MainDataController::MainDataController(LocalData& localData)
+    : _localData(localData), _globalData(GlobalData::Instance()) {
+    initKoyakuRange();
+}
+
+MainDataController::MainDataController(LocalData& localData, GlobalData& globalData)
+    : _localData(localData), _globalData(&globalData) {
+    initKoyakuRange();
+}
+
+bool MainDataController::isSetteiHighByMovieAdReward() const {
+    return _globalData && _globalData->isSetteiHighByMovieAdReward;
+}
+
+// --- Setting and role lottery -----------------------------------------------
+
+void MainDataController::initKoyakuRange() {
+    settei_1_koyakuRange = {8980, 10100, 60, 60, 1840, 44, 68, 100, 160};
+    settei_2_koyakuRange = {8980, 10100, 60, 60, 1840, 44, 68, 104, 164};
+    settei_3_koyakuRange = {8980, 10100, 60, 60, 1828, 56, 68, 132, 164};
+    settei_4_koyakuRange = {8980, 10100, 60, 60, 1820, 60, 72, 144, 168};
+    settei_5_koyakuRange = {8980, 10100, 60, 60, 1840, 72, 72, 172, 168};
+    settei_6_koyakuRange = {8980, 10600, 60, 60, 1840, 72, 72, 172, 172};
+}
+
+void MainDataController::setKoyakuRange(GlobalData::SETTEI settei) {
+    switch (settei) {
+        case SETTEI::SETTEI_1:
+            currentSetteiKoyakuRange = settei_1_koyakuRange;
+            break;
+        case SETTEI::SETTEI_2:
+            currentSetteiKoyakuRange = settei_2_koyakuRange;
+            break;
+        case SETTEI::SETTEI_3:
+            currentSetteiKoyakuRange = settei_3_koyakuRange;
+            break;
+        case SETTEI::SETTEI_4:
+            currentSetteiKoyakuRange = settei_4_koyakuRange;
+            break;
+        case SETTEI::SETTEI_5:
+            currentSetteiKoyakuRange = settei_5_koyakuRange;
+            break;
+        case SETTEI::SETTEI_6:
+            currentSetteiKoyakuRange = settei_6_koyakuRange;
+            break;
+        default:
+            break;
+    }
+    koyaku_range& r = currentSetteiKoyakuRange;
+    r.budo += r.rep;
+    r.pierrot += r.budo;
+    r.bell += r.pierrot;
+    r.cherry += r.bell;
+    r.cherry_rb += r.cherry;
+    r.cherry_bb += r.cherry_rb;
+    r.bonus_rb += r.cherry_bb;
+    r.bonus_bb += r.bonus_rb;
+}
+
+MainDataController::SetteiWidths MainDataController::setteiLevelWidths(int setteiLevel) {
+    switch (setteiLevel) {
+        case 1:
+            return {250, 250, 200, 175, 75, 50};
+        case 2:
+            return {175, 200, 200, 200, 125, 100};
+        case 3:
+            return {100, 150, 200, 250, 175, 125};
+        case 4:
+            return {0, 100, 175, 275, 250, 200};
+        case 5:
+            return {0, 0, 150, 300, 300, 250};
+        default:
+            return {0, 0, 0, 0, 0, 0};
+    }
+}
+
+MainDataController::SetteiWidths MainDataController::setteiGuaranteeWidths(int guarantee) {
+    switch (guarantee) {
+        case 4:
+            return {0, 0, 0, 200, 400, 400};
+        case 5:
+            return {0, 0, 0, 0, 500, 500};
+        case 6:
+            return {0, 0, 0, 0, 0, 1000};
+        default:
+            return {0, 0, 0, 0, 0, 0};
+    }
+}
+
+int MainDataController::adMovieSetteiGuarantee() {
+    int guarantee = 4;
+    const auto rows = _mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
+                                               static_cast<int>(SERVICE_TYPE::AD_MOVIE_SETTEI_UP));
+    for (const MServiceEntity& row : rows) {
+        if (row.OpenFlg != 0) {
+            guarantee = std::max(guarantee, row.ServiceValue);
+        }
+    }
+    return guarantee;
+}
+
+GlobalData::SETTEI MainDataController::lotSettei(int setteiLevel, bool viewAdMovie) {
+    const int r = gameRandom().range(kSetteiDrawMin, kSetteiDrawEnd);
+    return lotSetteiWithValue(r, setteiLevel, viewAdMovie);
+}
+
+GlobalData::SETTEI MainDataController::lotSetteiWithValue(int r, int setteiLevel,
+                                                          bool viewAdMovie) {
+    const SetteiWidths widths = viewAdMovie ? setteiGuaranteeWidths(adMovieSetteiGuarantee())
+                                            : setteiLevelWidths(setteiLevel);
+    int bound = 0;
+    for (int k = 0; k < static_cast<int>(widths.size()); ++k) {
+        bound += widths[static_cast<std::size_t>(k)];
+        if (r <= bound) {
+            return static_cast<SETTEI>(k + 1);
+        }
+    }
+    return SETTEI::SETTEI_1;
+}
+
+GlobalData::KOYAKU MainDataController::lotKoyaku([[maybe_unused]] bool isBonusSpin) {
+    return lotKoyakuWithValue(gameRandom().range(0, KOYAKU_DRAW_RANGE));
+}
+
+GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
+    const koyaku_range& bounds = currentSetteiKoyakuRange;
+    KOYAKU koyaku = KOYAKU::NONE;
+    if (v < bounds.rep) {
+        koyaku = KOYAKU::REPLAY;
+    } else if (v < bounds.budo) {
+        koyaku = KOYAKU::BUDO;
+    } else if (v < bounds.pierrot) {
+        koyaku = KOYAKU::PIERROT;
+    } else if (v < bounds.bell) {
+        koyaku = KOYAKU::BELL;
+    } else if (v < bounds.cherry) {
+        koyaku = KOYAKU::CHERRY;
+    } else if (v < bounds.cherry_rb) {
+        koyaku = KOYAKU::CHERRY_REG;
+    } else if (v < bounds.cherry_bb) {
+        koyaku = KOYAKU::CHERRY_BIG;
+    } else if (v < bounds.bonus_rb) {
+        koyaku = KOYAKU::BONUS_REG;
+    } else if (v < bounds.bonus_bb) {
+        koyaku = KOYAKU::BONUS_BIG;
+    }
+
+    if (koyaku == KOYAKU::NONE) {
+        if (_localData.debug_bonusHigh && gameRandom().range(0, 2) == 0) {
+            koyaku = gameRandom().range(0, 2) == 1 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
+        }
+        if (_localData.yuguNow && _localData.dGameEntity.TotalGameCount >= 64 &&
+            gameRandom().range(0, 32) == 0) {
+            koyaku = gameRandom().range(0, 100) >= 50 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
+            _localData.yuguNow = false;
+        }
+    }
+
+    if (_localData.debug_noBonus && isBonusCarrying(koyaku)) {
+        log::debug("ボナを強制的に無効化しました");
+        koyaku = KOYAKU::NONE;
+    }
+
+    BONUS& held = _localData.compBonus;
+    if (held == BONUS::NONE) {
+        switch (koyaku) {
+            case KOYAKU::CHERRY_REG:
+                held = BONUS::REG;
+                return KOYAKU::CHERRY_REG;
+            case KOYAKU::CHERRY_BIG:
+                held = BONUS::BIG;
+                return KOYAKU::CHERRY_BIG;
+            case KOYAKU::BONUS_REG:
+                held = BONUS::REG;
+                return KOYAKU::REACH;
+            case KOYAKU::BONUS_BIG:
+                held = BONUS::BIG;
+                return KOYAKU::REACH;
+            default:
+                return koyaku;
+        }
+    }
+    switch (koyaku) {
+        case KOYAKU::NONE:
+        case KOYAKU::BONUS_REG:
+        case KOYAKU::BONUS_BIG:
+            return held == BONUS::REG ? KOYAKU::BONUS_REG : KOYAKU::BONUS_BIG;
+        case KOYAKU::CHERRY_REG:
+        case KOYAKU::CHERRY_BIG:
+            return KOYAKU::CHERRY;
+        default:
+            return koyaku;
+    }
+}
+
+void MainDataController::bet() {
+    DGameEntity& game = _localData.dGameEntity;
+    if (_localData.isRepGame) {
+        _localData.isRepGame = false;
+    } else {
+        game.CurrentMedal = std::max(0, game.CurrentMedal - kBet);
+        game.MedalInCount += kBet;
+    }
+    _localData.payOutBeforeDispNum = game.CurrentMedal;
+}
+
+void MainDataController::countGame() {
+    DGameEntity& game = _localData.dGameEntity;
+    ++game.GameStartCount;
+    --game.RemainingGameCount;
+    ++game.TotalGameCount;
+    ++game.BonusAfterGameCount;
+}
+
+void MainDataController::spin() {
+    bet();
+    countGame();
+    DGameEntity& game = _localData.dGameEntity;
+    _localData.compKoyaku = lotKoyaku(false);
+    plusKoyakuCompCount(_localData.compKoyaku);
+    setLastStop(_localData.compKoyaku);
+    if (!_localData.yuguNow && !isBonusCarrying(_localData.compKoyaku)) {
+        _localData.yuguNow =
+            checkBonusYugu(_localData.dHistoryEntity.PlayGameCount, game.BonusAfterGameCount,
+                           game.BigBonusCount + game.RegBonusCount);
+    }
+    checkToUpdateMaxHamari(game.BonusAfterGameCount);
+    if (_localData.compBonus != BONUS::NONE && !_localData.lightOnPekaNow) {
+        _localData.isPekaGame = true;
+    }
+    if (game.TotalGameCount % 16 == 0) {
+        saveGameData();
+    }
+}
+
+void MainDataController::bonusSpin() {
+    bet();
+    countGame();
+    _localData.compKoyaku =
+        _localData.compBonus == BONUS::REG ? KOYAKU::BONUS_REG : KOYAKU::BONUS_BIG;
+    setLastStop(_localData.compKoyaku);
+    checkToUpdateMaxHamari(_localData.dGameEntity.BonusAfterGameCount);
+}
+
+bool MainDataController::checkBonusYugu(int gameStartCount, int bonusAfterGameCount,
+                                        int bonusTotalNum) const {
+    if (bonusTotalNum != 3 && bonusTotalNum != 6) {
+        return false;
+    }
+    switch (gameStartCount) {
+        case 1:
+            return bonusAfterGameCount > 32;
+        case 2:
+            return bonusAfterGameCount > 64;
+        case 3:
+            return bonusAfterGameCount > 96;
+        default:
+            return false;
+    }
+}
+
+void MainDataController::checkToUpdateMaxHamari(int bonusAfterGameCount) {
+    int& currentMax = _localData.dGameEntity.NoBonusGameCurrentMax;
+    currentMax = std::max(currentMax, bonusAfterGameCount);
+}
+
+int MainDataController::getBonusKakuritsu(int totalGameCount, int bonusNum) const {
+    return bonusNum < 1 ? 0 : totalGameCount / bonusNum;
+}
+
+// --- Stop patterns and payouts ----------------------------------------------
+
+void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
+    DGameEntity& game = _localData.dGameEntity;
+    const auto stop = [&game](KOYAKU_IMG left, KOYAKU_IMG centre, KOYAKU_IMG right) {
+        game.LastStopL = img(left);
+        game.LastStopC = img(centre);
+        game.LastStopR = img(right);
+    };
+    stop(KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE);
+    switch (koyaku) {
+        case KOYAKU::NONE:
+            setLastStopNone();
+            break;
+        case KOYAKU::REPLAY:
+            stop(KOYAKU_IMG::REP, KOYAKU_IMG::REP, KOYAKU_IMG::REP);
+            break;
+        case KOYAKU::BUDO:
+            stop(KOYAKU_IMG::BUDO, KOYAKU_IMG::BUDO, KOYAKU_IMG::BUDO);
+            break;
+        case KOYAKU::PIERROT:
+            stop(KOYAKU_IMG::PIERROT, KOYAKU_IMG::PIERROT, KOYAKU_IMG::PIERROT);
+            break;
+        case KOYAKU::BELL:
+            stop(KOYAKU_IMG::BELL, KOYAKU_IMG::BELL, KOYAKU_IMG::BELL);
+            break;
+        case KOYAKU::CHERRY:
+            setLastStopCherry(false);
+            break;
+        case KOYAKU::CHERRY_REG:
+        case KOYAKU::CHERRY_BIG:
+            setLastStopCherry(true);
+            break;
+        case KOYAKU::BONUS_REG:
+            if (gameRandom().range(0, 100) < 50) {
+                stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR);
+            } else {
+                stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN);
+            }
+            break;
+        case KOYAKU::BONUS_BIG:
+            if (gameRandom().range(0, 100) < 50) {
+                stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN);
+            } else {
+                stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::BAR);
+            }
+            break;
+        case KOYAKU::REACH:
+            setLastStopReach();
+            break;
+    }
+}
+
+void MainDataController::setLastStopNone() {
+    DGameEntity& game = _localData.dGameEntity;
+    KOYAKU_IMG left = drawSymbol();
+    while (left == KOYAKU_IMG::CHERRY) {
+        left = drawSymbol();
+    }
+    const KOYAKU_IMG centre = drawSymbol();
+    KOYAKU_IMG right = drawSymbol();
+    if (left == centre) {
+        const bool barOrSeven = centre == KOYAKU_IMG::BAR || centre == KOYAKU_IMG::SEVEN;
+        while (barOrSeven ? !isSmallRoleSymbol(right) : right == centre) {
+            right = drawSymbol();
+        }
+    }
+    game.LastStopL = img(left);
+    game.LastStopC = img(centre);
+    game.LastStopR = img(right);
+}
+
+void MainDataController::setLastStopReach() {
+    if (gameRandom().range(0, 100) < 34) {
+        setLastStopNone();
+        return;
+    }
+    struct Row {
+        KOYAKU_IMG left, centre, right;
+    };
+    static constexpr Row kRows[] = {
+        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN},
+        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR, KOYAKU_IMG::BAR},
+        {KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR},
+        {KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN},
+        {KOYAKU_IMG::PIERROT, KOYAKU_IMG::SEVEN, KOYAKU_IMG::PIERROT},
+        {KOYAKU_IMG::PIERROT, KOYAKU_IMG::BAR, KOYAKU_IMG::PIERROT},
+        {KOYAKU_IMG::BAR, KOYAKU_IMG::CHERRY, KOYAKU_IMG::BAR},
+        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::CHERRY, KOYAKU_IMG::SEVEN},
+    };
+    const Row& row = kRows[gameRandom().range(0, 8)];
+    DGameEntity& game = _localData.dGameEntity;
+    game.LastStopL = img(row.left);
+    game.LastStopC = img(row.centre);
+    game.LastStopR = img(row.right);
+}
+
+void MainDataController::setLastStopCherry(bool isBonus) {
+    DGameEntity& game = _localData.dGameEntity;
+    game.LastStopL = img(KOYAKU_IMG::CHERRY);
+    game.LastStopC = img(isBonus ? drawCherrySideSymbol() : KOYAKU_IMG::CHERRY);
+    game.LastStopR = img(drawCherrySideSymbol());
+}
+
+int MainDataController::getKoyakuOutCount(GlobalData::KOYAKU koyaku) const {
+    switch (koyaku) {
+        case KOYAKU::BUDO:
+            return 7;
+        case KOYAKU::PIERROT:
+            return 10;
+        case KOYAKU::BELL:
+            return 14;
+        case KOYAKU::CHERRY:
+        case KOYAKU::CHERRY_REG:
+        case KOYAKU::CHERRY_BIG:
+            return 2;
+        case KOYAKU::BONUS_REG:
+            return 104;
+        case KOYAKU::BONUS_BIG:
+            return 325;
+        default:
+            return 0;
+    }
+}
+
+void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
+    DGameEntity& game = _localData.dGameEntity;
+    const int medals = getKoyakuOutCount(koyaku);
+    if (koyaku == KOYAKU::REPLAY) {
+        _localData.isRepGame = true;
+    } else if (koyaku == KOYAKU::BONUS_REG) {
+        ++game.RegBonusCount;
+    } else if (koyaku == KOYAKU::BONUS_BIG) {
+        ++game.BigBonusCount;
+    }
+    game.MedalOutCount += medals;
+    game.CurrentMedal += medals;
+    _localData.payOutAfterDispNum = game.CurrentMedal;
+}
+
+void MainDataController::plusKoyakuCompCount(GlobalData::KOYAKU compKoyaku) {
+    DGameEntity& game = _localData.dGameEntity;
+    switch (compKoyaku) {
+        case KOYAKU::REPLAY:
+            ++game.KoyakuA_Count;
+            break;
+        case KOYAKU::BUDO:
+            ++game.KoyakuB_Count;
+            break;
+        case KOYAKU::BELL:
+            ++game.KoyakuC_Count;
+            break;
+        case KOYAKU::PIERROT:
+            ++game.KoyakuD_Count;
+            break;
+        case KOYAKU::CHERRY:
+        case KOYAKU::CHERRY_REG:
+        case KOYAKU::CHERRY_BIG:
+            ++game.KoyakuE_Count;
+            break;
+        default:
+            break;
+    }
+}
+
+// --- Game record keeping ----------------------------------------------------
+
+void MainDataController::setMSystemData() {
+    const auto rows = _mSystemAccs.selectData(MSystemAccess::M_SYSTEM_SELECT);
+    if (!rows.empty()) {
+        _localData.mSystemEntity = rows.front();
+    }
+}
+
+void MainDataController::setDSettingData() {
+    auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingsIdx);
+    if (!rows.empty()) {
+        rows.front().Idx = kSettingsIdx;
+        _localData.dSettingEntity = rows.front();
+    }
+}
+
+void MainDataController::setDHistoryData() {
+    const auto rows =
+        DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, kHistoryIdx);
+    if (rows.empty()) {
+        log::debug("DHistoryのデータ取得に失敗しました");
+        return;
+    }
+    _localData.dHistoryEntity = rows.front();
+    ++_localData.dHistoryEntity.PlayGameCount;
+}
+
+void MainDataController::setDGameData(bool isContinue) {
+    std::vector<DGameEntity> rows;
+    bool isSavedPlay = false;
+    if (isContinue) {
+        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kSavedPlayIdx);
+        isSavedPlay = !rows.empty();
+    }
+    if (rows.empty()) {
+        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kStandingIdx);
+    }
+    if (rows.empty()) {
+        log::debug("DGameのデータ取得に失敗しました");
+        return;
+    }
+    DGameEntity& game = _localData.dGameEntity;
+    game = rows.front();
+    game.Idx = kStandingIdx;
+    _localData.hasGameEntity = true;
+    if (isContinue) {
+        // The held bonus and a pending replay are part of the saved play, so
+        // leaving the application cannot lose a won bonus or a free game.
+        if (isSavedPlay) {
+            _localData.compBonus = bonusFromStored(game.NowBonus);
+            _localData.isRepGame = game.RepGameFlg != 0;
+        }
+        return;
+    }
+
+    const auto templateRows =
+        _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kTemplateIdx);
+    if (templateRows.empty()) {
+        // Without the template the play starts from the standing row's values.
+        log::debug("DGameのデータ取得に失敗しました");
+    }
+    const DGameEntity& startValues = templateRows.empty() ? game : templateRows.front();
+    const int remainingGames = startValues.RemainingGameCount;
+    const int autoPlayCount = startValues.CountForAutoPlay;
+    game.CurrentMedal = getStartMedal(game.DefaultMedal);
+    game.RemainingGameCount = getStartRemainingGameCount(remainingGames);
+    game.CountForAutoPlay = autoPlayCount;
+
+    const bool videoReward = isSetteiHighByMovieAdReward();
+    if (videoReward) {
+        game.CurrentMedal += 250;
+        game.CountForAutoPlay += 100;
+        game.SetteiHighByAdMovie = 1;
+    } else {
+        game.SetteiHighByAdMovie = 0;
+    }
+    game.Settei = static_cast<int>(lotSettei(_localData.dSettingEntity.SetteiLevel, videoReward));
+    if (_localData.dHistoryEntity.PlayGameCount < 2 || videoReward) {
+        _localData.yuguNow = true;
+    }
+    saveGameData();
+}
+
+int MainDataController::ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type) {
+    int sum = 0;
+    const auto rows = _mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
+                                               static_cast<int>(type));
+    for (const MServiceEntity& row : rows) {
+        if (row.OpenFlg != 0) {
+            sum += row.ServiceValue;
+        }
+    }
+    return sum;
+}
+
+bool MainDataController::anyServiceOwned(MServiceAccess::SERVICE_TYPE_ENUM type) {
+    const auto rows = _mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
+                                               static_cast<int>(type));
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const MServiceEntity& row) { return row.OpenFlg != 0; });
+}
+
+int MainDataController::getStartMedal(int defaultNum) {
+    return defaultNum + ownedServiceValueSum(SERVICE_TYPE::START_MEDAL_PLUS);
+}
+
+int MainDataController::getStartRemainingGameCount(int defaultNum) {
+    return defaultNum + ownedServiceValueSum(SERVICE_TYPE::PLUS_GAME_COUNT);
+}
+
+void MainDataController::saveGameData() {
+    if (!_savingEnabled) {
+        return;
+    }
+    DGameEntity& game = _localData.dGameEntity;
+    game.Idx = kSavedPlayIdx;
+    const LocalDateTime now = localNow();
+    game.SaveYear = now.year;
+    game.SaveMonth = now.month;
+    game.SaveDay = now.day;
+    game.SaveHour = now.hour;
+    game.SaveMinute = now.minute;
+    game.SaveSec = now.second;
+    game.NowBonus = static_cast<int>(_localData.compBonus);
+    game.RepGameFlg = _localData.isRepGame ? 1 : 0;
+    if (_dGameAccs.checkDataExist(kSavedPlayIdx)) {
+        _dGameAccs.updateDataAll(game);
+    } else {
+        _dGameAccs.insertData(game);
+    }
+}
+
+void MainDataController::deleteSaveGameData() {
+    _dGameAccs.deleteData(kSavedPlayIdx);
+}
+
+void MainDataController::initBonusHistoryData() {
+    _dBonusHistoryAccs.deleteDataAll();
+    _localData.dBonusHistory.clear();
+}
+
+void MainDataController::setBonusHistory() {
+    _localData.dBonusHistory =
+        _dBonusHistoryAccs.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL);
+}
+
+void MainDataController::insertBonusHistory(GlobalData::BONUS bonusType, int gameCount) {
+    DBonusHistoryEntity entry;
+    entry.HistoryNum = static_cast<int>(_localData.dBonusHistory.size()) + 1;
+    // The stored codes run the other way round from GlobalData::BONUS.
+    switch (bonusType) {
+        case BONUS::BIG:
+            entry.BonusType = 1;
+            break;
+        case BONUS::REG:
+            entry.BonusType = 2;
+            break;
+        default:
+            entry.BonusType = 0;
+            break;
+    }
+    entry.GameCount = gameCount;
+    _dBonusHistoryAccs.insertData(entry);
+    setBonusHistory();
+}
+
+void MainDataController::checkToUpdateBonusCombo(int afterGameCount) {
+    DGameEntity& game = _localData.dGameEntity;
+    if (afterGameCount <= 99) {
+        ++game.ComboCount;
+        game.ComboCountCurrentMax = std::max(game.ComboCountCurrentMax, game.ComboCount);
+    } else {
+        game.ComboCount = 0;
+    }
+}
+
+void MainDataController::addAutoPlayCount(GlobalData::BONUS bonus) {
+    if (bonus == BONUS::BIG) {
+        _localData.dGameEntity.CountForAutoPlay += 75;
+    } else if (bonus == BONUS::REG) {
+        _localData.dGameEntity.CountForAutoPlay += 25;
+    }
+}
+
+int MainDataController::getAutoPlayGameAddCount() {
+    const DGameEntity& game = _localData.dGameEntity;
+    const LocalDateTime now = localNow();
+    const double elapsed = CommonUtil::getElapsedTimeSec(
+        game.SaveYear, game.SaveMonth, game.SaveDay, game.SaveHour, game.SaveMinute, game.SaveSec,
+        now.year, now.month, now.day, now.hour, now.minute, now.second);
+    const double periods = std::trunc(elapsed / 600.0);
+    int n = 0;
+    if (!std::isinf(periods)) {
+        // A save stamp in the future gives a negative n, as the rule has it;
+        // that is harmless, since the caller credits only n >= 1. The clamp
+        // only keeps a damaged stamp from overflowing the conversion (n is
+        // capped at 100 below anyway).
+        n = static_cast<int>(std::clamp(periods, static_cast<double>(INT_MIN / 10), 10.0)) * 10;
+    }
+    if (n >= 100) {
+        n = 100;
+    }
+    log::debug("AutoGameを", n, "G 加算するよ");
+    return n;
+}
+
+void MainDataController::addRemainingGameAddCount() {
+    ++_localData.dGameEntity.RemainingAddCount;
+}
+
+int MainDataController::getChangeRate() {
+    const auto rows =
+        DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingsIdx);
+    return rows.empty() ? kDefaultChangeRate : rows.front().ChangeRate;
+}
+
+bool MainDataController::chackDAchievementExist() {
+    return !DAchievementAccess().selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL).empty();
+}
+
+void MainDataController::updateHisttory(int gameCount, int bigBonus, int regBonus, int medalDiff,
+                                        int getMedalNUm, int maxComboCount, int maxHamari) {
+    DHistoryAccess access;
+    const auto rows = access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, kHistoryIdx);
+    if (rows.empty()) {
+        log::debug("Historyデータの取得に失敗しました");
+        return;
+    }
+    const DHistoryEntity& stored = rows.front();
+    DHistoryEntity row;
+    row.Idx = kHistoryIdx;
+    row.PlayGameCount = _localData.dHistoryEntity.PlayGameCount;
+    row.TotalGameCount = stored.TotalGameCount + gameCount;
+    row.TotalBigBonus = stored.TotalBigBonus + bigBonus;
+    row.TotalRegBonus = stored.TotalRegBonus + regBonus;
+    row.TotalGetMedalCount = stored.TotalGetMedalCount + getMedalNUm;
+    row.MaxGetMedal = std::max(stored.MaxGetMedal, medalDiff);
+    row.MaxNoBonusGameCount = std::max(stored.MaxNoBonusGameCount, maxHamari);
+    row.MaxComboCount = std::max(stored.MaxComboCount, maxComboCount);
+    row.ViewAdMovieCount = _localData.dHistoryEntity.ViewAdMovieCount;
+    access.updateDataAll(row);
+}
+
+int MainDataController::getSetteiHighPoint(int gameCount) const {
+    return gameCount < 100 ? 0 : gameCount / 100;
+}
+
+void MainDataController::updateSetteiHighPoint(int addVal) {
+    _dGameAccs.updateData(DGameAccess::SETTEI_HIGH_POINT, kStandingIdx,
+                          _localData.dGameEntity.SetteiHighPoint + addVal);
+}
+
+bool MainDataController::checkOpenMissionMenu() {
+    if (_localData.mSystemEntity.MenuB_OpenFlg != 0) {
+        return false;
+    }
+    return chackDAchievementExist();
+}
+
+bool MainDataController::checkOpenHistoryMenu() const {
+    return _localData.mSystemEntity.MenuC_OpenFlg == 0 &&
+           _localData.dHistoryEntity.PlayGameCount > 2;
+}
+
+bool MainDataController::checkOpenSettei() {
+    return anyServiceOwned(SERVICE_TYPE::RESULT_SETTEI_OPEN);
+}
+
+bool MainDataController::checkBudoCountIsOpen() {
+    const auto rows = _mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
+                                               static_cast<int>(SERVICE_TYPE::KOYAKU_COUNT));
+    return !rows.empty() && rows.front().OpenFlg != 0;
+}
+
+void MainDataController::updateCurrentGold(int num) {
+    _dGameAccs.updateData(DGameAccess::CURRENT_GOLD, kStandingIdx, num);
+}
+
+}  // namespace lumora

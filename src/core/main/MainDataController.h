@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+
+#include "dbaccess/access/DBonusHistoryAccess.h"
+#include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/MServiceAccess.h"
+#include "dbaccess/access/MSystemAccess.h"
+#include "global/GlobalData.h"
+#include "main/LocalData.h"
+
+namespace lumora {
+
+// The play scene's data controller: the setting and role lottery, the stop
+// symbols and payouts of each role, and the keeping of the game record. It
+// changes the records of its scene's LocalData in place.
+class MainDataController {
+  public:
+    // Band widths of the nine winning roles out of 65536 (per-setting tables),
+    // or the bands' exclusive upper bounds (the current table).
+    struct koyaku_range {
+        int rep = 0;
+        int budo = 0;
+        int pierrot = 0;
+        int bell = 0;
+        int cherry = 0;
+        int cherry_rb = 0;
+        int cherry_bb = 0;
+        int bonus_rb = 0;
+        int bonus_bb = 0;
+    };
+
+    // Draws of the role lottery cover 0 <= v < KOYAKU_DRAW_RANGE.
+    static constexpr int KOYAKU_DRAW_RANGE = 65536;
+
+    // Reads GlobalData::Instance() for the high-setting video reward.
+    explicit MainDataController(LocalData& localData);
+    MainDataController(LocalData& localData, GlobalData& globalData);
+
+    MainDataController(const MainDataController&) = delete;
+    MainDataController& operator=(const MainDataController&) = delete;
+
+    // With saving off, saveGameData writes nothing: the simulator plays
+    // without touching the database.
+    void setSavingEnabled(bool enabled) { _savingEnabled = enabled; }
+    bool savingEnabled() const { return _savingEnabled; }
+
+    // --- Setting and role lottery ---------------------------------------
+    void initKoyakuRange();
+    void setKoyakuRange(GlobalData::SETTEI settei);
+    GlobalData::SETTEI lotSettei(int setteiLevel, bool viewAdMovie);
+    // lotSettei for a given draw r (1 to 999).
+    GlobalData::SETTEI lotSetteiWithValue(int r, int setteiLevel, bool viewAdMovie);
+    GlobalData::KOYAKU lotKoyaku(bool isBonusSpin);
+    // lotKoyaku for a given draw v (0 to 65535); later draws of the game
+    // (debug switches, favour rule) still come from the generator.
+    GlobalData::KOYAKU lotKoyakuWithValue(int v);
+    void spin();
+    void bonusSpin();
+    bool checkBonusYugu(int gameStartCount, int bonusAfterGameCount, int bonusTotalNum) const;
+    void checkToUpdateMaxHamari(int bonusAfterGameCount);
+    int getBonusKakuritsu(int totalGameCount, int bonusNum) const;
+
+    // --- Stop patterns and payouts ----------------------------------------
+    void setLastStop(GlobalData::KOYAKU koyaku);
+    void setLastStopNone();
+    void setLastStopReach();
+    void setLastStopCherry(bool isBonus);
+    void koyakuProcess(GlobalData::KOYAKU koyaku);
+    int getKoyakuOutCount(GlobalData::KOYAKU koyaku) const;
+    void plusKoyakuCompCount(GlobalData::KOYAKU compKoyaku);
+
+    // --- Game record keeping ----------------------------------------------
+    void setMSystemData();
+    void setDSettingData();
+    void setDHistoryData();
+    void setDGameData(bool isContinue);
+    int getStartMedal(int defaultNum);
+    int getStartRemainingGameCount(int defaultNum);
+    void saveGameData();
+    void deleteSaveGameData();
+    void initBonusHistoryData();
+    void setBonusHistory();
+    void insertBonusHistory(GlobalData::BONUS bonusType, int gameCount);
+    void checkToUpdateBonusCombo(int afterGameCount);
+    void addAutoPlayCount(GlobalData::BONUS bonus);
+    int getAutoPlayGameAddCount();
+    void addRemainingGameAddCount();
+    int getChangeRate();
+    bool chackDAchievementExist();
+    void updateHisttory(int gameCount, int bigBonus, int regBonus, int medalDiff, int getMedalNUm,
+                        int maxComboCount, int maxHamari);
+    int getSetteiHighPoint(int gameCount) const;
+    void updateSetteiHighPoint(int addVal);
+    bool checkOpenMissionMenu();
+    bool checkOpenHistoryMenu() const;
+    bool checkOpenSettei();
+    bool checkBudoCountIsOpen();
+    void updateCurrentGold(int num);
+
+    koyaku_range settei_1_koyakuRange;
+    koyaku_range settei_2_koyakuRange;
+    koyaku_range settei_3_koyakuRange;
+    koyaku_range settei_4_koyakuRange;
+    koyaku_range settei_5_koyakuRange;
+    koyaku_range settei_6_koyakuRange;
+    koyaku_range currentSetteiKoyakuRange;
+
+  private:
+    using SetteiWidths = std::array<int, 6>;
+
+    static SetteiWidths setteiLevelWidths(int setteiLevel);
+    static SetteiWidths setteiGuaranteeWidths(int guarantee);
+    int adMovieSetteiGuarantee();
+    int ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type);
+    bool anyServiceOwned(MServiceAccess::SERVICE_TYPE_ENUM type);
+    bool isSetteiHighByMovieAdReward() const;
+    void bet();
+    void countGame();
+
+    LocalData& _localData;
+    GlobalData* _globalData;
+    bool _savingEnabled = true;
+    MSystemAccess _mSystemAccs;
+    DGameAccess _dGameAccs;
+    DBonusHistoryAccess _dBonusHistoryAccs;
+    MServiceAccess _mServiceAccs;
+};
+
+}  // namespace lumora

@@ -1,0 +1,199 @@
+// The simulator against the odds tables: payout rates and bonus rates of every
+// setting, the exact accounting of a run, the setting draw and the JSON lines.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <numeric>
+#include <regex>
+#include <string>
+
+#include "main/MainDataController.h"
+#include "sim/Simulator.h"
+#include "support/TestDatabase.h"
+#include "util/GameRandom.h"
+
+namespace lumora {
+namespace {
+
+using KOYAKU = GlobalData::KOYAKU;
+using SETTEI = GlobalData::SETTEI;
+using Range = MainDataController::koyaku_range;
+using sim::MachineFigures;
+using sim::MachineSimulator;
+
+constexpr std::int64_t kGames = 3000000;
+
+const Range& widthsOf(const MainDataController& controller, int settei) {
+    const std::array<const Range*, 6> tables = {
+        &controller.settei_1_koyakuRange, &controller.settei_2_koyakuRange,
+        &controller.settei_3_koyakuRange, &controller.settei_4_koyakuRange,
+        &controller.settei_5_koyakuRange, &controller.settei_6_koyakuRange};
+    return *tables[static_cast<std::size_t>(settei - 1)];
+}
+
+// Long-run figures per normal game, worked out from the band widths: every
+// game but one after a replay bets 3, every bonus adds a bonus spin that bets
+// 3, and each band pays its role.
+struct Odds {
+    double big;
+    double reg;
+    double payoutRate;
+};
+
+Odds oddsOf(const Range& w) {
+    const double all = MainDataController::KOYAKU_DRAW_RANGE;
+    const double big = (w.cherry_bb + w.bonus_bb) / all;
+    const double reg = (w.cherry_rb + w.bonus_rb) / all;
+    const double in = 3 * (1 - w.rep / all) + 3 * (big + reg);
+    const double out = (7.0 * w.budo + 10.0 * w.pierrot + 14.0 * w.bell +
+                        2.0 * (w.cherry + w.cherry_rb + w.cherry_bb)) /
+                           all +
+                       325 * big + 104 * reg;
+    return {big, reg, out / in};
+}
+
+TEST(SimulatorOdds, WidthTablesGiveTheMachinesPublishedPayoutRates) {
+    LocalData local;
+    GlobalData globalData;
+    const MainDataController controller(local, globalData);
+    const double published[6] = {0.967, 0.977, 1.000, 1.025, 1.049, 1.077};
+    for (int settei = 1; settei <= 6; ++settei) {
+        EXPECT_NEAR(oddsOf(widthsOf(controller, settei)).payoutRate, published[settei - 1], 0.0005)
+            << "settei " << settei;
+    }
+    const Odds first = oddsOf(widthsOf(controller, 1));
+    EXPECT_NEAR(1 / first.big, 287.4, 0.05);
+    EXPECT_NEAR(1 / first.reg, 455.1, 0.05);
+}
+
+TEST(SimulatorOdds, EverySettingPlaysToItsOdds) {
+    for (int settei = 1; settei <= 6; ++settei) {
+        SCOPED_TRACE("settei " + std::to_string(settei));
+        gameRandom().seed(1000 + settei);
+        MachineSimulator simulator(static_cast<SETTEI>(settei));
+        simulator.play(kGames);
+        const MachineFigures& f = simulator.figures();
+        const Odds odds = oddsOf(widthsOf(simulator.controller(), settei));
+
+        EXPECT_EQ(f.settei, settei);
+        EXPECT_EQ(f.games, kGames);
+        EXPECT_NEAR(f.payoutRate(), odds.payoutRate, 0.018);
+        EXPECT_NEAR(static_cast<double>(f.big) / kGames / odds.big, 1.0, 0.05);
+        EXPECT_NEAR(static_cast<double>(f.reg) / kGames / odds.reg, 1.0, 0.06);
+    }
+}
+
+TEST(SimulatorOdds, EveryMedalAndBonusIsAccountedFor) {
+    for (const int settei : {1, 6}) {
+        gameRandom().seed(77);
+        MachineSimulator simulator(static_cast<SETTEI>(settei));
+        simulator.play(300000);
+        simulator.play(12345);
+        const MachineFigures& f = simulator.figures();
+
+        EXPECT_EQ(f.games, 312345);
+        const std::int64_t counted =
+            std::accumulate(f.roles.begin(), f.roles.end(), std::int64_t{0});
+        EXPECT_EQ(counted, f.games) << "one role per normal game";
+        EXPECT_EQ(f.role(KOYAKU::BONUS_REG) + f.role(KOYAKU::BONUS_BIG), 0)
+            << "no bonus is ever held through a normal game";
+        EXPECT_EQ(f.bonusSpins, f.big + f.reg);
+        EXPECT_EQ(f.big + f.reg,
+                  f.role(KOYAKU::CHERRY_REG) + f.role(KOYAKU::CHERRY_BIG) + f.role(KOYAKU::REACH));
+        EXPECT_GE(f.big, f.role(KOYAKU::CHERRY_BIG));
+        EXPECT_GE(f.reg, f.role(KOYAKU::CHERRY_REG));
+        EXPECT_EQ(f.medalsOut, 7 * f.role(KOYAKU::BUDO) + 10 * f.role(KOYAKU::PIERROT) +
+                                   14 * f.role(KOYAKU::BELL) +
+                                   2 * (f.role(KOYAKU::CHERRY) + f.role(KOYAKU::CHERRY_REG) +
+                                        f.role(KOYAKU::CHERRY_BIG)) +
+                                   325 * f.big + 104 * f.reg);
+        // Each replay frees the next game, except a replay in the very last game.
+        const std::int64_t betGames = f.games + f.bonusSpins - f.role(KOYAKU::REPLAY);
+        EXPECT_TRUE(f.medalsIn == 3 * betGames || f.medalsIn == 3 * (betGames + 1)) << f.medalsIn;
+    }
+}
+
+TEST(Simulator, SameSeedSameFigures) {
+    const auto run = [] {
+        gameRandom().seed(5);
+        MachineSimulator simulator(SETTEI::SETTEI_3);
+        simulator.play(50000);
+        return sim::toJson(simulator.figures());
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST(Simulator, PlaysWithoutTouchingTheDatabase) {
+    const test::TestDatabase db;
+    gameRandom().seed(9);
+    MachineSimulator simulator(SETTEI::SETTEI_6);
+    simulator.play(20000);
+    EXPECT_FALSE(std::filesystem::exists(db.workingPath()));
+}
+
+TEST(Simulator, PrintsItsFiguresAsOneJsonLine) {
+    MachineFigures f;
+    f.settei = 2;
+    f.games = 1000000000;
+    f.bonusSpins = 5;
+    f.medalsIn = 3000000000LL;
+    f.medalsOut = 2900000001LL;
+    f.big = 3;
+    f.reg = 2;
+    for (int role = 0; role <= 10; ++role) {
+        f.roles[static_cast<std::size_t>(role)] = role * 10;
+    }
+    EXPECT_EQ(sim::toJson(f),
+              "{\"settei\":2,\"games\":1000000000,\"bonus_spins\":5,\"medals_in\":3000000000,"
+              "\"medals_out\":2900000001,\"payout_rate\":0.966667,\"big\":3,\"reg\":2,"
+              "\"roles\":{\"NONE\":0,\"REPLAY\":10,\"BUDO\":20,\"PIERROT\":30,\"BELL\":40,"
+              "\"CHERRY\":50,\"CHERRY_REG\":60,\"CHERRY_BIG\":70,\"REACH\":100}}");
+
+    gameRandom().seed(1);
+    MachineSimulator simulator(SETTEI::SETTEI_1);
+    simulator.play(1000);
+    const std::regex shape(
+        R"(\{"settei":1,"games":1000,"bonus_spins":\d+,"medals_in":\d+,"medals_out":\d+,)"
+        R"("payout_rate":\d\.\d{6},"big":\d+,"reg":\d+,"roles":\{"NONE":\d+,"REPLAY":\d+,)"
+        R"("BUDO":\d+,"PIERROT":\d+,"BELL":\d+,"CHERRY":\d+,"CHERRY_REG":\d+,)"
+        R"("CHERRY_BIG":\d+,"REACH":\d+\}\})");
+    EXPECT_TRUE(std::regex_match(sim::toJson(simulator.figures()), shape))
+        << sim::toJson(simulator.figures());
+}
+
+TEST(SettingDraw, FollowsTheLevelsTable) {
+    gameRandom().seed(31);
+    const sim::SettingDrawFigures f = sim::drawSettings(5, false, 99900);
+    EXPECT_EQ(f.level, 5);
+    EXPECT_FALSE(f.video);
+    EXPECT_EQ(f.plays, 99900);
+    EXPECT_EQ(std::accumulate(f.settei.begin(), f.settei.end(), std::int64_t{0}), 99900);
+    EXPECT_EQ(f.settei[0] + f.settei[1], 0);
+    // Widths 150, 300, 300, 250 of the 999 draws.
+    const double shares[4] = {150, 300, 300, 249};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(f.settei[static_cast<std::size_t>(i + 2)] / 99900.0, shares[i] / 999, 0.01)
+            << "settei " << i + 3;
+    }
+}
+
+TEST(SettingDraw, AfterAVideoTheGuaranteeComesFromTheShop) {
+    const test::TestDatabase db;
+    db.exec(
+        "DELETE FROM M_Service;"
+        "INSERT INTO M_Service VALUES (4,1,4,0,5,100,1);"
+        "INSERT INTO M_Service VALUES (4,2,4,0,6,200,0);");
+    gameRandom().seed(32);
+    const sim::SettingDrawFigures f = sim::drawSettings(1, true, 2000);
+    EXPECT_TRUE(f.video);
+    EXPECT_EQ(f.settei[0] + f.settei[1] + f.settei[2] + f.settei[3], 0);
+    EXPECT_NEAR(f.settei[4] / 2000.0, 0.5, 0.05);
+    EXPECT_EQ(sim::toJson(f),
+              "{\"level\":1,\"video\":true,\"plays\":2000,\"settei\":{\"1\":0,"
+              "\"2\":0,\"3\":0,\"4\":0,\"5\":" +
+                  std::to_string(f.settei[4]) + ",\"6\":" + std::to_string(f.settei[5]) + "}}");
+}
+
+}  // namespace
+}  // namespace lumora
