@@ -128,7 +128,8 @@ void CommonUtil::OnShare() {
         log::error("the screenshot for sharing could not be made: ", image.string());
         return;
     }
-    _platform.share(SHARE_TEXT, std::string("android:") + getAppURL(OS::ANDROID, THIS_APP, true), image);
+    _platform.share(SHARE_TEXT, std::string("android:") + getAppURL(OS::ANDROID, THIS_APP, true),
+                    image);
 }
 
 void CommonUtil::instantiateKaiseki(const std::string& parentObjectNm) {

@@ -52,7 +52,8 @@ class CommonUtil : public SingleInstance<CommonUtil> {
         // Draws the screen into a PNG file; false when it could not.
         std::function<bool(const std::filesystem::path&)> captureScreen;
         // The system's share facility: text, link, picture file.
-        std::function<void(const std::string&, const std::string&, const std::filesystem::path&)> share;
+        std::function<void(const std::string&, const std::string&, const std::filesystem::path&)>
+            share;
         // The system's address opener.
         std::function<bool(const std::string&)> openUrl;
         // Places a copy of the named template under the named scene object.
@@ -70,7 +71,9 @@ class CommonUtil : public SingleInstance<CommonUtil> {
     };
 
     void setPlatformServices(PlatformServices services) { _platform = std::move(services); }
-    void setStoreAddresses(std::array<StoreAddress, 4> addresses) { _stores = std::move(addresses); }
+    void setStoreAddresses(std::array<StoreAddress, 4> addresses) {
+        _stores = std::move(addresses);
+    }
 
     // True when the first M_System row has AdHiddenFlg set; false without a row.
     bool checkAdHidden() const;

@@ -1,0 +1,208 @@
+#include "GameApp.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "GameConfig.h"
+#include "dbaccess/DatabaseError.h"
+#include "dbaccess/DatabaseFolders.h"
+#include "engine/App.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "global/AdManager.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "global/MovieAdManager.h"
+#include "global/ProgressManager.h"
+#include "log/Log.h"
+#include "main/MainScene.h"
+#include "main/MainSceneManager.h"
+#include "other/KaisekiController.h"
+#include "other/MiddleScene.h"
+#include "platform/DesktopShare.h"
+#include "title/TitleScene.h"
+#include "util/AchievementCheckUtil.h"
+#include "util/CommonUtil.h"
+#include "util/GameRandom.h"
+#include "util/SpriteCache.h"
+
+namespace lumora::game {
+namespace {
+
+// Runs the long-lived services' per-frame work.
+class ServiceTicker : public engine::Component {
+  public:
+    void update(float dt) override {
+        if (AudioManager::Exists()) {
+            AudioManager::Instance()->update(dt);
+        }
+    }
+};
+
+// What the services are built from; lives as long as the application.
+struct ServiceHost {
+    engine::App& app;
+    AdFillMode ads;
+    std::unique_ptr<LocalAdService> adService;
+    std::unique_ptr<DesktopShare> share;
+};
+
+// The long-lived services come with the first scene; a scene loaded later
+// finds them in place (the first instance wins).
+void ensureServices(ServiceHost& host) {
+    engine::App& app = host.app;
+    if (!GlobalData::Exists()) {
+        GlobalData::Adopt(std::make_unique<GlobalData>());
+    }
+    if (!SpriteCache::Exists()) {
+        SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
+    }
+    if (!AudioManager::Exists()) {
+        AudioManager::Adopt(std::make_unique<AudioManager>(app.audio(), app.preferences(),
+                                                           app.timers(), app.config().assetDir));
+        app.persistent().root().createChild("ObjServices").addComponent<ServiceTicker>();
+    }
+    if (!AchievementCheckUtil::Exists()) {
+        AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
+    }
+    if (!host.adService) {
+        host.adService =
+            std::make_unique<LocalAdService>(app.persistent(), app.resources(), host.ads);
+        host.share = std::make_unique<DesktopShare>(
+            app, app.config().headless
+                     ? app.platform().dataFolder() / "Pictures"
+                     : DesktopShare::defaultPicturesFolder(app.platform().dataFolder()));
+    }
+    if (!CommonUtil::Exists()) {
+        CommonUtil& util = CommonUtil::Adopt(std::make_unique<CommonUtil>());
+        util.setScreenSizeProvider([&app] {
+            return std::pair{app.screen().pixelWidth(), app.screen().pixelHeight()};
+        });
+        util.setStoreAddresses(config::storeAddresses());
+        CommonUtil::PlatformServices services;
+        services.dataFolder = app.platform().dataFolder();
+        services.captureScreen = [&app](const std::filesystem::path& file) {
+            return app.captureScreen(file);
+        };
+        services.share = [&host](const std::string& text, const std::string& link,
+                                 const std::filesystem::path& image) {
+            host.share->share(text, link, image);
+        };
+        services.openUrl = [&app](const std::string& url) {
+            if (app.config().headless) {
+                log::debug("store page (not opened headless): ", url);
+                return true;
+            }
+            return app.platform().openUrl(url);
+        };
+        services.placeOverlay = [&app](const std::string& templateName,
+                                       const std::string& parentName, bool atOrigin) {
+            engine::Node* parent = app.find(parentName);
+            if (!parent) {
+                log::error("no scene object named ", parentName, " for ", templateName);
+                return;
+            }
+            engine::Node& overlay = app.instantiate(templateName, *parent);
+            if (atOrigin) {
+                overlay.position = {};
+            }
+        };
+        services.destroyBanners = [] {
+            if (AdManager::Exists()) {
+                AdManager::Instance()->destroyBanner();
+            }
+        };
+        util.setPlatformServices(std::move(services));
+    }
+    if (!AdManager::Exists()) {
+        AdManager::Adopt(std::make_unique<AdManager>(*host.adService, config::kBannerTopUnit,
+                                                     config::kBannerBottomUnit,
+                                                     config::kInterstitialUnit));
+    }
+    if (!MovieAdManager::Exists()) {
+        MovieAdManager::Adopt(
+            std::make_unique<MovieAdManager>(*host.adService, config::kRewardedUnit));
+    }
+}
+
+// A play still running when the application ends or is sent away is saved,
+// so closing the window never throws games away.
+void savePlayInProgress(engine::App& app) {
+    engine::Node* manager = app.find("ObjMainManager");
+    if (auto* main = manager ? manager->getComponent<MainSceneManager>() : nullptr) {
+        main->onApplicationLeaving();
+    }
+}
+
+void releaseServices() {
+    MovieAdManager::Release();
+    AdManager::Release();
+    CommonUtil::Release();
+    AchievementCheckUtil::Release();
+    AudioManager::Release();
+    SpriteCache::Release();
+    GlobalData::Release();
+}
+
+}  // namespace
+
+int runGame(const GameOptions& options) {
+    const auto dataFolder = engine::resolveDataFolder(options.dataDir);
+    if (!dataFolder) {
+        return 1;
+    }
+    setDatabaseFolders({*dataFolder, options.assetDir});
+    log::setSink([](log::Level level, std::string_view line) {
+        level == log::Level::Error ? engine::log::errorLine(line) : engine::log::infoLine(line);
+    });
+    if (options.seed) {
+        gameRandom().seed(*options.seed);
+    }
+
+    engine::AppConfig config;
+    config.headless = options.headless;
+    config.screenWidth = options.screenWidth;
+    config.screenHeight = options.screenHeight;
+    config.dataDir = *dataFolder;
+    config.assetDir = options.assetDir;
+    config.scriptPath = options.scriptPath;
+    config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
+    int status = 1;
+    {
+        engine::App app(config);
+        ServiceHost host{app, options.ads, nullptr, nullptr};
+        const auto scene = [&host](void (*build)(engine::Scene&)) {
+            return [&host, build](engine::Scene& s) {
+                ensureServices(host);
+                build(s);
+            };
+        };
+        app.registerScene("TitleScene", scene(buildTitleScene));
+        app.registerScene("MiddleScene", scene(buildMiddleScene));
+        app.registerScene("MainScene", scene(buildMainScene));
+        app.registerTemplate(ProgressManager::TEMPLATE_NAME, ProgressManager::makeTemplate);
+        app.registerTemplate(KaisekiController::TEMPLATE_NAME, KaisekiController::makeTemplate);
+        app.setFirstScene("TitleScene");
+        app.hooks().onQuit = [&app] { savePlayInProgress(app); };
+        app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
+        try {
+            if (app.start()) {
+                app.input().bindKey(SDLK_SPACE, "btnStart");
+                while (app.isRunning()) {
+                    app.frame();
+                }
+            }
+            status = app.exitStatus();
+        } catch (const DatabaseError& error) {
+            engine::log::error("LUMORA cannot use its database: ", error.what(),
+                               ". The file was left as it is.");
+            status = 1;
+        }
+        releaseServices();
+    }
+    log::setSink({});
+    return status;
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/LocalAdService.h"
+
+namespace lumora::game {
+
+struct GameOptions {
+    bool headless = false;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir;
+    std::filesystem::path scriptPath;
+    std::optional<std::uint64_t> seed;
+    AdFillMode ads = AdFillMode::Fill;
+};
+
+// Opens the window (or the headless target), runs the game and returns the
+// process exit status.
+int runGame(const GameOptions& options);
+
+}  // namespace lumora::game

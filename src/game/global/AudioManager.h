@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Preferences.h"
+#include "engine/TimerQueue.h"
+#include "global/SingleInstance.h"
+
+namespace lumora::game {
+
+// The game's one sound object: every clip of "Audio/SE" and "Audio/BGM"
+// loaded once by name, effects on request (optionally delayed), music with a
+// fade-out when the track changes, and the two stored volumes.
+class AudioManager : public SingleInstance<AudioManager> {
+  public:
+    static constexpr const char* BGM_VOLUME_KEY = "BGM_VOLUME_KEY";
+    static constexpr const char* SE_VOLUME_KEY = "SE_VOLUME_KEY";
+    static constexpr float BGM_VOLUME_DEFULT = 1.0f;
+    static constexpr float SE_VOLUME_DEFULT = 1.0f;
+    static constexpr float BGM_FADE_SPEED_RATE_HIGH = 0.9f;
+    static constexpr float BGM_FADE_SPEED_RATE_LOW = 0.3f;
+
+    // `timers` runs the delayed effects; it must outlive scene changes.
+    AudioManager(engine::Audio& audio, engine::Preferences& preferences, engine::TimerQueue& timers,
+                 const std::filesystem::path& assetDir);
+
+    void PlaySE(const std::string& seName, float delay);
+    // As PlaySE, but an empty name plays "se_increment". Delay comes first.
+    void PlayIncrementSE(float delay, const std::string& incrementSeNm);
+    void PlayBGM(const std::string& bgmName, float fadeSpeedRate);
+    void FadeOutBGM(float fadeSpeedRate);
+    void ChangeVolume(float BGMVolume, float SEVolume);
+
+    // Runs the music fade; called every frame.
+    void update(float dt);
+
+    float seVolume() const { return _seVolume; }
+    float bgmVolume() const { return _audio.musicVolume(); }
+    bool hasSE(const std::string& name) const { return _seDic.contains(name); }
+
+    // Observes every effect actually played (tests and the debug log).
+    std::function<void(const std::string&)> onEffectPlayed;
+
+    bool playBgmFlg = true;
+    bool playSeFlg = true;
+
+  private:
+    void DelayPlaySE(const std::string& seName);
+    float storedBgmVolume() const;
+
+    engine::Audio& _audio;
+    engine::Preferences& _preferences;
+    engine::TimerQueue& _timers;
+    engine::AudioClips _bgmDic;
+    engine::AudioClips _seDic;
+    std::string _nextBGMName;
+    float _bgmFadeSpeedRate = BGM_FADE_SPEED_RATE_HIGH;
+    bool _isFadeOut = false;
+    float _seVolume = SE_VOLUME_DEFULT;
+};
+
+}  // namespace lumora::game

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Scene.h"
+
+namespace lumora::game {
+
+// Builds "MiddleScene", the loading scene between the title and the play scene.
+void buildMiddleScene(engine::Scene& scene);
+
+}  // namespace lumora::game

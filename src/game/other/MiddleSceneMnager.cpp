@@ -1,0 +1,98 @@
+#include "other/MiddleSceneMnager.h"
+
+#include "engine/App.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Tween.h"
+#include "global/GlobalData.h"
+#include "log/Log.h"
+#include "util/CommonUtil.h"
+
+namespace lumora::game {
+
+void MiddleSceneMnager::awake() {
+    engine::Scene& owner = scene();
+    imgBackGround = owner.find("imgBackGround")->ref();
+    imgOverGround = owner.find("imgOverGround")->ref();
+    pnlHeader = owner.find("pnlHeader")->ref();
+    pnlFotter = owner.find("pnlFotter")->ref();
+}
+
+void MiddleSceneMnager::start() {
+    setHeaderFotterPos();
+    // The previous scene's pictures are returned before the next one loads.
+    app().collectMemory();
+    const GlobalData* global = GlobalData::Instance();
+    const GlobalData::SCENE next = global ? global->nextScene : GlobalData::SCENE::NONE;
+    if (next == GlobalData::SCENE::MAIN) {
+        _nextSceneNm = "MainScene";
+    } else if (next == GlobalData::SCENE::TITLE) {
+        _nextSceneNm = "TitleScene";
+    } else {
+        // No caller leaves the destination empty; the title is the safe place to go.
+        log::error("MiddleScene: no destination, going to the title");
+        _nextSceneNm = "TitleScene";
+    }
+    loadScene();
+}
+
+void MiddleSceneMnager::setHeaderFotterPos() {
+    const engine::Screen& screen = app().screen();
+    float headerShift = 0.0f;
+    float footerShift = 0.0f;
+    switch (CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight())) {
+        case CommonUtil::SCREEN_ASPECT::RATIO_3_4:
+            headerShift = 100.0f;
+            footerShift = -100.0f;
+            break;
+        case CommonUtil::SCREEN_ASPECT::RATIO_9_16_OVER:
+            headerShift = -50.0f;
+            footerShift = 50.0f;
+            break;
+        default:
+            return;
+    }
+    if (engine::Node* header = pnlHeader.get()) {
+        header->position.y += headerShift;
+    }
+    if (engine::Node* footer = pnlFotter.get()) {
+        footer->position.y += footerShift;
+    }
+}
+
+void MiddleSceneMnager::loadScene() {
+    _async = app().loadSceneAsync(_nextSceneNm);
+    _async->allowSceneActivation = false;
+}
+
+void MiddleSceneMnager::update(float) {
+    if (_async && !_loadSeen && _async->progress() >= 0.9f) {
+        _loadSeen = true;
+        _sceneLoaded = true;
+    }
+    if (_sceneLoaded) {
+        _sceneLoaded = false;
+        const GlobalData* global = GlobalData::Instance();
+        overGroundFade(global && global->nextScene == GlobalData::SCENE::MAIN);
+    }
+}
+
+void MiddleSceneMnager::overGroundFade(bool fadeToBlack) {
+    engine::Node* overlay = imgOverGround.get();
+    if (!overlay) {
+        return;
+    }
+    const engine::Color target{0.0f, 0.0f, 0.0f, fadeToBlack ? 0.95f : 0.25f};
+    scene().tweens().play(engine::Tween::color(*overlay, target, 0.5).onComplete([this] {
+        after(0.25, [this] { sceneChange(); });
+    }));
+}
+
+void MiddleSceneMnager::sceneChange() {
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->nextScene = GlobalData::SCENE::NONE;
+    }
+    _async->allowSceneActivation = true;
+}
+
+}  // namespace lumora::game

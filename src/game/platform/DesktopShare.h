@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/App.h"
+
+namespace lumora::game {
+
+// The desktop's stand-in for a phone's share sheet: keeps a time-stamped
+// copy of the picture in the player's pictures folder, puts the text and
+// link on the clipboard and says briefly where the picture went.
+class DesktopShare {
+  public:
+    DesktopShare(engine::App& app, std::filesystem::path picturesFolder);
+
+    void share(const std::string& text, const std::string& link,
+               const std::filesystem::path& image);
+
+    // $XDG_PICTURES_DIR, else ~/Pictures, else the data folder.
+    static std::filesystem::path defaultPicturesFolder(const std::filesystem::path& dataFolder);
+
+  private:
+    void showNotice(const std::string& message);
+
+    engine::App& _app;
+    std::filesystem::path _picturesFolder;
+};
+
+}  // namespace lumora::game

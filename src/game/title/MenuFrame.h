@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Resources.h"
+
+namespace lumora::game {
+
+// Builds the title's menu frame "pnlMenu" (hidden) with its four panels
+// "objMenuShop", "objMenuMission", "objMenuHistory" and "objMenuSetting".
+engine::Node& buildMenuFrame(engine::Node& canvas, engine::Resources& resources);
+
+}  // namespace lumora::game

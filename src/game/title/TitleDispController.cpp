@@ -1,0 +1,183 @@
+#include "title/TitleDispController.h"
+
+#include <string>
+
+#include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/MSystemAccess.h"
+#include "engine/App.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "global/AdManager.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "global/MovieAdManager.h"
+#include "util/CommonUtil.h"
+#include "util/SpriteCache.h"
+
+namespace lumora::game {
+namespace {
+
+engine::NodeRef refOf(engine::Scene& scene, const char* name) {
+    engine::Node* node = scene.find(name);
+    return node ? node->ref() : engine::NodeRef{};
+}
+
+}  // namespace
+
+void TitleDispController::awake() {
+    engine::Scene& owner = scene();
+    objTitleMngr = refOf(owner, "ObjTitleManager");
+    pnlHeader = refOf(owner, "pnlHeader");
+    pnlFotter = refOf(owner, "pnlFotter");
+    btnMenuShop = refOf(owner, "btnMenuShop");
+    btnMenuMission = refOf(owner, "btnMenuMission");
+    btnMenuHistory = refOf(owner, "btnMenuHistory");
+    btnMenuSetting = refOf(owner, "btnMenuSetting");
+    txtHighModePoint = refOf(owner, "txtHighModePoint");
+    if (engine::Node* dialog = owner.find("objDialog")) {
+        _dialog = std::make_unique<DialogView>(*dialog);
+    }
+}
+
+void TitleDispController::start() {
+    setHeaderFotterPos();
+    dispMenuButton();
+    dispHighModePoint();
+}
+
+void TitleDispController::setHeaderFotterPos() {
+    const engine::Screen& screen = app().screen();
+    float headerShift = 0.0f;
+    float footerShift = 0.0f;
+    switch (CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight())) {
+        case CommonUtil::SCREEN_ASPECT::RATIO_3_4:
+            headerShift = 75.0f;
+            footerShift = -100.0f;
+            break;
+        case CommonUtil::SCREEN_ASPECT::RATIO_9_16_OVER:
+            headerShift = -50.0f;
+            footerShift = 50.0f;
+            break;
+        default:
+            return;
+    }
+    if (engine::Node* header = pnlHeader.get()) {
+        header->position.y += headerShift;
+    }
+    if (engine::Node* footer = pnlFotter.get()) {
+        footer->position.y += footerShift;
+    }
+}
+
+void TitleDispController::dispMenuButton() {
+    for (const engine::NodeRef& button : {btnMenuShop, btnMenuMission, btnMenuHistory}) {
+        if (engine::Node* node = button.get()) {
+            node->setActive(false);
+        }
+    }
+    const auto rows = MSystemAccess().selectData(MSystemAccess::M_SYSTEM_SELECT);
+    if (rows.empty()) {
+        return;
+    }
+    const MSystemEntity& system = rows.front();
+    const struct {
+        const engine::NodeRef& button;
+        int flag;
+    } menus[] = {{btnMenuShop, system.MenuA_OpenFlg},
+                 {btnMenuMission, system.MenuB_OpenFlg},
+                 {btnMenuHistory, system.MenuC_OpenFlg}};
+    for (const auto& menu : menus) {
+        if (engine::Node* node = menu.button.get()) {
+            node->setActive(menu.flag == 1);
+        }
+    }
+}
+
+void TitleDispController::dispHighModePoint() {
+    const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    const int points = rows.empty() ? 0 : rows.front().SetteiHighPoint;
+    if (engine::Node* label = txtHighModePoint.get()) {
+        label->setText("高設定ポイント:" + std::to_string(points));
+    }
+}
+
+void TitleDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
+    GlobalData* global = GlobalData::Instance();
+    switch (alertTypeEnum) {
+        case ALERT_TYPE_ENUM::AD_INTERSTITIAL:
+            if (AdManager* ads = AdManager::Instance()) {
+                ads->ShowAd();
+            }
+            return;
+        case ALERT_TYPE_ENUM::GET_MISSION_REWARD:
+            if (AudioManager* audio = AudioManager::Instance()) {
+                audio->PlaySE("se_cash", 0.0f);
+            }
+            break;
+        case ALERT_TYPE_ENUM::AD_MOVIE_TITLE:
+        case ALERT_TYPE_ENUM::AD_MOVIE_MAIN:
+            if (global) {
+                global->viewMovieAdType = alertTypeEnum == ALERT_TYPE_ENUM::AD_MOVIE_TITLE
+                                              ? GlobalData::MOVIE_AD_TYPE::SETTEI_TO_HIGH
+                                              : GlobalData::MOVIE_AD_TYPE::ADD_GAME_COUNT;
+            }
+            if (MovieAdManager* movies = MovieAdManager::Instance()) {
+                movies->ShowRewardedAd();
+            }
+            return;
+        default:
+            break;
+    }
+    if (!_dialog || !global) {
+        return;
+    }
+    dialogDispBefore();
+    global->setAlertEntity(alertTypeEnum);
+    const MAlertEntity& row = global->mAlertEntity;
+    _dialog->setFrameSize(row.FrameSizeWidth, row.FrameSizeHeight);
+    if (const SpriteCache* sprites = SpriteCache::Instance()) {
+        _dialog->showButtons(row, *sprites);
+        if (row.AlertImgNo > 0) {
+            _dialog->hideText();
+            _dialog->showPicture(sprites->getDialog(row.AlertImgNo));
+        }
+    }
+    if (row.AlertImgNo <= 0) {
+        _dialog->showText(row.AlertText.value_or(""), global->strReplacementX1,
+                          global->strReplacementX2, global->strReplacementX3);
+    }
+    dialogDisp(row.ShowEffect);
+}
+
+void TitleDispController::dialogDispBefore() {
+    if (_dialog) {
+        _dialog->reset();
+    }
+}
+
+void TitleDispController::setDialogButtonImage(int btnLayout,
+                                               MAlertAccess::BUTTON_TYPE_ENUM btnType,
+                                               MAlertAccess::COLOR_ENUM btnColor, int btnNo) {
+    const SpriteCache* sprites = SpriteCache::Instance();
+    if (_dialog && sprites) {
+        _dialog->setDialogButtonImage(btnLayout, btnType, btnColor, btnNo, *sprites);
+    }
+}
+
+void TitleDispController::dialogDisp(int effect) {
+    if (_dialog) {
+        _dialog->dialogDisp(effect, scene().tweens());
+    }
+    // The title's replacement texts are good for one dialog only.
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->setReplacementText("", "", "");
+    }
+}
+
+void TitleDispController::hiddenDialog() {
+    if (_dialog) {
+        _dialog->hiddenDialog();
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,327 @@
+#include "title/TitleSceneManager.h"
+
+#include <string>
+
+#include "dbaccess/access/DAchievementAccess.h"
+#include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/DHistoryAccess.h"
+#include "dbaccess/access/DSettingAccess.h"
+#include "dbaccess/access/MAchievementAccess.h"
+#include "dbaccess/access/MServiceAccess.h"
+#include "engine/App.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "log/Log.h"
+#include "title/TitleDispController.h"
+#include "util/AchievementCheckUtil.h"
+#include "util/CommonUtil.h"
+#include "util/LocalClock.h"
+
+namespace lumora::game {
+namespace {
+
+void playSE(const char* name) {
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlaySE(name, 0.0f);
+    }
+}
+
+}  // namespace
+
+void TitleSceneManager::awake() {
+    engine::Scene& owner = scene();
+    if (engine::Node* node = owner.find("Canvas")) {
+        canvas = node->ref();
+        _titleDispCtrl = node->getComponent<TitleDispController>();
+    }
+    if (engine::Node* node = owner.find("pnlMenu")) {
+        pnlMenu = node->ref();
+        _menuCtrl = node->getComponent<MenuController>();
+    }
+    // One finger only is the engine's input model; the title runs windowed.
+    app().setFullscreen(false);
+    checkToInitDGameData();
+    setSoundSettingData();
+    const engine::Screen& screen = app().screen();
+    CommonUtil* util = CommonUtil::Instance();
+    const bool tablet =
+        CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()) ==
+        CommonUtil::SCREEN_ASPECT::RATIO_3_4;
+    if (util && (tablet || util->checkAdHidden())) {
+        if (GlobalData* global = GlobalData::Instance()) {
+            global->adHidden = true;
+        }
+        util->adHidden();
+    }
+}
+
+void TitleSceneManager::checkToInitDGameData() {
+    DGameAccess access;
+    if (access.checkDataExist(1)) {
+        return;
+    }
+    const auto rows = access.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0);
+    if (rows.empty()) {
+        log::debug("登録用の初期データが存在しませんでした");
+        return;
+    }
+    DGameEntity player = rows.front();
+    player.Idx = 1;
+    access.insertData(player);
+}
+
+void TitleSceneManager::setSoundSettingData() {
+    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1);
+    AudioManager* audio = AudioManager::Instance();
+    if (rows.empty() || !audio) {
+        return;
+    }
+    const bool on = rows.front().SoundEffect != 0;
+    audio->playBgmFlg = on;
+    audio->playSeFlg = on;
+}
+
+void TitleSceneManager::start() {
+    GlobalData* global = GlobalData::Instance();
+    if (!global) {
+        return;
+    }
+    log::debug("Language = ", global->language == GlobalData::LANGUAGE::JP ? "JP" : "NONE");
+    if (global->mAchievementUpdateFlg) {
+        updateMAchievement();
+        global->mAchievementUpdateFlg = false;
+    }
+    if (DGameAccess().checkDataExist(2)) {
+        startAlertEvent(ALERT_TYPE_ENUM::CONTINUE);
+        return;
+    }
+    global->isContinue = false;
+    switch (global->returnTitleEvent) {
+        case GlobalData::RETURN_TITLE_EVENT::AD_INTERSTITIAL:
+            startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
+            break;
+        case GlobalData::RETURN_TITLE_EVENT::PLEASE_REVIEW:
+            _mSysAccs.updateData(MSystemAccess::REVIEW_FLG, 1);
+            startAlertEvent(ALERT_TYPE_ENUM::PLEASE_REVIEW);
+            break;
+        case GlobalData::RETURN_TITLE_EVENT::MISSION_OPEN:
+            startAlertEvent(ALERT_TYPE_ENUM::OPEN_MISSION);
+            break;
+        case GlobalData::RETURN_TITLE_EVENT::HISTORY_OPEN:
+            startAlertEvent(ALERT_TYPE_ENUM::OPEN_HISTORY);
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleSceneManager::update(float) {
+    GlobalData* global = GlobalData::Instance();
+    if (!global) {
+        return;
+    }
+    if (global->compMovieAd) {
+        global->compMovieAd = false;
+        playAdMovieAfter();
+    }
+    if (global->failedMovieAd) {
+        global->failedMovieAd = false;
+        playAdMovieFailedAfter();
+    }
+}
+
+void TitleSceneManager::updateMAchievement() {
+    DAchievementAccess pending;
+    const auto rows = pending.selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL);
+    if (rows.empty()) {
+        return;
+    }
+    MAchievementAccess missions;
+    for (const DAchievementEntity& row : rows) {
+        missions.updateCompDT(row.AchievementNo, row.CompleteYear, row.CompleteMonth,
+                              row.CompleteDay, row.CompleteHour, row.CompleteMinute,
+                              row.CompleteSec, 1);
+    }
+    pending.deleteDataAll();
+}
+
+void TitleSceneManager::startAlertEvent(ALERT_TYPE_ENUM alertType) {
+    GlobalData* global = GlobalData::Instance();
+    if (!global) {
+        return;
+    }
+    global->setAlertEntity(alertType);
+    const MAlertEntity& row = global->mAlertEntity;
+    if (row.ProgressType == 0) {
+        if (_titleDispCtrl) {
+            _titleDispCtrl->dispDialog(alertType);
+        }
+        return;
+    }
+    instantiateProgress(ProgressManager::CALLING_SCENE::NONE, row.ProgressType, row.ProgressWait);
+}
+
+void TitleSceneManager::instantiateProgress(ProgressManager::CALLING_SCENE, int progressType,
+                                            int waitVal) {
+    engine::Node* parent = canvas.get();
+    if (!parent) {
+        return;
+    }
+    engine::Node& overlay = app().instantiate(ProgressManager::TEMPLATE_NAME, *parent);
+    overlay.position = {};
+    if (auto* progress = overlay.getComponent<ProgressManager>()) {
+        progress->setParam(ProgressManager::CALLING_SCENE::TITLE, progressType, waitVal);
+        progress->startProgress();
+    }
+}
+
+void TitleSceneManager::progressAfter() {
+    if (const GlobalData* global = GlobalData::Instance(); global && _titleDispCtrl) {
+        _titleDispCtrl->dispDialog(static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType));
+    }
+    log::debug("プログレスバーの表示が完了しました");
+}
+
+bool TitleSceneManager::checkDispAdMovieDialog() {
+    const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    return !rows.empty() && rows.front().SetteiHighPoint >= 100;
+}
+
+void TitleSceneManager::sceneChangeToGame(bool checkAdMovieAnnounce) {
+    GlobalData* global = GlobalData::Instance();
+    if (!global) {
+        return;
+    }
+    if (checkAdMovieAnnounce && checkDispAdMovieDialog()) {
+        const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+        if (!rows.empty()) {
+            global->setReplacementText("100", std::to_string(rows.front().SetteiHighPoint), "");
+        }
+        startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_ANNOUNCE);
+        return;
+    }
+    global->nextScene = GlobalData::SCENE::MAIN;
+    app().loadScene("MiddleScene");
+}
+
+void TitleSceneManager::continueGame() {
+    playSE("se_reelspin");
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->isContinue = true;
+    }
+    sceneChangeToGame(false);
+}
+
+void TitleSceneManager::showTitleMenu(MenuController::TITLE_MENU titleMenu) {
+    if (_menuCtrl) {
+        _menuCtrl->showMenu(titleMenu);
+    }
+}
+
+void TitleSceneManager::playAdMovieAfter() {
+    GlobalData* global = GlobalData::Instance();
+    if (!global) {
+        return;
+    }
+    global->isSetteiHighByMovieAdReward = true;
+    DGameAccess game;
+    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    if (!rows.empty()) {
+        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, rows.front().SetteiHighPoint - 100);
+    }
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->addViewMovieCount();
+    }
+    checkToUpdateViewAdMovie();
+    global->setReplacementText("250", "100", "");
+    startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_TITLE);
+}
+
+void TitleSceneManager::checkToUpdateViewAdMovie() {
+    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
+    if (rows.empty() || !checker) {
+        return;
+    }
+    const int number = checker->checkAchievement(MAchievementAccess::ACHIEVE_TYPE::VIEW_AD_MOVIE,
+                                                 rows.front().ViewAdMovieCount);
+    if (number == 0 || number == -1) {
+        return;
+    }
+    const LocalDateTime now = localNow();
+    MAchievementAccess().updateCompDT(number, now.year, now.month, now.day, now.hour, now.minute,
+                                      now.second, 1);
+}
+
+void TitleSceneManager::playAdMovieFailedAfter() {
+    // Shown directly: a failed video needs no progress overlay.
+    if (_titleDispCtrl) {
+        _titleDispCtrl->dispDialog(ALERT_TYPE_ENUM::VIEW_MOVIE_FAILED_TITLE);
+    }
+}
+
+void TitleSceneManager::playMainSE() {
+    playSE("se_main");
+}
+
+void TitleSceneManager::playGameStartSE() {
+    playSE("se_reelspin");
+}
+
+void TitleSceneManager::debug(int debugNum) {
+    DGameAccess game;
+    switch (debugNum) {
+        case 1:
+            game.updateData(DGameAccess::CURRENT_GOLD, 1, 9999999);
+            game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, 10000);
+            break;
+        case 2:
+            DAchievementAccess().deleteDataAll();
+            MAchievementAccess().updateInitAll();
+            break;
+        case 4: {
+            DHistoryAccess history;
+            const auto rows = history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+            if (!rows.empty()) {
+                history.updateData(DHistoryAccess::TOTAL_GANE_COUNT, 1,
+                                   rows.front().TotalGameCount + 1000);
+            }
+            break;
+        }
+        case 5:
+            startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
+            break;
+        case 6:
+            startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_TITLE);
+            break;
+        case 7: {
+            const auto templateRow = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0);
+            if (!templateRow.empty()) {
+                DGameEntity player = templateRow.front();
+                player.Idx = 1;
+                game.updateDataAll(player);
+            }
+            DHistoryEntity empty{};
+            empty.Idx = 1;
+            DHistoryAccess().updateDataAll(empty);
+            MAchievementAccess().updateInitAll();
+            DAchievementAccess().deleteDataAll();
+            MServiceAccess().updateInitAll();
+            break;
+        }
+        case 8:
+            if (CommonUtil* util = CommonUtil::Instance()) {
+                util->OnShare();
+            }
+            break;
+        case 9:
+            startAlertEvent(ALERT_TYPE_ENUM::PLEASE_REVIEW);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "dbaccess/access/MAlertAccess.h"
+#include "dbaccess/access/MSystemAccess.h"
+#include "engine/Component.h"
+#include "engine/NodeRef.h"
+#include "global/ProgressManager.h"
+#include "title/MenuController.h"
+
+namespace lumora::game {
+
+class TitleDispController;
+
+// The title's flow: what greets the player at each start (the continue
+// offer, an advertisement, a review request, a menu unlocked), new and
+// continued plays, the rewarded video for a high setting, alerts.
+class TitleSceneManager : public engine::Component {
+  public:
+    using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
+
+    void awake() override;
+    void start() override;
+    void update(float dt) override;
+
+    void sceneChangeToGame(bool checkAdMovieAnnounce);
+    void showTitleMenu(MenuController::TITLE_MENU titleMenu);
+    void continueGame();
+    void startAlertEvent(ALERT_TYPE_ENUM alertType);
+    void instantiateProgress(ProgressManager::CALLING_SCENE callingScene, int progressType,
+                             int waitVal);
+    void progressAfter();
+    void playAdMovieAfter();
+    void playAdMovieFailedAfter();
+    void updateMAchievement();
+    void setSoundSettingData();
+    void playMainSE();
+    void playGameStartSE();
+    void debug(int debugNum);
+
+    engine::NodeRef canvas;
+    engine::NodeRef pnlMenu;
+
+  private:
+    void checkToInitDGameData();
+    bool checkDispAdMovieDialog();
+    void checkToUpdateViewAdMovie();
+
+    TitleDispController* _titleDispCtrl = nullptr;
+    MenuController* _menuCtrl = nullptr;
+    MSystemAccess _mSysAccs;
+};
+
+}  // namespace lumora::game

@@ -1,0 +1,231 @@
+#include "title/TitleTapManager.h"
+
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "title/SettingMenuManager.h"
+#include "title/ShopMenuManager.h"
+#include "title/TitleDispController.h"
+#include "title/TitleSceneManager.h"
+#include "util/CommonUtil.h"
+
+namespace lumora::game {
+namespace {
+
+using Alert = MAlertAccess::ALERT_TYPE_ENUM;
+
+Alert alertOnScreen() {
+    const GlobalData* global = GlobalData::Instance();
+    return global ? static_cast<Alert>(global->mAlertEntity.AlertType) : Alert::NONE;
+}
+
+}  // namespace
+
+void TitleTapManager::awake() {
+    engine::Scene& owner = scene();
+    if (engine::Node* node = owner.find("ObjTitleManager")) {
+        objTitleManager = node->ref();
+        _titleSceneMngr = node->getComponent<TitleSceneManager>();
+    }
+    if (engine::Node* node = owner.find("Canvas")) {
+        canvas = node->ref();
+        _titleDispCtrl = node->getComponent<TitleDispController>();
+    }
+    if (engine::Node* node = owner.find("objMenuShop")) {
+        objMenuShop = node->ref();
+        _shopMenuMngr = node->getComponent<ShopMenuManager>();
+    }
+    if (engine::Node* node = owner.find("objMenuSetting")) {
+        objMenuSetting = node->ref();
+        _settingMenuMngr = node->getComponent<SettingMenuManager>();
+    }
+    wire("btnGameStart", &TitleTapManager::tapGameStart);
+    wire("btnMenuShop", &TitleTapManager::tapMenuShop);
+    wire("btnMenuMission", &TitleTapManager::tapMenuMission);
+    wire("btnMenuHistory", &TitleTapManager::tapMenuHistory);
+    wire("btnMenuSetting", &TitleTapManager::tapMenuSetting);
+    wire("btnReview", &TitleTapManager::tapReview);
+    wire("btnKaiseki", &TitleTapManager::tapKaiseki);
+    wire("btnHighModePoint", &TitleTapManager::tapHighModePoint);
+    wire("btnDialogA1", &TitleTapManager::tapTitleDialogA1);
+    wire("btnDialogB1", &TitleTapManager::tapTitleDialogB1);
+    wire("btnDialogB2", &TitleTapManager::tapTitleDialogB2);
+    wire("btnDialogClose", &TitleTapManager::tapTitleDialogA1);
+}
+
+void TitleTapManager::wire(const char* buttonName, void (TitleTapManager::*handler)()) {
+    engine::Node* node = scene().find(buttonName);
+    if (!node) {
+        return;
+    }
+    node->makeButton().onClick = [this, handler] {
+        if (AudioManager* audio = AudioManager::Instance();
+            audio && handler != &TitleTapManager::tapGameStart) {
+            audio->PlaySE("se_main", 0.0f);
+        }
+        (this->*handler)();
+    };
+}
+
+void TitleTapManager::tapGameStart() {
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->isContinue = false;
+    }
+    if (_titleSceneMngr) {
+        _titleSceneMngr->playGameStartSE();
+        _titleSceneMngr->sceneChangeToGame(true);
+    }
+}
+
+void TitleTapManager::tapMenuShop() {
+    if (_titleSceneMngr) {
+        _titleSceneMngr->showTitleMenu(MenuController::TITLE_MENU::SHOP);
+    }
+}
+
+void TitleTapManager::tapMenuMission() {
+    if (_titleSceneMngr) {
+        _titleSceneMngr->showTitleMenu(MenuController::TITLE_MENU::MISSION);
+    }
+}
+
+void TitleTapManager::tapMenuHistory() {
+    if (_titleSceneMngr) {
+        _titleSceneMngr->showTitleMenu(MenuController::TITLE_MENU::HISTORY);
+    }
+}
+
+void TitleTapManager::tapMenuSetting() {
+    if (_titleSceneMngr) {
+        _titleSceneMngr->showTitleMenu(MenuController::TITLE_MENU::SETTING);
+    }
+}
+
+void TitleTapManager::tapReview() {
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->toStorePage(CommonUtil::PELLWICK_APP::LUMORA);
+    }
+}
+
+void TitleTapManager::tapKaiseki() {
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->instantiateKaiseki("Canvas");
+    }
+}
+
+void TitleTapManager::tapHighModePoint() {
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->setReplacementText("100", "", "");
+    }
+    if (_titleSceneMngr) {
+        _titleSceneMngr->startAlertEvent(Alert::ANNOUNCE_HIGH_MODE_POINT);
+    }
+}
+
+void TitleTapManager::tapTitleDialogA1() {
+    switch (alertOnScreen()) {
+        case Alert::CONTINUE:
+            if (_titleSceneMngr) {
+                _titleSceneMngr->continueGame();
+            }
+            break;
+        case Alert::VIEW_MOVIE_COMP_TITLE:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            if (_titleSceneMngr) {
+                _titleSceneMngr->sceneChangeToGame(false);
+            }
+            break;
+        case Alert::SHOP_NOT_ENOUGH_MONEY:
+        case Alert::CANT_PURCHASE:
+        case Alert::VIEW_MOVIE_FAILED_TITLE:
+        case Alert::OPEN_MISSION:
+        case Alert::OPEN_HISTORY:
+        case Alert::COMP_AD_HIDDEN:
+        case Alert::GET_MISSION_REWARD:
+        case Alert::ANNOUNCE_HIGH_MODE_POINT:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleTapManager::tapTitleDialogB1() {
+    switch (alertOnScreen()) {
+        case Alert::PLEASE_REVIEW:
+        case Alert::SHOP_KAKUNIN:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            break;
+        case Alert::SETTING_KAKUNIN:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            if (_settingMenuMngr) {
+                _settingMenuMngr->closeThis(true);
+            }
+            break;
+        case Alert::AD_MOVIE_ANNOUNCE:
+            if (GlobalData* global = GlobalData::Instance()) {
+                global->isContinue = false;
+            }
+            if (_titleSceneMngr) {
+                _titleSceneMngr->sceneChangeToGame(false);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleTapManager::tapTitleDialogB2() {
+    switch (alertOnScreen()) {
+        case Alert::PLEASE_REVIEW:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            tapReview();
+            break;
+        case Alert::SHOP_KAKUNIN:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            if (_shopMenuMngr) {
+                _shopMenuMngr->tapBuy();
+            }
+            break;
+        case Alert::SETTING_KAKUNIN:
+            if (_settingMenuMngr) {
+                _settingMenuMngr->updateChangedSetting();
+            }
+            if (_titleSceneMngr) {
+                _titleSceneMngr->setSoundSettingData();
+            }
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            if (_settingMenuMngr) {
+                _settingMenuMngr->closeThis(true);
+            }
+            break;
+        case Alert::AD_MOVIE_ANNOUNCE:
+            if (_titleDispCtrl) {
+                _titleDispCtrl->hiddenDialog();
+            }
+            if (_titleSceneMngr) {
+                _titleSceneMngr->startAlertEvent(Alert::AD_MOVIE_TITLE);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/NodeRef.h"
+
+namespace lumora::game {
+
+class TitleSceneManager;
+class TitleDispController;
+class ShopMenuManager;
+class SettingMenuManager;
+
+// Every tap handler of the title, the three dialog buttons included; the
+// dialog buttons act by the type of the alert on screen.
+class TitleTapManager : public engine::Component {
+  public:
+    void awake() override;
+
+    void tapGameStart();
+    void tapMenuShop();
+    void tapMenuMission();
+    void tapMenuHistory();
+    void tapMenuSetting();
+    void tapReview();
+    void tapKaiseki();
+    void tapHighModePoint();
+    void tapTitleDialogA1();
+    void tapTitleDialogB1();
+    void tapTitleDialogB2();
+
+    engine::NodeRef objTitleManager;
+    engine::NodeRef canvas;
+    engine::NodeRef objMenuShop;
+    engine::NodeRef objMenuSetting;
+
+  private:
+    void wire(const char* buttonName, void (TitleTapManager::*handler)());
+
+    TitleSceneManager* _titleSceneMngr = nullptr;
+    TitleDispController* _titleDispCtrl = nullptr;
+    ShopMenuManager* _shopMenuMngr = nullptr;
+    SettingMenuManager* _settingMenuMngr = nullptr;
+};
+
+}  // namespace lumora::game
