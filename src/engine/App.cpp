@@ -1,0 +1,403 @@
+#include "engine/App.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/Log.h"
+#include "engine/SceneDump.h"
+#include "engine/Screenshot.h"
+
+namespace lumora::engine {
+
+namespace {
+constexpr double kHeadlessStep = 1.0 / 60.0;
+}  // namespace
+
+// SDL and its satellite libraries, initialised for the life of the App.
+class SdlSession {
+  public:
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() {
+        if (_ttf) {
+            TTF_Quit();
+        }
+        if (_image) {
+            IMG_Quit();
+        }
+        if (_sdl) {
+            SDL_Quit();
+        }
+    }
+
+    bool open() {
+        _sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        if (!_sdl) {
+            log::error("SDL cannot start: ", SDL_GetError());
+            return false;
+        }
+        _image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+        if (!_image) {
+            log::error("SDL_image has no PNG support: ", IMG_GetError());
+        }
+        _ttf = TTF_Init() == 0;
+        if (!_ttf) {
+            log::error("SDL_ttf cannot start: ", TTF_GetError(), "; text will not be drawn");
+        }
+        return true;
+    }
+
+  private:
+    bool _sdl = false;
+    bool _image = false;
+    bool _ttf = false;
+};
+
+namespace {
+
+// Lets a script drive the application through its ordinary paths.
+class AppScriptHost : public ScriptHost {
+  public:
+    explicit AppScriptHost(App& app) : _app(app) {}
+
+    Node* findNode(std::string_view name) override { return _app.find(name); }
+    void pointerDown(Vec2 point) override { _app.input().pointerDown(point); }
+    void pointerUp(Vec2 point) override { _app.input().pointerUp(point); }
+    bool isPointerDown() const override { return _app.input().isPointerDown(); }
+    void key(SDL_Scancode scancode, bool down) override {
+        SDL_Event event{};
+        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = SDL_GetKeyFromScancode(scancode);
+        _app.input().handleEvent(event);
+    }
+    bool screenshot(const std::filesystem::path& file) override { return _app.captureScreen(file); }
+    bool dump(const std::filesystem::path& file) override {
+        std::error_code error;
+        if (file.has_parent_path()) {
+            std::filesystem::create_directories(file.parent_path(), error);
+        }
+        std::ofstream out(file, std::ios::trunc);
+        out << _app.dumpScenes();
+        return static_cast<bool>(out.flush());
+    }
+
+  private:
+    App& _app;
+};
+
+}  // namespace
+
+App::App(AppConfig config)
+    : _config(std::move(config)),
+      _screen(_config.screenWidth, _config.screenHeight),
+      _clock(_config.headless ? FrameClock::virtualSteps(kHeadlessStep) : FrameClock::realTime()),
+      _director(this) {
+    // Exists before start() so the game can bind its keys while setting up.
+    _input = std::make_unique<Input>(
+        [this] {
+            std::vector<Node*> roots{&_director.persistent().root()};
+            if (Scene* scene = _director.current()) {
+                roots.push_back(&scene->root());
+            }
+            return roots;
+        },
+        [this](std::string_view name) { return _director.find(name); });
+    _input->onBack = [this] {
+        if (_hooks.onBackButton) {
+            _hooks.onBackButton();
+        }
+    };
+}
+
+App::~App() = default;
+
+void App::registerScene(std::string name, SceneFactory factory) {
+    _director.registerScene(std::move(name), std::move(factory));
+}
+
+void App::registerTemplate(std::string name, TemplateFactory factory) {
+    _templates.add(std::move(name), std::move(factory));
+}
+
+Node& App::instantiate(std::string_view templateName, Node& parent) {
+    Scene* scene = parent.scene();
+    if (scene == nullptr) {
+        return parent.addChild(_templates.instantiate(templateName));
+    }
+    return scene->adopt(_templates.instantiate(templateName), parent);
+}
+
+int App::run() {
+    if (!start()) {
+        return _status;
+    }
+    while (_running) {
+        frame();
+    }
+    return _status;
+}
+
+bool App::start() {
+    if (_sdl) {
+        return _running;
+    }
+    const auto fail = [this](const std::string& message) {
+        if (!message.empty()) {
+            std::cerr << message << '\n';
+        }
+        _status = 1;
+        return false;
+    };
+    if (!_config.scriptPath.empty()) {
+        ParsedScript parsed = loadScript(_config.scriptPath);
+        if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+            return fail(error->message());
+        }
+        _script = std::make_unique<ScriptRunner>(std::get<Script>(std::move(parsed)), std::cerr);
+    }
+    if (_config.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    }
+    // The back button must arrive as a key instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    _sdl = std::make_unique<SdlSession>();
+    if (!_sdl->open() || !openVideo()) {
+        return fail("LUMORA cannot open its display; see the log above");
+    }
+    const auto dataFolder = resolveDataFolder(_config.dataDir);
+    if (!dataFolder) {
+        return fail("LUMORA has no writable data folder; see the log above");
+    }
+    _fonts = std::make_unique<Fonts>();
+    _resources = std::make_unique<Resources>(_config.assetDir, _sdlRenderer.get());
+    _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts);
+    _audio = std::make_unique<Audio>(true);
+    _preferences = std::make_unique<Preferences>(*dataFolder / "preferences.txt");
+    _platform = std::make_unique<Platform>(*dataFolder, _config.headless);
+    if (_config.pinnedTime) {
+        _platform->clock().pin(*_config.pinnedTime);
+    }
+    refreshScreen();
+
+    if (!_director.hasScene(_firstScene)) {
+        return fail("the first scene '" + _firstScene + "' is not registered");
+    }
+    _director.loadScene(_firstScene);
+    _director.applyRequests();
+    if (_director.current() == nullptr) {
+        return fail("the first scene '" + _firstScene + "' could not be built");
+    }
+    _running = true;
+    return true;
+}
+
+bool App::openVideo() {
+    if (_config.headless) {
+        _offscreen.reset(SDL_CreateRGBSurfaceWithFormat(
+            0, _screen.pixelWidth(), _screen.pixelHeight(), 32, SDL_PIXELFORMAT_RGBA32));
+        if (_offscreen) {
+            _sdlRenderer.reset(SDL_CreateSoftwareRenderer(_offscreen.get()));
+        }
+        if (!_sdlRenderer) {
+            log::error("no off-screen renderer: ", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    _window.reset(SDL_CreateWindow(_config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, _screen.pixelWidth(),
+                                   _screen.pixelHeight(),
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!_window) {
+        log::error("no window: ", SDL_GetError());
+        return false;
+    }
+    _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1,
+                                          SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!_sdlRenderer) {
+        log::info("no accelerated renderer (", SDL_GetError(), "); using software");
+        _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!_sdlRenderer) {
+        log::error("no renderer: ", SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_sdlRenderer.get(), &info);
+    _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        _refreshRate = mode.refresh_rate;
+    }
+    log::info("renderer ", info.name, _vsync ? " with vsync" : " without vsync, paced to ",
+              _vsync ? "" : std::to_string(_refreshRate) + " Hz");
+    return true;
+}
+
+void App::refreshScreen() {
+    int width = _screen.pixelWidth();
+    int height = _screen.pixelHeight();
+    Vec2 windowToPixels{1.0f, 1.0f};
+    if (_window) {
+        SDL_GetRendererOutputSize(_sdlRenderer.get(), &width, &height);
+        int windowW = 0;
+        int windowH = 0;
+        SDL_GetWindowSize(_window.get(), &windowW, &windowH);
+        if (windowW > 0 && windowH > 0) {
+            windowToPixels = {static_cast<float>(width) / static_cast<float>(windowW),
+                              static_cast<float>(height) / static_cast<float>(windowH)};
+        }
+    }
+    const Screen screen(width, height);
+    const bool changed = !(screen == _screen);
+    _screen = screen;
+    _input->setScreen(_screen, windowToPixels);
+    _director.setLayoutSize(_screen.layoutSize());
+    if (changed) {
+        _director.notifyScreenResized(_screen);
+        if (_hooks.onScreenResized) {
+            _hooks.onScreenResized(_screen);
+        }
+    }
+}
+
+void App::frame() {
+    if (!_running) {
+        return;
+    }
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+    _frameTime = _clock.tick();
+    ++_frameCount;
+    _director.beginFrame(_frameTime);
+    pollEvents();
+    if (_script) {
+        AppScriptHost host(*this);
+        _script->frame(host, _frameTime);
+        if (_script->isFinished()) {
+            quit(_script->exitStatus());
+        }
+    }
+    const auto dt = static_cast<float>(_frameTime);
+    _director.updateComponents(dt);
+    _director.advanceTweens();
+    _director.fireTimers();
+    drawFrame();
+    SDL_RenderPresent(_sdlRenderer.get());
+    _renderer->endFrame();
+    _director.flushDestroyed();
+    _director.applyRequests();
+    if (_quitRequested) {
+        _running = false;
+        if (_hooks.onQuit) {
+            _hooks.onQuit();
+        }
+        return;
+    }
+    pace(frameStart);
+}
+
+void App::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit(0);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (_hooks.onWillEnterBackground) {
+                    _hooks.onWillEnterBackground();
+                }
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (_hooks.onDidEnterForeground) {
+                    _hooks.onDidEnterForeground();
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    refreshScreen();
+                }
+                break;
+            default:
+                _input->handleEvent(event);
+                break;
+        }
+    }
+}
+
+void App::drawFrame() {
+    _renderer->clear(_config.clearColor);
+    if (Scene* scene = _director.current()) {
+        _renderer->draw(scene->root(), _screen);
+    }
+    // Service objects may draw overlays on top of every scene.
+    _renderer->draw(_director.persistent().root(), _screen);
+}
+
+// With vsync, presenting already waits for the display and this sleeps
+// nothing. Some renderers claim vsync and do not wait (the software one, or
+// any of them while the window is hidden), so the frame is always held to the
+// display's rate: an idle screen must not spin a core.
+void App::pace(std::uint64_t frameStart) {
+    if (_config.headless) {
+        return;
+    }
+    const double target = 1.0 / static_cast<double>(_refreshRate);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (spent < target) {
+        SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+    }
+}
+
+void App::quit(int status) {
+    _quitRequested = true;
+    if (!_quitStatusSet) {
+        _quitStatusSet = true;
+        _status = status;
+    }
+}
+
+bool App::captureScreen(const std::filesystem::path& file) {
+    if (!_sdlRenderer) {
+        log::error("screenshot before the display is open");
+        return false;
+    }
+    drawFrame();
+    return saveScreenshot(_sdlRenderer.get(), file);
+}
+
+std::string App::dumpScenes() const {
+    Scene* scene = _director.current();
+    std::string json =
+        "{\"scene\": " + jsonString(scene ? scene->name() : std::string()) + ",\n\"root\": ";
+    json += scene ? dumpTree(scene->root()) : std::string("null\n");
+    json += ",\n\"persistent\": ";
+    json += dumpTree(const_cast<SceneDirector&>(_director).persistent().root());
+    json += "}\n";
+    return json;
+}
+
+void App::collectMemory() {
+    if (_resources) {
+        _resources->unloadUnused();
+    }
+}
+
+void App::setFullscreen(bool fullscreen) {
+    if (_window) {
+        SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+}
+
+}  // namespace lumora::engine

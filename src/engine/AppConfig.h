@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/LocalClock.h"
+
+namespace lumora::engine {
+
+class Screen;
+
+struct AppConfig {
+    // Dummy video and audio drivers, the software renderer, an off-screen
+    // target and a virtual clock of exactly 1/60 s per frame.
+    bool headless = false;
+    int screenWidth = 540;  // pixels
+    int screenHeight = 960;
+    // Empty: SDL's per-user folder for the maker and the product.
+    std::filesystem::path dataDir;
+    std::filesystem::path assetDir = "build/assets";
+    // Empty: no script.
+    std::filesystem::path scriptPath;
+    std::string windowTitle = "LUMORA";
+    // Answered by the local clock instead of the system time.
+    std::optional<LocalTime> pinnedTime;
+    Color clearColor = colors::black;
+};
+
+// Notifications for the game; all run on the main thread between frames'
+// stages, never inside a component callback.
+struct AppHooks {
+    // The application is about to end (window closed, quit requested): save.
+    std::function<void()> onQuit;
+    // The system is about to suspend the application (phones): save.
+    std::function<void()> onWillEnterBackground;
+    std::function<void()> onDidEnterForeground;
+    // The Android back button; the application stays open either way.
+    std::function<void()> onBackButton;
+    std::function<void(const Screen&)> onScreenResized;
+};
+
+}  // namespace lumora::engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace lumora::engine {
+
+// A sound loaded into memory. Without a sound device the clip has a name but
+// no samples, so the game's logic about which clips exist stays the same.
+struct AudioClip {
+    std::string name;
+    std::shared_ptr<Mix_Chunk> chunk;
+};
+
+using AudioClips = std::map<std::string, AudioClip, std::less<>>;
+
+// A small layer over SDL2_mixer: effects play once on free channels without
+// cutting each other off; music loops on a channel of its own. When no device
+// can be opened every call is accepted and nothing sounds.
+class Audio {
+  public:
+    // `tryDevice` false starts silent at once.
+    explicit Audio(bool tryDevice = true);
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+    ~Audio();
+
+    bool isSilent() const { return !_open; }
+
+    // Every WAV and OGG file directly in the folder, keyed by file name
+    // without extension; a later file with the same name replaces an earlier.
+    // Files that cannot be decoded are reported and left out.
+    AudioClips loadFolder(const std::filesystem::path& folder);
+
+    void playEffect(const AudioClip& clip, float volume = 1.0f);
+
+    void playMusic(const AudioClip& clip, float volume = 1.0f);
+    void stopMusic();
+    void setMusicVolume(float volume);
+    float musicVolume() const { return _musicVolume; }
+    bool isMusicPlaying() const;
+    // Empty when no music plays.
+    const std::string& musicName() const;
+
+  private:
+    bool _open = false;
+    float _musicVolume = 1.0f;
+    std::string _musicName;
+    bool _silentMusicPlaying = false;
+    std::shared_ptr<Mix_Chunk> _musicChunk;
+};
+
+}  // namespace lumora::engine

@@ -1,0 +1,102 @@
+#include "engine/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+#include "engine/Log.h"
+
+namespace lumora::engine {
+
+namespace {
+
+// Noto Color Emoji carries a single 109 px bitmap strike.
+constexpr int kEmojiNativeSize = 109;
+constexpr std::size_t kMaxOpenFonts = 48;
+
+struct FcDeleter {
+    void operator()(FcConfig* p) const { FcConfigDestroy(p); }
+    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> matchFont(const std::string& pattern, char32_t mustHave) {
+    std::unique_ptr<FcConfig, FcDeleter> config(FcInitLoadConfigAndFonts());
+    if (!config) {
+        return std::nullopt;
+    }
+    std::unique_ptr<FcPattern, FcDeleter> query(
+        FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+    if (!query) {
+        return std::nullopt;
+    }
+    FcConfigSubstitute(config.get(), query.get(), FcMatchPattern);
+    FcDefaultSubstitute(query.get());
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcPattern, FcDeleter> match(FcFontMatch(config.get(), query.get(), &result));
+    if (!match || result != FcResultMatch) {
+        return std::nullopt;
+    }
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &charset) != FcResultMatch ||
+        !FcCharSetHasChar(charset, mustHave)) {
+        return std::nullopt;
+    }
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
+        return std::nullopt;
+    }
+    return std::filesystem::path(reinterpret_cast<const char*>(file));
+}
+
+Fonts::Fonts()
+    : _text(matchFont(":lang=ja", U'\u3042')),
+      _emoji(matchFont("Noto Color Emoji", U'\U0001F600')) {
+    if (_text) {
+        log::info("text font: ", _text->string());
+    } else {
+        log::error("no Japanese font found through fontconfig (:lang=ja); text will not be drawn");
+    }
+    if (!_emoji) {
+        log::info("no colour emoji font found (Noto Color Emoji); emoji labels will not be drawn");
+    }
+}
+
+int Fonts::nativeSize(FontFace face) const {
+    return face == FontFace::Emoji ? kEmojiNativeSize : 0;
+}
+
+TTF_Font* Fonts::font(FontFace face, int pixelSize, int outlinePixels) {
+    const auto& file = face == FontFace::Emoji ? _emoji : _text;
+    if (!file) {
+        return nullptr;
+    }
+    if (face == FontFace::Emoji) {
+        pixelSize = kEmojiNativeSize;
+        outlinePixels = 0;
+    }
+    const auto key = std::make_tuple(face, pixelSize, outlinePixels);
+    if (const auto it = _open.find(key); it != _open.end()) {
+        return it->second.get();
+    }
+    if (_open.size() >= kMaxOpenFonts) {
+        // Scale animations visit many sizes; keep the set of open fonts small.
+        _open.clear();
+    }
+    FontHandle opened(TTF_OpenFont(file->string().c_str(), pixelSize));
+    if (!opened) {
+        if (!_reportedOpenFailure) {
+            log::error("font ", file->string(), " cannot be opened: ", TTF_GetError());
+            _reportedOpenFailure = true;
+        }
+        return nullptr;
+    }
+    TTF_SetFontOutline(opened.get(), outlinePixels);
+    TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    TTF_Font* result = opened.get();
+    _open.emplace(key, std::move(opened));
+    return result;
+}
+
+}  // namespace lumora::engine

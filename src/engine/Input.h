@@ -1,0 +1,90 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/NodeRef.h"
+#include "engine/Screen.h"
+
+namespace lumora::engine {
+
+class Node;
+
+// Turns mouse, touch and keys into presses, releases and clicks of controls.
+// There is one pointer: the mouse or the first finger down; other fingers and
+// SDL's mouse events synthesised from touch are ignored. A press goes to the
+// topmost target under the pointer; its release goes to the same control,
+// and counts as a click only over that control. A press inside a scroll view
+// that moves past the drag threshold becomes a drag: the control gets its
+// release without a click and the list follows the pointer.
+class Input {
+  public:
+    // The trees that take input, topmost first.
+    using RootsProvider = std::function<std::vector<Node*>()>;
+    // Looks a control up by name for key bindings.
+    using NodeFinder = std::function<Node*(std::string_view)>;
+
+    Input(RootsProvider roots, NodeFinder finder);
+
+    // Window coordinates to pixels (they differ on high-density screens).
+    void setScreen(const Screen& screen, Vec2 windowToPixels = {1.0f, 1.0f});
+
+    // A key down presses the named control, the key up releases it (and
+    // clicks it while it is still active); key repeats are ignored.
+    void bindKey(SDL_Keycode key, std::string controlName);
+    void unbindKey(SDL_Keycode key);
+
+    // The Android back button; it never closes the application.
+    std::function<void()> onBack;
+
+    // Returns true when the event was an input event.
+    bool handleEvent(const SDL_Event& event);
+
+    // The pointer path in layout coordinates (the script runner and tests
+    // drive it directly).
+    void pointerDown(Vec2 point);
+    void pointerMove(Vec2 point);
+    void pointerUp(Vec2 point);
+    void wheel(Vec2 point, float notches);
+    void keyDown(SDL_Keycode key, bool repeat = false);
+    void keyUp(SDL_Keycode key);
+
+    bool isPointerDown() const { return _pointer.has_value(); }
+    // The control the pointer holds, if any.
+    Node* pressedControl() const { return _pointer ? _pointer->control.get() : nullptr; }
+
+  private:
+    enum class Source { Mouse, Finger };
+    struct Pointer {
+        Source source = Source::Mouse;
+        SDL_FingerID finger = 0;
+        NodeRef control;
+        NodeRef scrollView;
+        Vec2 downAt{};
+        Vec2 last{};
+        bool dragging = false;
+    };
+
+    Node* topmostTarget(Vec2 point) const;
+    Vec2 windowToLayout(float x, float y) const;
+    Vec2 fingerToLayout(float x, float y) const;
+    void beginPointer(Source source, SDL_FingerID finger, Vec2 point);
+
+    RootsProvider _roots;
+    NodeFinder _finder;
+    Screen _screen{540, 960};
+    Vec2 _windowToPixels{1.0f, 1.0f};
+    Vec2 _hover{};
+    std::optional<Pointer> _pointer;
+    std::map<SDL_Keycode, std::string> _bindings;
+    std::map<SDL_Keycode, NodeRef> _keysDown;
+};
+
+}  // namespace lumora::engine

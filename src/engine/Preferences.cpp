@@ -1,0 +1,92 @@
+#include "engine/Preferences.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <system_error>
+
+#include "engine/Log.h"
+
+namespace lumora::engine {
+
+namespace {
+
+bool validKey(std::string_view key) {
+    return !key.empty() && key.find_first_of("=\r\n") == std::string_view::npos;
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    load();
+}
+
+float Preferences::getFloat(std::string_view key, float fallback) const {
+    const auto it = _values.find(key);
+    return it != _values.end() ? it->second : fallback;
+}
+
+void Preferences::setFloat(std::string_view key, float value) {
+    if (!validKey(key) || !std::isfinite(value)) {
+        log::error("preferences: refused key '", key, "' with value ", value);
+        return;
+    }
+    _values.insert_or_assign(std::string(key), value);
+    save();
+}
+
+void Preferences::load() {
+    std::ifstream in(_file);
+    if (!in) {
+        return;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.empty()) {
+            continue;
+        }
+        const auto eq = line.find('=');
+        float value = 0.0f;
+        const char* begin = eq == std::string::npos ? nullptr : line.data() + eq + 1;
+        const char* end = line.data() + line.size();
+        const auto parsed = begin ? std::from_chars(begin, end, value) : std::from_chars_result{};
+        if (eq == 0 || begin == nullptr || parsed.ec != std::errc() || parsed.ptr != end ||
+            begin == end || !std::isfinite(value)) {
+            log::error("preferences: ", _file.string(), ":", number, ": unreadable line ignored");
+            continue;
+        }
+        _values.insert_or_assign(line.substr(0, eq), value);
+    }
+}
+
+void Preferences::save() const {
+    std::error_code error;
+    if (_file.has_parent_path()) {
+        std::filesystem::create_directories(_file.parent_path(), error);
+    }
+    std::filesystem::path temporary = _file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::trunc);
+        for (const auto& [key, value] : _values) {
+            char buffer[64];
+            const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+            out << key << '=' << std::string_view(buffer, written.ptr - buffer) << '\n';
+        }
+        if (!out.flush()) {
+            log::error("preferences: ", temporary.string(), " cannot be written");
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, _file, error);
+    if (error) {
+        log::error("preferences: ", _file.string(), " cannot be replaced: ", error.message());
+    }
+}
+
+}  // namespace lumora::engine

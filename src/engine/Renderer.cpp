@@ -1,0 +1,230 @@
+#include "engine/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/Node.h"
+
+namespace lumora::engine {
+
+namespace {
+
+Uint8 channel(float value) {
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Rect outerPixels(const SDL_FRect& r) {
+    const int left = static_cast<int>(std::floor(r.x));
+    const int top = static_cast<int>(std::floor(r.y));
+    const int right = static_cast<int>(std::ceil(r.x + r.w));
+    const int bottom = static_cast<int>(std::ceil(r.y + r.h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+SDL_FRect fitted(const SDL_FRect& rect, const SDL_Rect& source) {
+    if (source.w <= 0 || source.h <= 0 || rect.w <= 0 || rect.h <= 0) {
+        return rect;
+    }
+    const float scale =
+        std::min(rect.w / static_cast<float>(source.w), rect.h / static_cast<float>(source.h));
+    const float w = static_cast<float>(source.w) * scale;
+    const float h = static_cast<float>(source.h) * scale;
+    return {rect.x + (rect.w - w) * 0.5f, rect.y + (rect.h - h) * 0.5f, w, h};
+}
+
+// Draws a 9-slice picture: corners keep their size, edges stretch one way,
+// the middle both. Borders shrink together when the target is too small.
+void drawNineSlice(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
+                   const Insets& border, const SDL_FRect& dst, float pixelsPerBorderPixel) {
+    float left = border.left * pixelsPerBorderPixel;
+    float right = border.right * pixelsPerBorderPixel;
+    float top = border.top * pixelsPerBorderPixel;
+    float bottom = border.bottom * pixelsPerBorderPixel;
+    if (left + right > dst.w && left + right > 0) {
+        const float k = dst.w / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > dst.h && top + bottom > 0) {
+        const float k = dst.h / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const std::array<int, 4> sx{src.x, src.x + static_cast<int>(border.left),
+                                src.x + src.w - static_cast<int>(border.right), src.x + src.w};
+    const std::array<int, 4> sy{src.y, src.y + static_cast<int>(border.top),
+                                src.y + src.h - static_cast<int>(border.bottom), src.y + src.h};
+    const std::array<float, 4> dx{dst.x, dst.x + left, dst.x + dst.w - right, dst.x + dst.w};
+    const std::array<float, 4> dy{dst.y, dst.y + top, dst.y + dst.h - bottom, dst.y + dst.h};
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t col = 0; col < 3; ++col) {
+            const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+            if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) {
+                SDL_RenderCopyF(renderer, texture, &s, &d);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
+    : _renderer(renderer), _text(renderer, fonts) {}
+
+void Renderer::clear(Color color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, channel(color.r), channel(color.g), channel(color.b),
+                           channel(color.a));
+    SDL_RenderClear(_renderer);
+}
+
+void Renderer::draw(const Node& root, const Screen& screen) {
+    _screen = screen;
+    const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
+    drawNode(root, childTransform(base, root), 1.0f, std::nullopt);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+SDL_FRect Renderer::toPixels(const LayoutRect& rect) const {
+    const Vec2 topLeft = _screen.toPixels({rect.left, rect.top});
+    const Vec2 bottomRight = _screen.toPixels({rect.right, rect.bottom});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+void Renderer::drawNode(const Node& node, const WorldTransform& transform, float alpha,
+                        const std::optional<SDL_Rect>& clip) {
+    if (!node.activeSelf() || node.destroyRequested()) {
+        return;
+    }
+    const float groupAlpha = alpha * std::clamp(node.groupAlpha, 0.0f, 1.0f);
+    if (groupAlpha <= 0.0f) {
+        return;
+    }
+    const SDL_FRect rect = toPixels(worldRect(node, transform));
+    if (node.image) {
+        drawImage(node, rect, transform, groupAlpha);
+    }
+    if (node.label) {
+        drawLabel(node, rect, transform, groupAlpha);
+    }
+    if (node.childCount() == 0) {
+        return;
+    }
+    std::optional<SDL_Rect> childClip = clip;
+    if (node.clipChildren) {
+        SDL_Rect own = outerPixels(rect);
+        if (clip) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&own, &*clip, &both)) {
+                return;
+            }
+            own = both;
+        }
+        if (own.w <= 0 || own.h <= 0) {
+            return;
+        }
+        childClip = own;
+        SDL_RenderSetClipRect(_renderer, &own);
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        const Node& child = node.child(i);
+        drawNode(child, childTransform(transform, child), groupAlpha, childClip);
+    }
+    if (node.clipChildren) {
+        SDL_RenderSetClipRect(_renderer, clip ? &*clip : nullptr);
+    }
+}
+
+void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
+                         float alpha) {
+    const Image& image = *node.image;
+    const Color tint = node.color;
+    if (!image.sprite.hasTexture()) {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(_renderer, channel(tint.r), channel(tint.g), channel(tint.b),
+                               channel(tint.a * alpha));
+        SDL_RenderFillRectF(_renderer, &rect);
+        return;
+    }
+    SDL_Texture* texture = image.sprite.texture->handle.get();
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a * alpha));
+    const SDL_Rect source = image.sprite.sourceRect();
+    if (!image.sprite.border.empty()) {
+        const float pixelsPerBorderPixel = _screen.pixelsPerUnit() * std::abs(transform.scale.x);
+        drawNineSlice(_renderer, texture, source, image.sprite.border, rect, pixelsPerBorderPixel);
+        return;
+    }
+    const SDL_FRect target = image.preserveAspect ? fitted(rect, source) : rect;
+    SDL_RenderCopyF(_renderer, texture, &source, &target);
+}
+
+void Renderer::drawLabel(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
+                         float alpha) {
+    const TextLabel& label = *node.label;
+    if (label.text.empty()) {
+        return;
+    }
+    const float ppu = _screen.pixelsPerUnit();
+    const float scaleY = std::abs(transform.scale.y);
+    const int pixelSize = static_cast<int>(std::lround(label.fontSize * ppu * scaleY));
+    if (pixelSize <= 0) {
+        return;
+    }
+    const bool emoji = label.face == FontFace::Emoji;
+    // The emoji font renders at its bitmap size; it is scaled when drawn.
+    const int nativeSize = _text.nativeSize(label.face);
+    const float drawScale =
+        nativeSize > 0 ? static_cast<float>(pixelSize) / static_cast<float>(nativeSize) : 1.0f;
+    const int wrap = label.wrap ? std::max(1, static_cast<int>(rect.w / drawScale)) : 0;
+    const std::string text = withLineBreaks(label.text);
+    const RenderedText* fill = _text.render(text, label.face, pixelSize, wrap, label.align, 0);
+    if (fill == nullptr) {
+        return;
+    }
+    const float w = static_cast<float>(fill->width) * drawScale;
+    const float h = static_cast<float>(fill->height) * drawScale;
+    float x = rect.x + (rect.w - w) * 0.5f;
+    if (label.align == TextAlign::Left) {
+        x = rect.x;
+    } else if (label.align == TextAlign::Right) {
+        x = rect.x + rect.w - w;
+    }
+    // Whole pixels keep glyph edges sharp.
+    const float y = std::round(rect.y + (rect.h - h) * 0.5f);
+    x = std::round(x);
+
+    const Color tint{label.color.r * node.color.r, label.color.g * node.color.g,
+                     label.color.b * node.color.b, label.color.a * node.color.a * alpha};
+    const auto blit = [this](const RenderedText& block, Color color, float bx, float by, float bw,
+                             float bh) {
+        SDL_Texture* texture = block.texture.get();
+        SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+        SDL_SetTextureAlphaMod(texture, channel(color.a));
+        const SDL_FRect target{bx, by, bw, bh};
+        SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+    };
+    if (label.shadow && !emoji) {
+        const Color c = label.shadow->color;
+        blit(*fill, {c.r, c.g, c.b, c.a * tint.a}, x + std::round(label.shadow->offset.x * ppu),
+             y - std::round(label.shadow->offset.y * ppu), w, h);
+    }
+    if (label.outline && !emoji) {
+        const int outlinePixels =
+            std::max(1, static_cast<int>(std::lround(label.outline->width * ppu * scaleY)));
+        const RenderedText* outline =
+            _text.render(text, label.face, pixelSize, wrap, label.align, outlinePixels);
+        if (outline != nullptr) {
+            const Color c = label.outline->color;
+            const auto o = static_cast<float>(outlinePixels);
+            blit(*outline, {c.r, c.g, c.b, c.a * tint.a}, x - o, y - o,
+                 static_cast<float>(outline->width), static_cast<float>(outline->height));
+        }
+    }
+    blit(*fill, emoji ? Color{1.0f, 1.0f, 1.0f, tint.a} : tint, x, y, w, h);
+}
+
+}  // namespace lumora::engine

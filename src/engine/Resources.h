@@ -1,0 +1,53 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Sprite.h"
+
+namespace lumora::engine {
+
+// Files of the asset folder, addressed by path without extension
+// ("Images/Title/Logo" is Images/Title/Logo.png). Pictures are cached by
+// name; a picture that cannot be loaded is reported once and replaced by a
+// magenta checkerboard, so a missing file shows on screen instead of
+// stopping the game.
+class Resources {
+  public:
+    Resources(std::filesystem::path assetDir, SDL_Renderer* renderer);
+
+    const std::filesystem::path& assetDir() const { return _assetDir; }
+    std::filesystem::path pathOf(std::string_view relative) const;
+
+    Sprite sprite(std::string_view path);
+    bool hasPicture(std::string_view path) const;
+    // Regular files directly inside a folder of the assets, sorted by name;
+    // empty (after a message) when the folder does not exist.
+    std::vector<std::filesystem::path> listFolder(std::string_view folder) const;
+
+    // Frees cached pictures that no sprite uses any more.
+    void unloadUnused();
+    std::size_t cachedCount() const { return _cache.size(); }
+
+  private:
+    std::filesystem::path pictureFile(std::string_view path) const;
+    std::shared_ptr<const Texture> fallback();
+
+    std::filesystem::path _assetDir;
+    SDL_Renderer* _renderer;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _cache;
+    std::set<std::string, std::less<>> _reportedMissing;
+    std::shared_ptr<const Texture> _fallback;
+};
+
+// Makes a texture from a surface; null (after a message) on failure.
+std::shared_ptr<const Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* surface);
+
+}  // namespace lumora::engine

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace lumora::engine {
+
+// Reads the frame drawn so far (before it is presented) and saves it as PNG.
+// Returns false after a message on failure.
+bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file);
+
+}  // namespace lumora::engine

@@ -1,0 +1,163 @@
+#include "engine/ScriptRunner.h"
+
+#include "engine/Node.h"
+#include "engine/Transform.h"
+
+namespace lumora::engine {
+
+namespace {
+// 1/60 s steps add up to decimal waits only approximately.
+constexpr double kClockTolerance = 1e-6;
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script, std::ostream& errors)
+    : _script(std::move(script)), _errors(errors) {}
+
+void ScriptRunner::frame(ScriptHost& host, double dt) {
+    _clock += dt;
+    if (_finished || _clock + kClockTolerance < _waitUntil) {
+        return;
+    }
+    skipControl();
+    if (_pc >= _script.commands.size()) {
+        finish(0);
+        return;
+    }
+    const ScriptCommand& command = _script.commands[_pc++];
+    execute(command, host);
+}
+
+void ScriptRunner::skipControl() {
+    while (_pc < _script.commands.size()) {
+        const ScriptCommand& command = _script.commands[_pc];
+        if (command.op == ScriptOp::Repeat) {
+            if (command.count == 0) {
+                _pc = command.jump + 1;
+            } else {
+                _loops.push_back({_pc, command.count});
+                ++_pc;
+            }
+        } else if (command.op == ScriptOp::End) {
+            Loop& loop = _loops.back();
+            if (--loop.remaining > 0) {
+                _pc = loop.repeat + 1;
+            } else {
+                _loops.pop_back();
+                ++_pc;
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+Node* ScriptRunner::require(const ScriptCommand& command, ScriptHost& host) {
+    Node* node = host.findNode(command.name);
+    if (node == nullptr) {
+        fail(command, "no object named '" + command.name + "'");
+    }
+    return node;
+}
+
+void ScriptRunner::execute(const ScriptCommand& command, ScriptHost& host) {
+    switch (command.op) {
+        case ScriptOp::Wait:
+            _waitUntil = _clock + command.seconds;
+            return;
+        case ScriptOp::Press:
+        case ScriptOp::Tap: {
+            Node* node = require(command, host);
+            if (node == nullptr) {
+                return;
+            }
+            if (!node->activeInHierarchy()) {
+                fail(command, "'" + command.name + "' is not visible");
+                return;
+            }
+            if (host.isPointerDown()) {
+                fail(command, "'" + command.name + "': the pointer is still pressed");
+                return;
+            }
+            const Vec2 centre = worldTransformOf(*node).position;
+            host.pointerDown(centre);
+            if (command.op == ScriptOp::Tap) {
+                host.pointerUp(centre);
+            }
+            return;
+        }
+        case ScriptOp::Release: {
+            Node* node = require(command, host);
+            if (node == nullptr) {
+                return;
+            }
+            if (!host.isPointerDown()) {
+                fail(command, "'" + command.name + "': nothing is pressed");
+                return;
+            }
+            host.pointerUp(worldTransformOf(*node).position);
+            return;
+        }
+        case ScriptOp::Key:
+            host.key(command.scancode, true);
+            host.key(command.scancode, false);
+            return;
+        case ScriptOp::Screenshot:
+            if (!host.screenshot(command.name)) {
+                fail(command, "cannot write screenshot " + command.name);
+            }
+            return;
+        case ScriptOp::Dump:
+            if (!host.dump(command.name)) {
+                fail(command, "cannot write dump " + command.name);
+            }
+            return;
+        case ScriptOp::ExpectText: {
+            Node* node = require(command, host);
+            if (node == nullptr) {
+                return;
+            }
+            if (!node->label) {
+                fail(command, "'" + command.name + "' has no text label");
+            } else if (node->label->text != command.text) {
+                fail(command, "'" + command.name + "' shows '" + node->label->text +
+                                  "', expected '" + command.text + "'");
+            }
+            return;
+        }
+        case ScriptOp::ExpectVisible:
+        case ScriptOp::ExpectHidden: {
+            Node* node = require(command, host);
+            if (node == nullptr) {
+                return;
+            }
+            const bool visible = node->activeInHierarchy();
+            if (command.op == ScriptOp::ExpectVisible && !visible) {
+                fail(command, "'" + command.name + "' is hidden");
+            } else if (command.op == ScriptOp::ExpectHidden && visible) {
+                fail(command, "'" + command.name + "' is visible");
+            }
+            return;
+        }
+        case ScriptOp::Quit:
+            finish(0);
+            return;
+        case ScriptOp::Repeat:
+        case ScriptOp::End:
+            return;
+    }
+}
+
+void ScriptRunner::fail(const ScriptCommand& command, const std::string& reason) {
+    _errors << ScriptError{command.line, reason}.message() << '\n';
+    _errors.flush();
+    finish(1);
+}
+
+void ScriptRunner::finish(int status) {
+    if (!_finished) {
+        _finished = true;
+        _status = status;
+    }
+}
+
+}  // namespace lumora::engine

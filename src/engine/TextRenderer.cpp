@@ -1,0 +1,90 @@
+#include "engine/TextRenderer.h"
+
+#include <SDL_ttf.h>
+
+#include "engine/Log.h"
+
+namespace lumora::engine {
+
+namespace {
+constexpr std::uint64_t kEvictAfterFrames = 120;
+
+int wrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Centre:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+}  // namespace
+
+std::string withLineBreaks(const std::string& text) {
+    static const std::string tag = "<br>";
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, tag.size(), tag) == 0) {
+            result += '\n';
+            i += tag.size();
+        } else {
+            result += text[i++];
+        }
+    }
+    return result;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, Fonts& fonts)
+    : _renderer(renderer), _fonts(fonts) {}
+
+const RenderedText* TextRenderer::render(const std::string& text, FontFace face, int pixelSize,
+                                         int wrapPixels, TextAlign align, int outlinePixels) {
+    if (text.empty() || pixelSize <= 0) {
+        return nullptr;
+    }
+    const std::string key = std::to_string(static_cast<int>(face)) + '|' +
+                            std::to_string(pixelSize) + '|' + std::to_string(wrapPixels) + '|' +
+                            std::to_string(static_cast<int>(align)) + '|' +
+                            std::to_string(outlinePixels) + '|' + text;
+    if (auto it = _cache.find(key); it != _cache.end()) {
+        it->second.lastUsedFrame = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = _fonts.font(face, pixelSize, outlinePixels);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    TTF_SetFontWrappedAlign(font, wrappedAlign(align));
+    const SDL_Color white{255, 255, 255, 255};
+    SurfaceHandle surface(
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapPixels)));
+    if (!surface) {
+        log::error("text cannot be rendered: ", TTF_GetError());
+        return nullptr;
+    }
+    TextureHandle texture(SDL_CreateTextureFromSurface(_renderer, surface.get()));
+    if (!texture) {
+        log::error("text texture cannot be made: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    RenderedText rendered;
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+    rendered.texture = std::move(texture);
+    rendered.lastUsedFrame = _frame;
+    return &_cache.insert_or_assign(key, std::move(rendered)).first->second;
+}
+
+void TextRenderer::endFrame() {
+    ++_frame;
+    std::erase_if(_cache, [this](const auto& entry) {
+        return _frame - entry.second.lastUsedFrame > kEvictAfterFrames;
+    });
+}
+
+}  // namespace lumora::engine

@@ -1,0 +1,1 @@
+SELECT ReviewFlg = 0 FROM M_System;

@@ -1,0 +1,4 @@
+-- The player's row, made from the template, with 99 high-setting points.
+CREATE TEMP TABLE player AS SELECT * FROM D_Game WHERE Idx = 0;
+UPDATE player SET Idx = 1, SetteiHighPoint = 99;
+INSERT INTO D_Game SELECT * FROM player;

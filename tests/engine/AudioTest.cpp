@@ -1,0 +1,94 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/Audio.h"
+
+namespace lumora::engine {
+namespace {
+
+// A short 16-bit mono PCM tone.
+void writeWav(const std::filesystem::path& file, int samples) {
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(samples) * 2;
+    out.write("RIFF", 4);
+    u32(36 + dataBytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(44100);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(dataBytes);
+    for (int i = 0; i < samples; ++i) {
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(8000 * std::sin(i * 0.1))));
+    }
+}
+
+class AudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto se = folder.path() / "Audio" / "Effects";
+        std::filesystem::create_directories(se);
+        writeWav(se / "click.wav", 2205);
+        writeWav(se / "chime.wav", 1102);  // 0.05 s
+        std::ofstream(se / "broken.wav") << "not a wave file";
+        std::ofstream(se / "readme.txt") << "ignored";
+    }
+    testing::TempFolder folder;
+};
+
+TEST_F(AudioTest, SilentFallbackKnowsTheClipsAndAcceptsEveryCall) {
+    Audio audio(false);
+    EXPECT_TRUE(audio.isSilent());
+    AudioClips clips = audio.loadFolder(folder.path() / "Audio" / "Effects");
+    EXPECT_TRUE(clips.contains("click"));
+    EXPECT_TRUE(clips.contains("chime"));
+    EXPECT_FALSE(clips.contains("readme"));
+    audio.playEffect(clips.at("click"), 0.5f);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.playMusic(clips.at("chime"), 0.8f);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.musicName(), "chime");
+    audio.setMusicVolume(2.0f);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 1.0f);
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.musicName(), "");
+    audio.loadFolder(folder.path() / "missing");
+}
+
+TEST_F(AudioTest, DummyDeviceDecodesClipsAndLoopsMusic) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Audio audio(true);
+    if (audio.isSilent()) {
+        GTEST_SKIP() << "no dummy audio driver in this SDL build";
+    }
+    AudioClips clips = audio.loadFolder(folder.path() / "Audio" / "Effects");
+    ASSERT_TRUE(clips.contains("click"));
+    EXPECT_NE(clips.at("click").chunk, nullptr);
+    EXPECT_FALSE(clips.contains("broken")) << "undecodable files are left out";
+    for (int i = 0; i < 8; ++i) {
+        audio.playEffect(clips.at("click"), 1.0f);
+    }
+    audio.playMusic(clips.at("chime"), 0.5f);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.musicName(), "chime");
+    SDL_Delay(150);  // longer than the clip: it must still be looping
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+}  // namespace
+}  // namespace lumora::engine

@@ -1,0 +1,221 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "engine/App.h"
+#include "engine/Fonts.h"
+#include "engine/Resources.h"
+
+namespace lumora::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 40 x 20 picture: red left half, blue right half.
+void writeTestPicture(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_NE(surface, nullptr);
+    const SDL_Rect left{0, 0, 20, 20};
+    const SDL_Rect right{20, 0, 20, 20};
+    SDL_FillRect(surface.get(), &left, SDL_MapRGBA(surface->format, 255, 0, 0, 255));
+    SDL_FillRect(surface.get(), &right, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0);
+}
+
+std::vector<char> readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SDL_Color pixelAt(const fs::path& png, int x, int y) {
+    SurfaceHandle loaded(IMG_Load(png.string().c_str()));
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << png;
+        return {};
+    }
+    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A 30 x 30 9-slice source: a 10-pixel green border around a white middle.
+void writeFramePicture(const fs::path& file) {
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_NE(surface, nullptr);
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    const SDL_Rect middle{10, 10, 10, 10};
+    SDL_FillRect(surface.get(), &middle, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    ASSERT_EQ(IMG_SavePNG(surface.get(), file.string().c_str()), 0);
+}
+
+std::vector<int> rgb(SDL_Color c) {
+    return {c.r, c.g, c.b};
+}
+
+// The small test scene: a background, a picture, a missing picture and
+// optionally a Japanese label with an outline.
+void buildScene(Scene& scene, bool withLabel) {
+    Resources& resources = scene.app().resources();
+    Node& background = scene.root().createChild("imgBackground");
+    background.size = {540.0f, 960.0f};
+    background.setSprite({});  // a plain rectangle in the tint
+    background.color = {0.1f, 0.1f, 0.2f, 1.0f};
+    Node& block = scene.root().createChild("imgBlock");
+    block.size = {200.0f, 100.0f};
+    block.position = {0.0f, 200.0f};
+    block.setSprite(resources.sprite("Images/Test/Block"));
+    Node& missing = scene.root().createChild("imgMissing");
+    missing.size = {80.0f, 80.0f};
+    missing.position = {-200.0f, -400.0f};
+    missing.setSprite(resources.sprite("Images/Test/Missing"));
+    if (withLabel) {
+        Node& text = scene.root().createChild("txtHello");
+        text.size = {500.0f, 200.0f};
+        text.position = {0.0f, -100.0f};
+        TextLabel& label = text.setText("ルモラへようこそ<br>1 / 250");
+        label.fontSize = 48.0f;
+        label.outline = TextOutline{};
+    }
+}
+
+class HeadlessRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        writeTestPicture(folder.path() / "assets" / "Images" / "Test" / "Block.png");
+        writeFramePicture(folder.path() / "assets" / "Images" / "Test" / "Frame.png");
+    }
+
+    // Runs the scene for a few frames at 270 x 480 pixels (half a pixel per
+    // layout unit) and saves a screenshot.
+    fs::path renderScene(const std::string& shotName, const SceneFactory& build) {
+        AppConfig config;
+        config.headless = true;
+        config.screenWidth = 270;
+        config.screenHeight = 480;
+        config.dataDir = folder.path() / "data";
+        config.assetDir = folder.path() / "assets";
+        App app(config);
+        app.registerScene("Test", build);
+        app.setFirstScene("Test");
+        EXPECT_TRUE(app.start());
+        for (int i = 0; i < 3; ++i) {
+            app.frame();
+        }
+        const fs::path shot = folder.path() / shotName;
+        EXPECT_TRUE(app.captureScreen(shot));
+        return shot;
+    }
+    fs::path render(const std::string& shotName, bool withLabel) {
+        return renderScene(shotName, [withLabel](Scene& scene) { buildScene(scene, withLabel); });
+    }
+
+    testing::TempFolder folder;
+};
+
+TEST_F(HeadlessRenderTest, TwoRunsGiveByteIdenticalPictures) {
+    const fs::path first = render("first.png", true);
+    const fs::path second = render("second.png", true);
+    const auto a = readBytes(first);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, readBytes(second));
+}
+
+TEST_F(HeadlessRenderTest, PicturesLandWhereTheLayoutPutsThem) {
+    const fs::path shot = render("shot.png", false);
+    // The block spans x -100..100, y 150..250 in layout units; at half a
+    // pixel per unit its centre row is y = 240 - 100 = 140.
+    EXPECT_EQ(rgb(pixelAt(shot, 135 - 25, 140)), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(rgb(pixelAt(shot, 135 + 25, 140)), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(rgb(pixelAt(shot, 5, 5)), (std::vector<int>{26, 26, 51}));
+    // The missing picture shows the magenta placeholder, not nothing.
+    const SDL_Color placeholder = pixelAt(shot, 135 - 100 - 10, 240 + 200 - 10);
+    EXPECT_EQ((std::vector<int>{placeholder.r, placeholder.b}), (std::vector<int>{255, 255}));
+}
+
+TEST_F(HeadlessRenderTest, NineSliceKeepsItsBordersAndClippingCutsChildren) {
+    const fs::path shot = renderScene("slices.png", [](Scene& scene) {
+        Node& frame = scene.root().createChild("imgFrame");
+        frame.size = {400.0f, 200.0f};
+        frame.position = {0.0f, 200.0f};
+        frame.setSprite(
+            scene.app().resources().sprite("Images/Test/Frame").withBorder({10, 10, 10, 10}));
+
+        Node& viewport = scene.root().createChild("list");
+        viewport.size = {100.0f, 100.0f};
+        viewport.position = {0.0f, -200.0f};
+        viewport.clipChildren = true;
+        Node& content = viewport.createChild("content");
+        content.size = {300.0f, 300.0f};
+        content.setSprite({});
+        content.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    });
+    // Frame: x 35..235, y 90..190 in pixels; borders are 10 units = 5 pixels.
+    EXPECT_EQ(rgb(pixelAt(shot, 37, 140)), (std::vector<int>{0, 255, 0})) << "left border";
+    EXPECT_EQ(rgb(pixelAt(shot, 45, 140)), (std::vector<int>{255, 255, 255}))
+        << "a stretched picture would still be green here";
+    EXPECT_EQ(rgb(pixelAt(shot, 135, 92)), (std::vector<int>{0, 255, 0})) << "top border";
+    EXPECT_EQ(rgb(pixelAt(shot, 135, 180)), (std::vector<int>{255, 255, 255}));
+    // Viewport: x 110..160, y 315..365; the 300-unit child would reach 60..210.
+    EXPECT_EQ(rgb(pixelAt(shot, 135, 340)), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(rgb(pixelAt(shot, 100, 340)), (std::vector<int>{0, 0, 0})) << "clipped";
+    EXPECT_EQ(rgb(pixelAt(shot, 135, 300)), (std::vector<int>{0, 0, 0})) << "clipped";
+}
+
+TEST_F(HeadlessRenderTest, JapaneseLabelIsDrawn) {
+    if (!matchFont(":lang=ja", U'\u3042')) {
+        GTEST_SKIP() << "no Japanese font installed";
+    }
+    EXPECT_NE(readBytes(render("plain.png", false)), readBytes(render("text.png", true)));
+}
+
+// Collects SDL log lines while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        SDL_LogGetOutputFunction(&_previous, &_previousData);
+        SDL_LogSetOutputFunction(&LogCapture::collect, this);
+    }
+    ~LogCapture() { SDL_LogSetOutputFunction(_previous, _previousData); }
+    std::vector<std::string> lines;
+
+  private:
+    static void collect(void* self, int, SDL_LogPriority, const char* message) {
+        static_cast<LogCapture*>(self)->lines.emplace_back(message);
+    }
+    SDL_LogOutputFunction _previous = nullptr;
+    void* _previousData = nullptr;
+};
+
+TEST(ResourcesTest, MissingPictureIsReportedOnceAndReplacedByAPlaceholder) {
+    testing::TempFolder folder;
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    writeTestPicture(folder.path() / "Images" / "Icons" / "Star.png");
+    Resources resources(folder.path(), renderer.get());
+
+    LogCapture log;
+    const Sprite first = resources.sprite("Images/Icons/Nothing");
+    const Sprite second = resources.sprite("Images/Icons/Nothing");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Images/Icons/Nothing"), std::string::npos);
+    EXPECT_TRUE(first.isFallback);
+    EXPECT_TRUE(second.hasTexture()) << "the placeholder is drawable";
+
+    const Sprite star = resources.sprite("Images/Icons/Star");
+    EXPECT_FALSE(star.isFallback);
+    EXPECT_EQ(star.texture->width, 40);
+    EXPECT_EQ(resources.sprite("Images/Icons/Star").texture, star.texture) << "cached by name";
+    EXPECT_EQ(resources.listFolder("Images/Icons").size(), 1u);
+}
+
+}  // namespace
+}  // namespace lumora::engine

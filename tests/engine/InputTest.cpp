@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/HitTest.h"
+#include "engine/Input.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+
+namespace lumora::engine {
+namespace {
+
+// A 540 x 960 screen whose scene root covers it.
+class InputTest : public ::testing::Test {
+  protected:
+    InputTest()
+        : input([this] { return std::vector<Node*>{&scene.root()}; },
+                [this](std::string_view name) { return scene.find(name); }) {
+        scene.setLayoutSize({540.0f, 960.0f});
+        input.setScreen(Screen(540, 960));
+    }
+
+    Button& control(Node& parent, const std::string& name, Vec2 position, Vec2 size) {
+        Node& node = parent.createChild(name);
+        node.position = position;
+        node.size = size;
+        Button& button = node.makeButton();
+        button.onPress = [this, name] { journal.push_back(name + ".press"); };
+        button.onRelease = [this, name] { journal.push_back(name + ".release"); };
+        button.onClick = [this, name] { journal.push_back(name + ".click"); };
+        return button;
+    }
+
+    void tap(Vec2 point) {
+        input.pointerDown(point);
+        input.pointerUp(point);
+    }
+
+    Scene scene{"Test"};
+    Input input;
+    std::vector<std::string> journal;
+};
+
+TEST_F(InputTest, TopmostControlTakesThePressAndTheClick) {
+    control(scene.root(), "below", {0, 0}, {200, 200});
+    control(scene.root(), "above", {50, 0}, {200, 200});
+    tap({60.0f, 0.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"above.press", "above.release", "above.click"}));
+    journal.clear();
+    tap({-90.0f, 0.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"below.press", "below.release", "below.click"}));
+}
+
+TEST_F(InputTest, ChildControlIsAboveItsParentControl) {
+    control(scene.root(), "panel", {0, 0}, {400, 400});
+    control(*scene.find("panel"), "inner", {0, 0}, {50, 50});
+    tap({0.0f, 0.0f});
+    EXPECT_EQ(journal.front(), "inner.press");
+}
+
+TEST_F(InputTest, HitTestAppliesParentPositionsAndScales) {
+    Node& parent = scene.root().createChild("parent");
+    parent.position = {100.0f, 100.0f};
+    parent.scale = {2.0f, 2.0f};
+    control(parent, "btn", {20.0f, 0.0f}, {40.0f, 40.0f});
+    // World centre 100 + 2 * 20 = 140; half extent 2 * 20 = 40.
+    struct Case {
+        Vec2 point;
+        bool hit;
+    };
+    for (const Case c :
+         {Case{{140, 100}, true}, Case{{179, 139}, true}, Case{{101, 61}, true},
+          Case{{181, 100}, false}, Case{{140, 141}, false}, Case{{99, 100}, false}}) {
+        EXPECT_EQ(hitTest(scene.root(), c.point) != nullptr, c.hit)
+            << "at " << c.point.x << ", " << c.point.y;
+    }
+}
+
+TEST_F(InputTest, HiddenAndDestroyedNodesTakeNoInput) {
+    control(scene.root(), "below", {0, 0}, {200, 200});
+    control(scene.root(), "hidden", {0, 0}, {200, 200});
+    scene.find("hidden")->setActive(false);
+    Node& group = scene.root().createChild("group");
+    group.setActive(false);
+    control(group, "inHiddenGroup", {0, 0}, {200, 200});
+    control(scene.root(), "doomed", {0, 0}, {200, 200});
+    scene.find("doomed")->destroy();
+    tap({0.0f, 0.0f});
+    EXPECT_EQ(journal.front(), "below.press");
+}
+
+TEST_F(InputTest, BlockerSwallowsPressesMeantForControlsBelow) {
+    control(scene.root(), "start", {0, 0}, {100, 100});
+    Node& modal = scene.root().createChild("modalBackground");
+    modal.size = {540.0f, 960.0f};
+    modal.blocksInput = true;
+    control(modal, "dialogOk", {0, -200}, {100, 60});
+    tap({0.0f, 0.0f});
+    EXPECT_TRUE(journal.empty());
+    tap({0.0f, -200.0f});
+    EXPECT_EQ(journal.front(), "dialogOk.press");
+}
+
+TEST_F(InputTest, ReleaseOutsideStillReleasesButDoesNotClick) {
+    control(scene.root(), "start", {0, 0}, {100, 100});
+    input.pointerDown({0.0f, 0.0f});
+    input.pointerMove({300.0f, 300.0f});
+    input.pointerUp({300.0f, 300.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"start.press", "start.release"}));
+}
+
+TEST_F(InputTest, ClickIsDecidedBeforeTheReleaseHandlerHidesTheControl) {
+    Button& ok = control(scene.root(), "ok", {0, 0}, {100, 100});
+    ok.onRelease = [this] { scene.find("ok")->setActive(false); };
+    tap({0.0f, 0.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"ok.press"})) << "a hidden control gets no click";
+}
+
+TEST_F(InputTest, NonInteractableControlBlocksButCallsNothing) {
+    control(scene.root(), "below", {0, 0}, {200, 200});
+    control(scene.root(), "disabled", {0, 0}, {200, 200}).interactable = false;
+    tap({0.0f, 0.0f});
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(InputTest, OnlyTheFirstFingerCountsAndSyntheticMouseEventsAreIgnored) {
+    control(scene.root(), "left", {-135, 0}, {200, 200});
+    control(scene.root(), "right", {135, 0}, {200, 200});
+    const auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.type = type;
+        event.tfinger.touchId = 1;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        return event;
+    };
+    SDL_Event synthetic{};
+    synthetic.type = SDL_MOUSEBUTTONDOWN;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;
+    synthetic.button.button = SDL_BUTTON_LEFT;
+    synthetic.button.x = 405;
+    synthetic.button.y = 480;
+
+    input.handleEvent(finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));  // left
+    input.handleEvent(synthetic);
+    input.handleEvent(finger(SDL_FINGERDOWN, 8, 0.75f, 0.5f));  // right, second finger
+    input.handleEvent(finger(SDL_FINGERUP, 8, 0.75f, 0.5f));
+    input.handleEvent(finger(SDL_FINGERUP, 7, 0.25f, 0.5f));
+    EXPECT_EQ(journal, (std::vector<std::string>{"left.press", "left.release", "left.click"}));
+}
+
+TEST_F(InputTest, MouseButtonsMapWindowCoordinatesToTheLayout) {
+    control(scene.root(), "top", {0, 400}, {540, 100});
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.which = 0;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 270;
+    down.button.y = 60;  // 420 units above the centre
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    input.handleEvent(down);
+    input.handleEvent(up);
+    EXPECT_EQ(journal.back(), "top.click");
+}
+
+TEST_F(InputTest, BoundKeyPressesAndReleasesTheNamedControlIgnoringRepeats) {
+    control(scene.root(), "btnStart", {0, -300}, {100, 100});
+    input.bindKey(SDLK_SPACE, "btnStart");
+    input.keyDown(SDLK_SPACE);
+    input.keyDown(SDLK_SPACE, true);
+    input.keyUp(SDLK_SPACE);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"btnStart.press", "btnStart.release", "btnStart.click"}));
+    journal.clear();
+    scene.find("btnStart")->setActive(false);
+    input.keyDown(SDLK_SPACE);
+    input.keyUp(SDLK_SPACE);
+    EXPECT_TRUE(journal.empty()) << "a hidden control does not take its key";
+}
+
+TEST_F(InputTest, BackButtonGoesToItsHandlerOnly) {
+    int backs = 0;
+    input.onBack = [&] { ++backs; };
+    SDL_Event back{};
+    back.type = SDL_KEYDOWN;
+    back.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    back.key.keysym.sym = SDLK_AC_BACK;
+    EXPECT_TRUE(input.handleEvent(back));
+    EXPECT_EQ(backs, 1);
+}
+
+// A 300-unit viewport over 1000 units of rows, with a button on the first row.
+class ScrollInputTest : public InputTest {
+  protected:
+    void SetUp() override {
+        Node& list = scene.root().createChild("list");
+        list.size = {400.0f, 300.0f};
+        Node& content = list.createChild("content");
+        content.size = {400.0f, 1000.0f};
+        control(content, "row0", {0.0f, 450.0f}, {400.0f, 100.0f});
+        scroll = &list.addComponent<ScrollView>(content);
+        scroll->awake();
+    }
+    ScrollView* scroll = nullptr;
+};
+
+TEST_F(ScrollInputTest, ContentStartsAtTheTopAndTheOffsetIsClamped) {
+    EXPECT_FLOAT_EQ(scroll->content()->position.y, 150.0f - 500.0f);
+    EXPECT_FLOAT_EQ(scroll->maxOffset(), 700.0f);
+    scroll->setOffset(5000.0f);
+    EXPECT_FLOAT_EQ(scroll->offset(), 700.0f);
+    scroll->setOffset(-5.0f);
+    EXPECT_FLOAT_EQ(scroll->offset(), 0.0f);
+}
+
+TEST_F(ScrollInputTest, SmallMovementStillClicksTheRowButton) {
+    // row0 sits at 450 - 350 = 100 in the viewport.
+    input.pointerDown({0.0f, 100.0f});
+    input.pointerMove({0.0f, 100.0f + ScrollView::kDragThreshold - 1.0f});
+    input.pointerUp({0.0f, 100.0f + ScrollView::kDragThreshold - 1.0f});
+    EXPECT_EQ(journal.back(), "row0.click");
+    EXPECT_FLOAT_EQ(scroll->offset(), 0.0f);
+}
+
+TEST_F(ScrollInputTest, DragPastTheThresholdScrollsAndCancelsTheClick) {
+    input.pointerDown({0.0f, 100.0f});
+    input.pointerMove({0.0f, 130.0f});
+    input.pointerMove({0.0f, 180.0f});
+    input.pointerUp({0.0f, 180.0f});
+    EXPECT_EQ(journal, (std::vector<std::string>{"row0.press", "row0.release"}));
+    EXPECT_FLOAT_EQ(scroll->offset(), 50.0f)
+        << "the content follows the pointer after the drag starts";
+}
+
+TEST_F(ScrollInputTest, WheelScrollsTheListUnderThePointer) {
+    input.wheel({0.0f, 0.0f}, -2.0f);
+    EXPECT_FLOAT_EQ(scroll->offset(), 2.0f * scroll->wheelStep);
+    input.wheel({0.0f, 400.0f}, -2.0f);  // outside the list
+    EXPECT_FLOAT_EQ(scroll->offset(), 2.0f * scroll->wheelStep);
+}
+
+TEST_F(ScrollInputTest, RowsScrolledOutOfTheViewportCannotBeHit) {
+    scroll->setOffset(300.0f);  // row0 now at 400, above the 150 top edge
+    tap({0.0f, 400.0f});
+    EXPECT_TRUE(journal.empty());
+}
+
+}  // namespace
+}  // namespace lumora::engine
