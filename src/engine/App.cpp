@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/FrameSignature.h"
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
 #include "engine/Screenshot.h"
@@ -291,9 +292,15 @@ void App::frame() {
     _director.updateComponents(dt);
     _director.advanceTweens();
     _director.fireTimers();
-    drawFrame();
-    SDL_RenderPresent(_sdlRenderer.get());
-    _renderer->endFrame();
+    // An unchanged screen is not drawn again: the window keeps its picture.
+    const std::uint64_t signature = screenSignature();
+    if (_redrawNeeded || signature != _lastSignature) {
+        drawFrame();
+        SDL_RenderPresent(_sdlRenderer.get());
+        _renderer->endFrame();
+        _lastSignature = signature;
+        _redrawNeeded = false;
+    }
     _director.flushDestroyed();
     _director.applyRequests();
     if (_quitRequested) {
@@ -327,12 +334,21 @@ void App::pollEvents() {
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     refreshScreen();
                 }
+                _redrawNeeded = true;
                 break;
             default:
                 _input->handleEvent(event);
                 break;
         }
     }
+}
+
+std::uint64_t App::screenSignature() {
+    std::uint64_t signature = 0;
+    if (const Scene* scene = _director.current()) {
+        signature = frameSignature(scene->root(), signature);
+    }
+    return frameSignature(_director.persistent().root(), signature);
 }
 
 void App::drawFrame() {

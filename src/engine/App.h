@@ -106,6 +106,7 @@ class App {
     void pollEvents();
     void refreshScreen();
     void drawFrame();
+    std::uint64_t screenSignature();
     void pace(std::uint64_t frameStart);
 
     AppConfig _config;
@@ -120,6 +121,8 @@ class App {
     bool _quitStatusSet = false;
     int _status = 0;
     bool _vsync = false;
+    bool _redrawNeeded = true;
+    std::uint64_t _lastSignature = 0;
     int _refreshRate = 60;
 
     // Declared in the order they are opened; freed in reverse.

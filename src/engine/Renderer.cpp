@@ -55,8 +55,12 @@ void drawNineSlice(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
                                 src.x + src.w - static_cast<int>(border.right), src.x + src.w};
     const std::array<int, 4> sy{src.y, src.y + static_cast<int>(border.top),
                                 src.y + src.h - static_cast<int>(border.bottom), src.y + src.h};
-    const std::array<float, 4> dx{dst.x, dst.x + left, dst.x + dst.w - right, dst.x + dst.w};
-    const std::array<float, 4> dy{dst.y, dst.y + top, dst.y + dst.h - bottom, dst.y + dst.h};
+    // Edges snapped to whole pixels and shared by neighbouring slices, so no
+    // seam opens between them at fractional scales.
+    const std::array<float, 4> dx{std::round(dst.x), std::round(dst.x + left),
+                                  std::round(dst.x + dst.w - right), std::round(dst.x + dst.w)};
+    const std::array<float, 4> dy{std::round(dst.y), std::round(dst.y + top),
+                                  std::round(dst.y + dst.h - bottom), std::round(dst.y + dst.h)};
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t col = 0; col < 3; ++col) {
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -25,6 +25,7 @@
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
 #include "util/GameRandom.h"
+#include "util/LocalClock.h"
 #include "util/SpriteCache.h"
 
 namespace lumora::game {
@@ -54,6 +55,12 @@ void ensureServices(ServiceHost& host) {
     engine::App& app = host.app;
     if (!GlobalData::Exists()) {
         GlobalData::Adopt(std::make_unique<GlobalData>());
+        // Save stamps and completion dates follow the application's clock,
+        // which headless runs may pin.
+        setLocalClock([&app] {
+            const engine::LocalTime now = app.platform().localNow();
+            return LocalDateTime{now.year, now.month, now.day, now.hour, now.minute, now.second};
+        });
     }
     if (!SpriteCache::Exists()) {
         SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
@@ -202,6 +209,7 @@ int runGame(const GameOptions& options) {
         releaseServices();
     }
     log::setSink({});
+    setLocalClock({});
     return status;
 }
 

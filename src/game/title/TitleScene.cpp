@@ -48,14 +48,12 @@ void buildFooter(Node& canvas, engine::Resources& resources) {
     Node& footer = ui::group(canvas, "pnlFotter", {}, {540.0f, 90.0f});
     ui::anchorBottom(footer, ui::kBannerSpace + 56.0f);
     const engine::Sprite small = resources.sprite("Images/UI/ButtonDark").withBorder(kButtonBorder);
-    Node& kaiseki = ui::button(footer, "btnKaiseki", small, {-130.0f, 8.0f}, {180.0f, 60.0f});
+    Node& kaiseki = ui::button(footer, "btnKaiseki", small, {-130.0f, 0.0f}, {180.0f, 60.0f});
     ui::text(kaiseki, "txtKaiseki", "解析情報", {}, {170.0f, 40.0f},
              {.fontSize = 22.0f, .shadow = true});
-    Node& review = ui::button(footer, "btnReview", small, {130.0f, 8.0f}, {180.0f, 60.0f});
+    Node& review = ui::button(footer, "btnReview", small, {130.0f, 0.0f}, {180.0f, 60.0f});
     ui::text(review, "txtReview", "レビュー", {}, {170.0f, 40.0f},
              {.fontSize = 22.0f, .shadow = true});
-    ui::text(footer, "txtCopyright", "© Pellwick", {0.0f, -40.0f}, {300.0f, 24.0f},
-             {.fontSize = 15.0f, .color = {0.7f, 0.7f, 0.8f, 0.8f}});
 }
 
 }  // namespace
@@ -71,10 +69,11 @@ void buildTitleScene(engine::Scene& scene) {
     buildHeader(canvas, resources);
     Node& logo = ui::image(canvas, "imgTitleLogo", resources.sprite("Images/Title/Logo"),
                            {0.0f, 190.0f}, {500.0f, 180.0f});
-    scene.tweens().play(engine::Tween::sequence()
-                            .append(engine::Tween::scale(logo, {1.03f, 1.03f}, 1.2))
-                            .append(engine::Tween::scale(logo, {1.0f, 1.0f}, 1.2))
-                            .loops(engine::Tween::kEndless));
+    // One pop as the title appears; an idle title then draws nothing new.
+    scene.tweens().play(
+        engine::Tween::sequence()
+            .append(engine::Tween::scale(logo, {1.06f, 1.06f}, 0.35).from(Vec2{0.9f, 0.9f}))
+            .append(engine::Tween::scale(logo, {1.0f, 1.0f}, 0.25)));
 
     Node& start = ui::button(canvas, "btnGameStart",
                              resources.sprite("Images/UI/Button").withBorder(kButtonBorder),
