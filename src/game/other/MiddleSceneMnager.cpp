@@ -6,7 +6,7 @@
 #include "engine/Tween.h"
 #include "global/GlobalData.h"
 #include "log/Log.h"
-#include "util/CommonUtil.h"
+#include "ui/HeaderFooter.h"
 
 namespace lumora::game {
 
@@ -37,27 +37,7 @@ void MiddleSceneMnager::start() {
 }
 
 void MiddleSceneMnager::setHeaderFotterPos() {
-    const engine::Screen& screen = app().screen();
-    float headerShift = 0.0f;
-    float footerShift = 0.0f;
-    switch (CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight())) {
-        case CommonUtil::SCREEN_ASPECT::RATIO_3_4:
-            headerShift = 100.0f;
-            footerShift = -100.0f;
-            break;
-        case CommonUtil::SCREEN_ASPECT::RATIO_9_16_OVER:
-            headerShift = -50.0f;
-            footerShift = 50.0f;
-            break;
-        default:
-            return;
-    }
-    if (engine::Node* header = pnlHeader.get()) {
-        header->position.y += headerShift;
-    }
-    if (engine::Node* footer = pnlFotter.get()) {
-        footer->position.y += footerShift;
-    }
+    ui::shiftHeaderFooter(pnlHeader, pnlFotter, app().screen(), {100.0f, -100.0f, -50.0f, 50.0f});
 }
 
 void MiddleSceneMnager::loadScene() {

@@ -11,7 +11,7 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
-#include "util/CommonUtil.h"
+#include "ui/HeaderFooter.h"
 #include "util/SpriteCache.h"
 
 namespace lumora::game {
@@ -46,27 +46,7 @@ void TitleDispController::start() {
 }
 
 void TitleDispController::setHeaderFotterPos() {
-    const engine::Screen& screen = app().screen();
-    float headerShift = 0.0f;
-    float footerShift = 0.0f;
-    switch (CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight())) {
-        case CommonUtil::SCREEN_ASPECT::RATIO_3_4:
-            headerShift = 75.0f;
-            footerShift = -100.0f;
-            break;
-        case CommonUtil::SCREEN_ASPECT::RATIO_9_16_OVER:
-            headerShift = -50.0f;
-            footerShift = 50.0f;
-            break;
-        default:
-            return;
-    }
-    if (engine::Node* header = pnlHeader.get()) {
-        header->position.y += headerShift;
-    }
-    if (engine::Node* footer = pnlFotter.get()) {
-        footer->position.y += footerShift;
-    }
+    ui::shiftHeaderFooter(pnlHeader, pnlFotter, app().screen(), {75.0f, -100.0f, -50.0f, 50.0f});
 }
 
 void TitleDispController::dispMenuButton() {

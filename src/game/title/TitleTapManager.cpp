@@ -69,6 +69,12 @@ void TitleTapManager::wire(const char* buttonName, void (TitleTapManager::*handl
     };
 }
 
+void TitleTapManager::hideDialog() {
+    if (_titleDispCtrl) {
+        _titleDispCtrl->hiddenDialog();
+    }
+}
+
 void TitleTapManager::tapGameStart() {
     if (GlobalData* global = GlobalData::Instance()) {
         global->isContinue = false;
@@ -132,9 +138,7 @@ void TitleTapManager::tapTitleDialogA1() {
             }
             break;
         case Alert::VIEW_MOVIE_COMP_TITLE:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             if (_titleSceneMngr) {
                 _titleSceneMngr->sceneChangeToGame(false);
             }
@@ -147,9 +151,7 @@ void TitleTapManager::tapTitleDialogA1() {
         case Alert::COMP_AD_HIDDEN:
         case Alert::GET_MISSION_REWARD:
         case Alert::ANNOUNCE_HIGH_MODE_POINT:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             break;
         default:
             break;
@@ -160,14 +162,10 @@ void TitleTapManager::tapTitleDialogB1() {
     switch (alertOnScreen()) {
         case Alert::PLEASE_REVIEW:
         case Alert::SHOP_KAKUNIN:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             break;
         case Alert::SETTING_KAKUNIN:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             if (_settingMenuMngr) {
                 _settingMenuMngr->closeThis(true);
             }
@@ -188,15 +186,11 @@ void TitleTapManager::tapTitleDialogB1() {
 void TitleTapManager::tapTitleDialogB2() {
     switch (alertOnScreen()) {
         case Alert::PLEASE_REVIEW:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             tapReview();
             break;
         case Alert::SHOP_KAKUNIN:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             if (_shopMenuMngr) {
                 _shopMenuMngr->tapBuy();
             }
@@ -208,17 +202,13 @@ void TitleTapManager::tapTitleDialogB2() {
             if (_titleSceneMngr) {
                 _titleSceneMngr->setSoundSettingData();
             }
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             if (_settingMenuMngr) {
                 _settingMenuMngr->closeThis(true);
             }
             break;
         case Alert::AD_MOVIE_ANNOUNCE:
-            if (_titleDispCtrl) {
-                _titleDispCtrl->hiddenDialog();
-            }
+            hideDialog();
             if (_titleSceneMngr) {
                 _titleSceneMngr->startAlertEvent(Alert::AD_MOVIE_TITLE);
             }

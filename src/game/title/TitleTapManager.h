@@ -35,6 +35,7 @@ class TitleTapManager : public engine::Component {
 
   private:
     void wire(const char* buttonName, void (TitleTapManager::*handler)());
+    void hideDialog();
 
     TitleSceneManager* _titleSceneMngr = nullptr;
     TitleDispController* _titleDispCtrl = nullptr;
