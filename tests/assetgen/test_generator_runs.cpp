@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "AssetFiles.h"
+#include "ExpectedAssets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<std::string, std::string> filesUnder(const fs::path& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (entry.is_regular_file() && entry.path().filename() != "stderr.txt") {
+            files[fs::relative(entry.path(), root).string()] = readBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+TEST(AssetgenRun, TwoRunsWriteTheSameBytes) {
+    const ScratchFolder first;
+    const ScratchFolder second;
+    ASSERT_EQ(runAssetgen(first.quoted()).exitCode, 0);
+    ASSERT_EQ(runAssetgen(second.quoted()).exitCode, 0);
+    const auto a = filesUnder(first.path());
+    const auto b = filesUnder(second.path());
+    ASSERT_EQ(a.size(), expectedPictures().size() + expectedSounds().size());
+    ASSERT_EQ(a.size(), b.size());
+    for (const auto& [name, bytes] : a) {
+        const auto other = b.find(name);
+        ASSERT_NE(other, b.end()) << name << " only written once";
+        EXPECT_TRUE(other->second == bytes) << name << " differs between runs";
+    }
+}
+
+// Fonts are a build machine's matter, not the game's: without any, every
+// picture is still drawn, the run succeeds and says what was missing.
+TEST(AssetgenRun, WithoutFontsStillWritesEveryPictureAndWarns) {
+    const ScratchFolder out;
+    const fs::path config = out.path() / "no-fonts.conf";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const ScratchFolder assets;
+    const ToolRun run = runAssetgen("--only Images " + assets.quoted(),
+                                    "FONTCONFIG_FILE='" + config.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("warning"), std::string::npos) << run.errors;
+    for (const ExpectedPicture& expected : expectedPictures()) {
+        const auto p = loadPicture(assets.path() / (expected.name + ".png"));
+        ASSERT_TRUE(p.has_value()) << expected.name;
+        EXPECT_EQ(p->width, expected.width) << expected.name;
+        EXPECT_EQ(p->height, expected.height) << expected.name;
+    }
+}
+
+TEST(AssetgenRun, ReportsAnOutputFolderItCannotCreate) {
+    const ScratchFolder scratch;
+    const fs::path blocker = scratch.path() / "a-file";
+    std::ofstream(blocker) << "not a folder";
+    const ToolRun run = runAssetgen("--only Color/White '" + (blocker / "assets").string() + "'");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("White.png"), std::string::npos) << run.errors;
+}
+
+struct BadArguments {
+    std::string arguments;
+    std::string complaint;
+};
+
+void PrintTo(const BadArguments& b, std::ostream* os) {
+    *os << "'" << b.arguments << "'";
+}
+
+class AssetgenArguments : public ::testing::TestWithParam<BadArguments> {};
+
+TEST_P(AssetgenArguments, AreRefusedWithAReasonAndTheUsage) {
+    const ToolRun run = runAssetgen(GetParam().arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.errors.find(GetParam().complaint), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("usage:"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, AssetgenArguments,
+    ::testing::Values(BadArguments{"--frobnicate /tmp/x", "unknown option --frobnicate"},
+                      BadArguments{"", "no output folder"},
+                      BadArguments{"/tmp/x --only", "--only needs a value"},
+                      BadArguments{"/tmp/x /tmp/y", "more than one output folder"},
+                      BadArguments{"--only NoSuchAsset /tmp/x", "no asset name contains"}));
+
+}  // namespace

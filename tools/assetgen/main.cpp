@@ -1,0 +1,182 @@
+// lumora_assetgen: draws every picture and synthesizes every sound of the
+// game into an asset folder. Run by the build; the same bytes every time.
+
+#include <SDL_image.h>
+
+#include <exception>
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pictures/Catalog.h"
+#include "render/PngFile.h"
+#include "sounds/SoundCatalog.h"
+
+namespace fs = std::filesystem;
+using namespace lumora::assetgen;
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: lumora_assetgen [--only TEXT] OUTPUT_DIR\n"
+    "       lumora_assetgen --list\n"
+    "Draws the pictures (Images/**.png) and synthesizes the sounds (Audio/**.wav)\n"
+    "of LUMORA into OUTPUT_DIR.\n"
+    "  --only TEXT  make only the assets whose name contains TEXT\n"
+    "  --list       print the name of every asset and stop\n";
+
+struct Options {
+    fs::path output;
+    std::string only;
+    bool list = false;
+    bool help = false;
+};
+
+// Returns an empty string when the arguments make sense, else the complaint.
+std::string parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--list") {
+            options.list = true;
+        } else if (arg == "--only") {
+            if (i + 1 >= argc) {
+                return "--only needs a value";
+            }
+            options.only = argv[++i];
+        } else if (arg.starts_with("-")) {
+            return "unknown option " + std::string(arg);
+        } else if (options.output.empty()) {
+            options.output = arg;
+        } else {
+            return "more than one output folder given";
+        }
+    }
+    if (!options.help && !options.list && options.output.empty()) {
+        return "no output folder given";
+    }
+    return {};
+}
+
+bool wanted(const Options& options, const std::string& name) {
+    return options.only.empty() || name.find(options.only) != std::string::npos;
+}
+
+// Creates the folders of a file inside the output folder.
+bool prepare(const fs::path& file, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> writeSounds(const Options& options) {
+    std::vector<std::string> failures;
+    for (const SoundJob& job : allSounds()) {
+        if (!wanted(options, job.name)) {
+            continue;
+        }
+        const fs::path file = options.output / (job.name + ".wav");
+        std::string error;
+        if (!prepare(file, error) || !writeWav(job.synthesize(), file, error)) {
+            failures.push_back(file.string() + ": " + error);
+        }
+    }
+    return failures;
+}
+
+std::vector<std::string> writePictures(const Options& options) {
+    std::vector<std::string> failures;
+    Typesetter typesetter;
+    for (const PictureJob& job : allPictures()) {
+        if (!wanted(options, job.name)) {
+            continue;
+        }
+        const fs::path file = options.output / (job.name + ".png");
+        const Canvas canvas = job.draw(typesetter);
+        std::string error;
+        if (canvas.width() != job.width || canvas.height() != job.height) {
+            failures.push_back(file.string() + ": drawn at the wrong size");
+        } else if (!prepare(file, error) || !writePng(canvas, file, error)) {
+            failures.push_back(file.string() + ": " + error);
+        }
+    }
+    return failures;
+}
+
+// SDL_image's PNG support, started for the run and stopped on every way out.
+class ImageSession {
+  public:
+    ImageSession() { IMG_Init(IMG_INIT_PNG); }
+    ~ImageSession() { IMG_Quit(); }
+    ImageSession(const ImageSession&) = delete;
+    ImageSession& operator=(const ImageSession&) = delete;
+};
+
+bool anyWanted(const Options& options) {
+    for (const PictureJob& job : allPictures()) {
+        if (wanted(options, job.name)) {
+            return true;
+        }
+    }
+    for (const SoundJob& job : allSounds()) {
+        if (wanted(options, job.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int run(const Options& options) {
+    if (options.list) {
+        for (const PictureJob& job : allPictures()) {
+            std::cout << job.name << ".png " << job.width << "x" << job.height << "\n";
+        }
+        for (const SoundJob& job : allSounds()) {
+            std::cout << job.name << ".wav\n";
+        }
+        return 0;
+    }
+    const ImageSession images;
+    // Sounds need nothing of SDL, so they are made alongside the pictures.
+    auto sounds = std::async(std::launch::async, writeSounds, std::cref(options));
+    std::vector<std::string> failures = writePictures(options);
+    for (std::string& failure : sounds.get()) {
+        failures.push_back(std::move(failure));
+    }
+    for (const std::string& failure : failures) {
+        std::cerr << "lumora_assetgen: " << failure << "\n";
+    }
+    return failures.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options;
+        std::string complaint = parse(argc, argv, options);
+        if (complaint.empty() && !anyWanted(options)) {
+            complaint = "no asset name contains \"" + options.only + "\"";
+        }
+        if (!complaint.empty()) {
+            std::cerr << "lumora_assetgen: " << complaint << "\n" << kUsage;
+            return 2;
+        }
+        if (options.help) {
+            std::cout << kUsage;
+            return 0;
+        }
+        return run(options);
+    } catch (const std::exception& e) {
+        std::cerr << "lumora_assetgen: " << e.what() << "\n";
+        return 1;
+    }
+}

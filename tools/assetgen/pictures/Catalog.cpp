@@ -1,0 +1,16 @@
+#include "pictures/Catalog.h"
+
+namespace lumora::assetgen {
+
+std::vector<PictureJob> allPictures() {
+    std::vector<PictureJob> all;
+    for (auto family : {symbolPictures, reelPictures, lampPictures, cabinetPictures, screenPictures,
+                        buttonPictures, dialogPictures, markPictures, adPictures, menuPictures}) {
+        for (PictureJob& job : family()) {
+            all.push_back(std::move(job));
+        }
+    }
+    return all;
+}
+
+}  // namespace lumora::assetgen

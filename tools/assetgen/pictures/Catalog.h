@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "render/Canvas.h"
+#include "render/Typesetter.h"
+
+namespace lumora::assetgen {
+
+// One picture: where the game loads it from (no extension), its size, and how to draw it.
+struct PictureJob {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::function<Canvas(Typesetter&)> draw;
+};
+
+std::vector<PictureJob> symbolPictures();
+std::vector<PictureJob> reelPictures();
+std::vector<PictureJob> lampPictures();
+std::vector<PictureJob> cabinetPictures();
+std::vector<PictureJob> screenPictures();
+std::vector<PictureJob> buttonPictures();
+std::vector<PictureJob> dialogPictures();
+std::vector<PictureJob> markPictures();
+std::vector<PictureJob> adPictures();
+std::vector<PictureJob> menuPictures();
+
+// Every picture the game uses, in a fixed order.
+std::vector<PictureJob> allPictures();
+
+}  // namespace lumora::assetgen
