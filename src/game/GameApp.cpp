@@ -2,15 +2,18 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "GameConfig.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "global/AdManager.h"
+#include "global/AnalyticsManager.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
@@ -131,6 +134,9 @@ void ensureServices(ServiceHost& host) {
         MovieAdManager::Adopt(
             std::make_unique<MovieAdManager>(*host.adService, config::kRewardedUnit));
     }
+    if (!AnalyticsManager::Exists()) {
+        AnalyticsManager::Adopt(std::make_unique<AnalyticsManager>(app.platform().dataFolder()));
+    }
 }
 
 // A play still running when the application ends or is sent away is saved,
@@ -143,6 +149,7 @@ void savePlayInProgress(engine::App& app) {
 }
 
 void releaseServices() {
+    AnalyticsManager::Release();
     MovieAdManager::Release();
     AdManager::Release();
     CommonUtil::Release();
@@ -160,6 +167,15 @@ int runGame(const GameOptions& options) {
         return 1;
     }
     setDatabaseFolders({*dataFolder, options.assetDir});
+    // Without its database the game cannot start; say where it was looked for.
+    if (!SqliteDatabase::open(GlobalData::DB_NAME).usable()) {
+        std::fprintf(stderr,
+                     "lumora: the game's database is missing: neither %s nor the packaged copy %s "
+                     "exists (is --asset-dir right?)\n",
+                     (*dataFolder / GlobalData::DB_NAME).c_str(),
+                     (options.assetDir / GlobalData::DB_NAME).c_str());
+        return 1;
+    }
     log::setSink([](log::Level level, std::string_view line) {
         level == log::Level::Error ? engine::log::errorLine(line) : engine::log::infoLine(line);
     });

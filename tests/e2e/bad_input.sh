@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Bad input gets a clear message and a clean exit, and the player's data is
+# left as it was:  bad_input.sh LUMORA ASSET_DIR
+set -uo pipefail
+lumora=$1 assets=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-bad-input.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failed=0
+expect() {  # expect NAME STATUS PATTERN -- COMMAND...
+  local name=$1 status=$2 pattern=$3
+  shift 4
+  "$@" > "$work/out" 2>&1
+  local got=$?
+  if [ "$got" != "$status" ] || ! grep -q -- "$pattern" "$work/out"; then
+    echo "FAIL $name: status $got (wanted $status), output:" >&2
+    tail -5 "$work/out" >&2
+    failed=1
+  fi
+}
+printf 'wait 0.1\n' > "$work/short.script"
+
+expect "unknown argument" 2 "unknown argument --frobnicate" -- "$lumora" --frobnicate
+expect "bad screen size" 2 "--screen needs" -- "$lumora" --screen 12by34
+expect "bad ads mode" 2 "--ads needs" -- "$lumora" --ads sometimes
+expect "missing assets" 1 "database is missing" -- \
+  "$lumora" --headless --asset-dir "$work/no-assets" --data-dir "$work/data1" --script "$work/short.script"
+
+mkdir -p "$work/data2"
+printf 'this is not a database' > "$work/data2/LUMORA.sqlite"
+cp "$work/data2/LUMORA.sqlite" "$work/before"
+expect "damaged database" 1 "not a database" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data2" --script "$work/short.script"
+if ! cmp -s "$work/before" "$work/data2/LUMORA.sqlite"; then
+  echo "FAIL damaged database: the file was changed" >&2
+  failed=1
+fi
+
+printf 'tap btnNoSuchThing\n' > "$work/bad.script"
+expect "script error" 1 "script:1:" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data3" --script "$work/bad.script"
+exit $failed

@@ -1,0 +1,1 @@
+SELECT SoundEffect = 0 FROM D_Setting WHERE Idx = 1;
