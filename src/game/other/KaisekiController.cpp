@@ -36,7 +36,6 @@ std::string percent(double value) {
 struct SetteiFigures {
     double big = 0;
     double reg = 0;
-    double budo = 0;
     double payout = 0;
 };
 
@@ -58,7 +57,6 @@ SetteiFigures figuresOf(MainDataController& machine, GlobalData::SETTEI settei) 
     SetteiFigures f;
     f.reg = p[5] + p[7];
     f.big = p[6] + p[8];
-    f.budo = p[1];
     double out = 0;
     for (int i = 1; i < 9; ++i) {
         // A cherry with a bonus pays the cherry now and the bonus later.
@@ -100,12 +98,12 @@ void KaisekiController::awake() {
                             {}, {500.0f, 560.0f});
     ui::text(panel, "txtKaisekiTitle", "解析情報", {0.0f, 235.0f}, {400.0f, 44.0f},
              {.fontSize = 30.0f, .color = kHeading, .outline = true});
-    row(panel, 0, "設定", "BIG", "REG", "ぶどう", "機械割", kHeading);
+    row(panel, 0, "設定", "BIG", "REG", "合算", "機械割", kHeading);
     LocalData scratch;
     MainDataController machine(scratch);
     for (int s = 1; s <= 6; ++s) {
         const SetteiFigures f = figuresOf(machine, static_cast<GlobalData::SETTEI>(s));
-        row(panel, s, std::to_string(s), oneIn(f.big), oneIn(f.reg), oneIn(f.budo),
+        row(panel, s, std::to_string(s), oneIn(f.big), oneIn(f.reg), oneIn(f.big + f.reg),
             percent(f.payout), kCell);
     }
     ui::text(panel, "txtKaisekiNote", "ボーナスは次ゲームで揃えた場合", {0.0f, -215.0f},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/App.h"
+#include "engine/Button.h"
 #include "engine/Tween.h"
 #include "title/MenuFrame.h"
 #include "title/TitleDispController.h"
@@ -56,6 +57,32 @@ void buildFooter(Node& canvas, engine::Resources& resources) {
              {.fontSize = 22.0f, .shadow = true});
 }
 
+#ifndef NDEBUG
+// The development operations, in debug builds only: a small switch in the
+// corner opens a row of numbered buttons.
+void buildDebugPanel(Node& canvas, engine::Resources& resources) {
+    const engine::Sprite small = resources.sprite("Images/UI/ButtonDark").withBorder(kButtonBorder);
+    Node& toggle = ui::button(canvas, "btnTitleDebug", small, {230.0f, 0.0f}, {70.0f, 44.0f});
+    ui::anchorBottom(toggle, ui::kBannerSpace + 130.0f);
+    ui::text(toggle, "txtTitleDebug", "DBG", {}, {64.0f, 30.0f}, {.fontSize = 16.0f});
+    Node& panel = ui::group(canvas, "objTitleDebug", {0.0f, 0.0f}, {540.0f, 60.0f});
+    ui::anchorBottom(panel, ui::kBannerSpace + 190.0f);
+    panel.setActive(false);
+    const int numbers[] = {1, 2, 4, 5, 6, 7, 8, 9};
+    for (int i = 0; i < 8; ++i) {
+        const std::string n = std::to_string(numbers[i]);
+        Node& button = ui::button(panel, "btnTitleDebug" + n, small, {-231.0f + i * 66.0f, 0.0f},
+                                  {60.0f, 50.0f});
+        ui::text(button, "txtTitleDebug" + n, n, {}, {56.0f, 40.0f}, {.fontSize = 20.0f});
+    }
+    toggle.getComponent<engine::Button>()->onClick = [ref = panel.ref()] {
+        if (Node* node = ref.get()) {
+            node->setActive(!node->activeSelf());
+        }
+    };
+}
+#endif
+
 }  // namespace
 
 void buildTitleScene(engine::Scene& scene) {
@@ -89,6 +116,9 @@ void buildTitleScene(engine::Scene& scene) {
     menuButton(menus, resources, "btnMenuSetting", "Images/Menu/Setting", "設定", 190.0f);
 
     buildFooter(canvas, resources);
+#ifndef NDEBUG
+    buildDebugPanel(canvas, resources);
+#endif
     buildMenuFrame(canvas, resources);
     if (sprites) {
         DialogView::build(canvas, resources, *sprites);

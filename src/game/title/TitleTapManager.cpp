@@ -1,5 +1,7 @@
 #include "title/TitleTapManager.h"
 
+#include <string>
+
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -53,6 +55,15 @@ void TitleTapManager::awake() {
     wire("btnDialogB1", &TitleTapManager::tapTitleDialogB1);
     wire("btnDialogB2", &TitleTapManager::tapTitleDialogB2);
     wire("btnDialogClose", &TitleTapManager::tapTitleDialogA1);
+    for (int number : {1, 2, 4, 5, 6, 7, 8, 9}) {
+        if (engine::Node* node = owner.find("btnTitleDebug" + std::to_string(number))) {
+            node->makeButton().onClick = [this, number] {
+                if (_titleSceneMngr) {
+                    _titleSceneMngr->debug(number);
+                }
+            };
+        }
+    }
 }
 
 void TitleTapManager::wire(const char* buttonName, void (TitleTapManager::*handler)()) {
