@@ -1,5 +1,7 @@
 #include "ExpectedAssets.h"
 
+#include "ShopDatabase.h"
+
 const std::vector<ExpectedPicture>& expectedPictures() {
     static const std::vector<ExpectedPicture> pictures = [] {
         std::vector<ExpectedPicture> p{
@@ -62,6 +64,12 @@ const std::vector<ExpectedPicture>& expectedPictures() {
         for (int frame = 1; frame <= 12; ++frame) {
             p.push_back({"Images/Progress/ProgressGage" + std::to_string(frame), 160, 160});
         }
+        // The shop loads one detail picture per service level by the name in
+        // its row, and the ads line's locked picture by that name plus "_0".
+        for (const std::string& name : shippedDetailPictures()) {
+            p.push_back({"Images/ServiceDetail/" + name, 440, 300});
+        }
+        p.push_back({"Images/ServiceDetail/Service9_1_0", 440, 300});
         return p;
     }();
     return pictures;

@@ -7,6 +7,7 @@
 
 #include "AssetFiles.h"
 #include "ExpectedAssets.h"
+#include "ShopDatabase.h"
 
 namespace fs = std::filesystem;
 
@@ -22,11 +23,15 @@ std::map<std::string, std::string> filesUnder(const fs::path& root) {
     return files;
 }
 
+std::string withDatabase(const std::string& arguments) {
+    return "--database '" + packagedDatabase().string() + "' " + arguments;
+}
+
 TEST(AssetgenRun, TwoRunsWriteTheSameBytes) {
     const ScratchFolder first;
     const ScratchFolder second;
-    ASSERT_EQ(runAssetgen(first.quoted()).exitCode, 0);
-    ASSERT_EQ(runAssetgen(second.quoted()).exitCode, 0);
+    ASSERT_EQ(runAssetgen(withDatabase(first.quoted())).exitCode, 0);
+    ASSERT_EQ(runAssetgen(withDatabase(second.quoted())).exitCode, 0);
     const auto a = filesUnder(first.path());
     const auto b = filesUnder(second.path());
     ASSERT_EQ(a.size(), expectedPictures().size() + expectedSounds().size());
@@ -45,7 +50,7 @@ TEST(AssetgenRun, WithoutFontsStillWritesEveryPictureAndWarns) {
     const fs::path config = out.path() / "no-fonts.conf";
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
     const ScratchFolder assets;
-    const ToolRun run = runAssetgen("--only Images " + assets.quoted(),
+    const ToolRun run = runAssetgen(withDatabase("--only Images " + assets.quoted()),
                                     "FONTCONFIG_FILE='" + config.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("warning"), std::string::npos) << run.errors;
@@ -89,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadArguments{"--frobnicate /tmp/x", "unknown option --frobnicate"},
                       BadArguments{"", "no output folder"},
                       BadArguments{"/tmp/x --only", "--only needs a value"},
+                      BadArguments{"/tmp/x --database", "--database needs a value"},
                       BadArguments{"/tmp/x /tmp/y", "more than one output folder"},
                       BadArguments{"--only NoSuchAsset /tmp/x", "no asset name contains"}));
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <future>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,15 +22,18 @@ using namespace lumora::assetgen;
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: lumora_assetgen [--only TEXT] OUTPUT_DIR\n"
-    "       lumora_assetgen --list\n"
+    "usage: lumora_assetgen [--database PATH] [--only TEXT] OUTPUT_DIR\n"
+    "       lumora_assetgen [--database PATH] --list\n"
     "Draws the pictures (Images/**.png) and synthesizes the sounds (Audio/**.wav)\n"
     "of LUMORA into OUTPUT_DIR.\n"
-    "  --only TEXT  make only the assets whose name contains TEXT\n"
-    "  --list       print the name of every asset and stop\n";
+    "  --database PATH  the packaged LUMORA.sqlite, read for the shop's detail\n"
+    "                   pictures (Images/ServiceDetail); without it they are left out\n"
+    "  --only TEXT      make only the assets whose name contains TEXT\n"
+    "  --list           print the name of every asset and stop\n";
 
 struct Options {
     fs::path output;
+    std::optional<fs::path> database;
     std::string only;
     bool list = false;
     bool help = false;
@@ -48,6 +52,11 @@ std::string parse(int argc, char** argv, Options& options) {
                 return "--only needs a value";
             }
             options.only = argv[++i];
+        } else if (arg == "--database") {
+            if (i + 1 >= argc) {
+                return "--database needs a value";
+            }
+            options.database = argv[++i];
         } else if (arg.starts_with("-")) {
             return "unknown option " + std::string(arg);
         } else if (options.output.empty()) {
@@ -60,6 +69,36 @@ std::string parse(int argc, char** argv, Options& options) {
         return "no output folder given";
     }
     return {};
+}
+
+void warn(const std::string& message) {
+    std::cerr << "lumora_assetgen: warning: " << message << "\n";
+}
+
+// The pictures of this run: those that need no data, and the shop's detail
+// pictures when the database can be read. A build without them still gives
+// a playable game, so a missing database is a warning, not a failure.
+std::vector<PictureJob> picturesFor(const Options& options) {
+    std::vector<PictureJob> pictures = allPictures();
+    constexpr std::string_view kLeftOut = "; the shop's detail pictures are not drawn";
+    if (!options.database) {
+        warn(std::string("no --database given") + std::string(kLeftOut));
+        return pictures;
+    }
+    std::string problem;
+    const auto levels = readServiceLevels(*options.database, problem);
+    if (!levels) {
+        warn(problem + std::string(kLeftOut));
+        return pictures;
+    }
+    std::vector<std::string> warnings;
+    for (PictureJob& job : serviceDetailPictures(*levels, warnings)) {
+        pictures.push_back(std::move(job));
+    }
+    for (const std::string& warning : warnings) {
+        warn(options.database->string() + ": " + warning);
+    }
+    return pictures;
 }
 
 bool wanted(const Options& options, const std::string& name) {
@@ -92,10 +131,11 @@ std::vector<std::string> writeSounds(const Options& options) {
     return failures;
 }
 
-std::vector<std::string> writePictures(const Options& options) {
+std::vector<std::string> writePictures(const Options& options,
+                                       const std::vector<PictureJob>& pictures) {
     std::vector<std::string> failures;
     Typesetter typesetter;
-    for (const PictureJob& job : allPictures()) {
+    for (const PictureJob& job : pictures) {
         if (!wanted(options, job.name)) {
             continue;
         }
@@ -120,8 +160,8 @@ class ImageSession {
     ImageSession& operator=(const ImageSession&) = delete;
 };
 
-bool anyWanted(const Options& options) {
-    for (const PictureJob& job : allPictures()) {
+bool anyWanted(const Options& options, const std::vector<PictureJob>& pictures) {
+    for (const PictureJob& job : pictures) {
         if (wanted(options, job.name)) {
             return true;
         }
@@ -134,9 +174,9 @@ bool anyWanted(const Options& options) {
     return false;
 }
 
-int run(const Options& options) {
+int run(const Options& options, const std::vector<PictureJob>& pictures) {
     if (options.list) {
-        for (const PictureJob& job : allPictures()) {
+        for (const PictureJob& job : pictures) {
             std::cout << job.name << ".png " << job.width << "x" << job.height << "\n";
         }
         for (const SoundJob& job : allSounds()) {
@@ -147,7 +187,7 @@ int run(const Options& options) {
     const ImageSession images;
     // Sounds need nothing of SDL, so they are made alongside the pictures.
     auto sounds = std::async(std::launch::async, writeSounds, std::cref(options));
-    std::vector<std::string> failures = writePictures(options);
+    std::vector<std::string> failures = writePictures(options, pictures);
     for (std::string& failure : sounds.get()) {
         failures.push_back(std::move(failure));
     }
@@ -162,10 +202,7 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
     try {
         Options options;
-        std::string complaint = parse(argc, argv, options);
-        if (complaint.empty() && !anyWanted(options)) {
-            complaint = "no asset name contains \"" + options.only + "\"";
-        }
+        const std::string complaint = parse(argc, argv, options);
         if (!complaint.empty()) {
             std::cerr << "lumora_assetgen: " << complaint << "\n" << kUsage;
             return 2;
@@ -174,7 +211,13 @@ int main(int argc, char** argv) {
             std::cout << kUsage;
             return 0;
         }
-        return run(options);
+        const std::vector<PictureJob> pictures = picturesFor(options);
+        if (!anyWanted(options, pictures)) {
+            std::cerr << "lumora_assetgen: no asset name contains \"" << options.only << "\"\n"
+                      << kUsage;
+            return 2;
+        }
+        return run(options, pictures);
     } catch (const std::exception& e) {
         std::cerr << "lumora_assetgen: " << e.what() << "\n";
         return 1;

@@ -50,6 +50,18 @@ Statement prepare(sqlite3* db, const std::string& sql) {
     return stmt;
 }
 
+// Runs a statement that returns no rows; throws when it does not run to completion.
+void execute(sqlite3* db, const std::string& sql) {
+    const Statement stmt = prepare(db, sql);
+    if (!stmt) {
+        return;
+    }
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        throw DatabaseError(std::string("statement failed \"") + sql + "\": " + sqlite3_errmsg(db));
+    }
+}
+
 DbValue readColumn(sqlite3_stmt* stmt, int index) {
     switch (sqlite3_column_type(stmt, index)) {
         case SQLITE_INTEGER:
@@ -137,14 +149,26 @@ void SqliteDatabase::runStatement(const std::string& sql) const {
         return;
     }
     const Connection db = connect(_workingPath);
-    const Statement stmt = prepare(db.get(), sql);
-    if (!stmt) {
-        return;
+    execute(db.get(), sql);
+}
+
+void SqliteDatabase::runTransaction(const std::vector<std::string>& statements) const {
+    if (!_usable) {
+        throw DatabaseError("database not usable, transaction not run");
     }
-    const int rc = sqlite3_step(stmt.get());
-    if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        throw DatabaseError(std::string("statement failed \"") + sql +
-                            "\": " + sqlite3_errmsg(db.get()));
+    const Connection db = connect(_workingPath);
+    // IMMEDIATE takes the write lock at once, so a database held by another
+    // writer fails here, before anything is written.
+    execute(db.get(), "BEGIN IMMEDIATE;");
+    try {
+        for (const std::string& sql : statements) {
+            execute(db.get(), sql);
+        }
+        execute(db.get(), "COMMIT;");
+    } catch (const DatabaseError&) {
+        // SQLite may have ended the transaction itself; a second rollback is harmless.
+        sqlite3_exec(db.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+        throw;
     }
 }
 

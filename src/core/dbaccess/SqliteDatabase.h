@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dbaccess/ResultTable.h"
 
@@ -24,6 +25,12 @@ class SqliteDatabase {
     // A statement that returns no rows. Throws DatabaseError when it cannot be
     // prepared or does not run to completion.
     void runStatement(const std::string& sql) const;
+
+    // Statements that return no rows, on one connection between BEGIN and
+    // COMMIT: all of them are written or none. Throws DatabaseError, after
+    // rolling back, when the handle is unusable, the database is held by
+    // another writer, or any statement cannot be prepared or run.
+    void runTransaction(const std::vector<std::string>& statements) const;
 
     // All rows of one statement. Throws DatabaseError when it cannot be
     // prepared; a failing step ends the rows and is logged with SQLite's

@@ -1,18 +1,123 @@
 #include "main/MainScene.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "engine/App.h"
+#include "engine/Node.h"
+#include "main/AchievementDispController.h"
+#include "main/BonusHistoryController.h"
+#include "main/DataDispController.h"
+#include "main/LocalDataComponent.h"
+#include "main/MainDataControllerComponent.h"
+#include "main/MainDispController.h"
 #include "main/MainSceneManager.h"
+#include "main/MainTapManager.h"
+#include "main/ReelController.h"
+#include "main/ResultController.h"
+#include "main/layout/CabinetView.h"
+#include "main/layout/CounterPanelView.h"
+#include "main/layout/FooterView.h"
+#include "main/layout/MainLayout.h"
+#include "main/layout/OverlayViews.h"
+#include "main/layout/ResultPanelView.h"
+#include "ui/DialogView.h"
 #include "ui/Widgets.h"
+#include "util/CommonUtil.h"
+#include "util/SpriteCache.h"
 
 namespace lumora::game {
+namespace {
 
-void buildMainScene(engine::Scene& scene) {
-    engine::Node& root = scene.root();
-    ui::group(root, "Canvas", {}, root.size);
-    ui::group(root, "ObjMainManager").addComponent<MainSceneManager>();
+using engine::Node;
+
+// Where the banner stands: over the upper half of the reels.
+constexpr float kBannerAboveCabinetCentre = 190.0f;
+
+const SpriteCache& spriteCache(engine::Resources& resources) {
+    if (!SpriteCache::Exists()) {
+        // The application makes the cache with its first scene; a scene
+        // built on its own (tests, tools) makes it here.
+        SpriteCache::Adopt(std::make_unique<SpriteCache>(resources));
+    }
+    return *SpriteCache::Instance();
 }
 
-void MainSceneManager::progressAfter() {}
+void buildBackground(Node& canvas, engine::Resources& resources) {
+    const float height = std::max(canvas.size.y, 1200.0f);
+    ui::image(canvas, "imgBackground", resources.sprite("Images/Cabinet/Background"), {},
+              {layout::kWidth, height});
+}
 
-void MainSceneManager::onApplicationLeaving() {}
+void buildScreenStartButton(Node& canvas) {
+    // Taps anywhere the other controls leave free play the machine, for the
+    // players who bought it; every other control lies above it.
+    Node& button = ui::group(canvas, "btnScreenStart", {}, canvas.size);
+    button.setSprite(engine::Sprite{});
+    button.color = engine::colors::clear;
+    button.makeButton();
+    button.setActive(false);
+}
+
+}  // namespace
+
+void buildMainScene(engine::Scene& scene) {
+    engine::App& app = scene.app();
+    engine::Resources& resources = app.resources();
+    const SpriteCache& sprites = spriteCache(resources);
+    Node& root = scene.root();
+    const float height = root.size.y;
+    const layout::HeaderFotterShift shift = layout::headerFotterShift(
+        CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(), app.screen().pixelHeight()));
+
+    Node& canvas = ui::group(root, "Canvas", {}, root.size);
+    buildBackground(canvas, resources);
+    buildScreenStartButton(canvas);
+
+    const layout::CabinetPlacement placement = layout::placeCabinet(height, shift);
+    Node& cabinet = layout::buildCabinet(canvas, resources);
+    cabinet.position = {0.0f, placement.centreY};
+    cabinet.scale = {placement.scale, placement.scale};
+
+    layout::buildHeader(canvas, resources, layout::headerCentreY(height));
+    layout::buildFooter(canvas, resources, layout::fotterCentreY(height));
+
+    // On 3:4 screens the banners are removed; elsewhere the result stays
+    // clear of them.
+    const bool hasBanners = CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(),
+                                                             app.screen().pixelHeight()) !=
+                            CommonUtil::SCREEN_ASPECT::RATIO_3_4;
+    const float resultRoom = height - (hasBanners ? 2.0f * layout::kBannerHeight : 0.0f) - 16.0f;
+    layout::buildResultPanel(canvas, resources, resultRoom);
+    layout::buildAchievementBanner(
+        canvas, resources, placement.centreY + kBannerAboveCabinetCentre * placement.scale);
+    DialogView::build(canvas, resources, sprites);
+    layout::buildDebugPanel(canvas, resources);
+#ifndef NDEBUG
+    // Debug builds only: the machine's name plate in the header opens and
+    // closes the debug panel; it lies above the panel so it can close it.
+    Node& opener = ui::button(canvas, "btnDebug", engine::Sprite{},
+                              {118.0f, layout::headerCentreY(height) + shift.header - 61.0f},
+                              {200.0f, 16.0f});
+    opener.color = engine::colors::clear;
+#endif
+
+    canvas.addComponent<MainDispController>();
+    canvas.addComponent<DataDispController>();
+    canvas.addComponent<ReelController>();
+    canvas.addComponent<AchievementDispController>();
+    canvas.addComponent<MainTapManager>();
+    if (Node* history = canvas.find("objBonusHistory")) {
+        history->addComponent<BonusHistoryController>();
+    }
+    if (Node* result = canvas.find("pnlResult")) {
+        result->addComponent<ResultController>();
+    }
+
+    Node& manager = root.createChild("ObjMainManager");
+    auto& localData = manager.addComponent<LocalDataComponent>();
+    manager.addComponent<MainDataControllerComponent>(localData.localData);
+    manager.addComponent<MainSceneManager>();
+}
 
 }  // namespace lumora::game

@@ -4,7 +4,9 @@
 
 namespace lumora::game {
 
-// Builds "MainScene", the play scene.
+// Builds the play scene ("MainScene"): the canvas with the cabinet, header,
+// footer, result panel, achievement banner, dialog and debug panel, and
+// "ObjMainManager" with the scene's manager, state and data controller.
 void buildMainScene(engine::Scene& scene);
 
 }  // namespace lumora::game

@@ -1,15 +1,116 @@
 #pragma once
 
+#include "dbaccess/access/MAchievementAccess.h"
+#include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "global/ProgressManager.h"
+#include "main/LocalData.h"
+#include "main/MainDataController.h"
 
 namespace lumora::game {
 
-// Drives the machine in the play scene.
+class AchievementDispController;
+class BonusHistoryController;
+class DataDispController;
+class MainDispController;
+class ReelController;
+class ResultController;
+
+// Runs the play scene: the start-up from the records, one game after another
+// as the start button is pressed and released, the lamp, the bonus spin and
+// its payout, auto play, and the events around them (alerts with their
+// progress overlay, the rewarded video's outcome, the result screen, leaving
+// for the title, the debug panel). The data live in LocalData and are
+// changed by MainDataController; this class decides order and timing.
 class MainSceneManager : public engine::Component {
-  public:
+public:
+    using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
+    using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
+
+    static constexpr double kAutoPressToRelease = 0.025;
+    static constexpr double kAutoNextGame = 0.025;
+    static constexpr double kAutoAfterPayOut = 0.05;
+    static constexpr double kPekaWait = 2.5;
+    static constexpr double kBonusPayOutWait = 2.5;
+    static constexpr double kBonusReadyWait = 0.5;
+    static constexpr int kMovieAddGames = 500;
+    static constexpr int kMovieAddAutoGames = 100;
+    static constexpr int kDebugAddAutoGames = 100;
+
+    void awake() override;
+    void start() override;
+    void update(float dt) override;
+
+    // The play cycle.
+    void spinOn();
+    void spinOff();
+    void pekaAfter(bool isDelay);
+    void pekaAfterToAuto();
+    void reelSpinStart();
+    void reelSpinStop(int reelNo);
+    void reelSpinStopAfter(int reelNo);
+    void reelSpinStopAll();
+    void bonusCompAfter();
+    void payOutAfter(bool isBonus);
+    void currentMedalDispAfter();
+    void changeAutoPlayEnable();
+    void checkToDispAchievement(int achievementNo);
+
+    // Events.
+    void startAlertEvent(ALERT_TYPE_ENUM alertType);
+    void instantiateProgress(ProgressManager::CALLING_SCENE callingScene, int progressType,
+                             int waitVal);
     void progressAfter();
-    // Saves a running play when the application ends or is sent away.
+    void playAdMovieAfter();
+    void playAdMovieFailedAfter();
+    void checkToUpdateViewAdMovie();
+    void showResult();
+    void sceneChangeToTitle();
+    void playMainSE();
+    void debugDisp();
+    void debug(int debugNum);
+
+    // The application is closing or going to the background (called by the
+    // application's quit and will-enter-background hooks).
     void onApplicationLeaving();
+
+    bool isPlayLoaded() const { return _isPlayLoaded; }
+    bool isPlaySettled() const { return _isPlaySettled; }
+
+    engine::Node* canvas = nullptr;
+    engine::Node* objBonusHistory = nullptr;
+    engine::Node* pnlResult = nullptr;
+    engine::Node* objDebug = nullptr;
+    engine::Node* btnDebug01 = nullptr;
+    engine::Node* btnDebug02 = nullptr;
+    engine::Node* btnDebug03 = nullptr;
+    engine::Node* btnDebug04 = nullptr;
+    engine::Node* btnDebug05 = nullptr;
+    engine::Node* btnDebug06 = nullptr;
+    engine::Sprite sprtSwitchOn;
+    engine::Sprite sprtSwitchOff;
+
+private:
+    void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
+    void saveGameData();
+    void startUpContinuedPlay();
+    bool isAutoRunning() const;
+    void setSwitchPicture(engine::Node* button, bool isOn);
+
+    LocalData* _localData = nullptr;
+    MainDataController* _mainDataCtrl = nullptr;
+    MainDispController* _mainDispCtrl = nullptr;
+    DataDispController* _dataDispCtrl = nullptr;
+    BonusHistoryController* _bonusHistoryCtrl = nullptr;
+    ReelController* _reelCtrl = nullptr;
+    AchievementDispController* _achievementDispCtrl = nullptr;
+    ResultController* _resultCtrl = nullptr;
+    bool _isDispDebug = false;
+    bool _isDebug04On = false;
+    bool _isPlayLoaded = false;
+    bool _isPlaySettled = false;
 };
 
 }  // namespace lumora::game

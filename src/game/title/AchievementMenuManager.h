@@ -1,14 +1,75 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "dbaccess/access/MAchievementAccess.h"
+#include "dbaccess/access/MAchievementNmAccess.h"
+#include "dbaccess/entity/MasterRecords.h"
 #include "engine/Component.h"
+#include "engine/NodeRef.h"
+#include "engine/Sprite.h"
+#include "engine/Templates.h"
 
 namespace lumora::game {
 
-// One panel of the title's menu frame.
+class TitleSceneManager;
+
+// The missions panel of the title's menu frame: every mission with its name,
+// rank stars and completion mark, the share completed, and one tap that
+// collects the gold of every completed mission still waiting, written
+// together with the reward flags.
 class AchievementMenuManager : public engine::Component {
   public:
+    // The rewards a tap collects.
+    struct WaitingRewards {
+        int sum = 0;
+        std::vector<int> achievementNos;
+    };
+
+    void awake() override;
+
     void showThis();
+    void receiveReward();
     void closeThis();
+
+    // Gold for a rank: 1000 to 5000 for ranks 1 to 5, 10000 for 6, else 0.
+    static int getRewardPrice(int achievementRank);
+    // Completed missions whose reward is not taken yet, and their sum.
+    static WaitingRewards collectWaitingRewards(const std::vector<MAchievementEntity>& missions);
+    // Adds a waiting mission's name to the reward dialog's list: three names,
+    // each with a line break, then one "etc" line. `counter` counts the calls.
+    static void appendClearMission(std::string& list, int& counter, const std::string& name);
+    // Completed share in whole percent, truncated; 0 without missions.
+    static int compPercentage(const std::vector<MAchievementEntity>& missions);
+
+    static constexpr const char* ETC_LINE = "　　　　　etc<br>";
+
+    engine::NodeRef objTitleMngr;
+    engine::NodeRef pnlMenu;
+    engine::NodeRef scrlView;
+    engine::NodeRef scrlViewContent;
+    engine::NodeRef txtCompPercentage;
+    engine::NodeRef btnReceiveReward;
+    // Set with the layout: the item template, the two marks, the item pitch.
+    engine::TemplateFactory imgAchievement_prfb;
+    engine::Sprite sprtAchieveNotComp;
+    engine::Sprite sprtAchieveComp;
+    float achievementPitch = 96.0f;
+
+    const std::string& strClearMission() const { return _strClearMission; }
+
+  private:
+    void setAchievement();
+    void setAchievementItem(engine::Node& item, const MAchievementEntity& mission, int& counter);
+    void dispCompPercentage();
+    void dispReceiveRewardButton();
+
+    TitleSceneManager* _titleSceneMngr = nullptr;
+    MAchievementAccess _mAchievementAccs;
+    MAchievementNmAccess _mAchievementNmAccs;
+    bool _receiveReward = false;
+    std::string _strClearMission;
 };
 
 }  // namespace lumora::game

@@ -5,8 +5,9 @@
 
 namespace lumora::game {
 
-// Builds the title's menu frame "pnlMenu" (hidden) with its four panels
-// "objMenuShop", "objMenuMission", "objMenuHistory" and "objMenuSetting".
+// Builds the title's menu frame "pnlMenu" (hidden) with its close button
+// "btnClose" and its four panels "objMenuShop", "objMenuMission",
+// "objMenuHistory" and "objMenuSetting".
 engine::Node& buildMenuFrame(engine::Node& canvas, engine::Resources& resources);
 
 }  // namespace lumora::game

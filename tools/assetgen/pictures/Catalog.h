@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "database/ServiceLevels.h"
 #include "render/Canvas.h"
 #include "render/Typesetter.h"
 
@@ -28,7 +29,13 @@ std::vector<PictureJob> markPictures();
 std::vector<PictureJob> adPictures();
 std::vector<PictureJob> menuPictures();
 
-// Every picture the game uses, in a fixed order.
+// Every picture that needs no data, in a fixed order.
 std::vector<PictureJob> allPictures();
+
+// The shop's detail pictures, one per service level, and the locked picture
+// of the ads line. Rows that cannot get a picture, or get only a plain one,
+// are explained in warnings.
+std::vector<PictureJob> serviceDetailPictures(const std::vector<ServiceLevel>& levels,
+                                              std::vector<std::string>& warnings);
 
 }  // namespace lumora::assetgen

@@ -180,25 +180,46 @@ Mask Mask::blurred(float radius) const {
 }
 
 Mask Mask::grown(float pixels) const {
-    const std::size_t count = _values.size();
+    // Far from the ink the result is zero, so the distances are only worked
+    // out in a box around it. The box's edge lies outside the ink, which keeps
+    // the distances inside it exact.
+    const Box ink = inkBounds();
+    Mask out(_width, _height);
+    if (ink.empty()) {
+        return out;
+    }
+    const int margin = static_cast<int>(std::ceil(std::max(pixels, 0.0f))) + 3;
+    const int x0 = std::max(0, static_cast<int>(ink.x0) - margin);
+    const int y0 = std::max(0, static_cast<int>(ink.y0) - margin);
+    const int x1 = std::min(_width, static_cast<int>(ink.x1) + margin);
+    const int y1 = std::min(_height, static_cast<int>(ink.y1) + margin);
+    const int w = x1 - x0;
+    const int h = y1 - y0;
+    const std::size_t count = static_cast<std::size_t>(w * h);
     std::vector<bool> inside(count);
     std::vector<bool> outside(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        inside[i] = _values[i] >= 0.5f;
-        outside[i] = !inside[i];
-    }
-    const std::vector<float> toInside = distanceTo(inside, _width, _height);
-    const std::vector<float> toOutside = distanceTo(outside, _width, _height);
-    Mask out(_width, _height);
-    for (std::size_t i = 0; i < count; ++i) {
-        // Edge pixels keep their sub-pixel position from the coverage itself.
-        float signedDistance = 0;
-        if (inside[i]) {
-            signedDistance = -(toOutside[i] - 1.0f) - (_values[i] - 0.5f);
-        } else {
-            signedDistance = (toInside[i] - 1.0f) + (0.5f - _values[i]);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            inside[i] = at(x0 + x, y0 + y) >= 0.5f;
+            outside[i] = !inside[i];
         }
-        out._values[i] = clamp01(0.5f - (signedDistance - pixels));
+    }
+    const std::vector<float> toInside = distanceTo(inside, w, h);
+    const std::vector<float> toOutside = distanceTo(outside, w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * w + x);
+            const float value = at(x0 + x, y0 + y);
+            // Edge pixels keep their sub-pixel position from the coverage itself.
+            float signedDistance = 0;
+            if (inside[i]) {
+                signedDistance = -(toOutside[i] - 1.0f) - (value - 0.5f);
+            } else {
+                signedDistance = (toInside[i] - 1.0f) + (0.5f - value);
+            }
+            out.at(x0 + x, y0 + y) = clamp01(0.5f - (signedDistance - pixels));
+        }
     }
     return out;
 }
@@ -231,14 +252,65 @@ Mask Mask::scaled(float k) const {
     return out;
 }
 
+// The destination pixels whose samples can land on any coverage of the
+// source, so the rest of a large picture is not sampled for nothing.
+Box Mask::reach(const Affine& dstToSrc, int width, int height) const {
+    const Box all{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    int x0 = _width;
+    int y0 = _height;
+    int x1 = -1;
+    int y1 = -1;
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (at(x, y) > 0) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < 0) {
+        return {};
+    }
+    const Box covered{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
+                      static_cast<float>(y1 + 1)};
+    const float det = dstToSrc.a * dstToSrc.d - dstToSrc.b * dstToSrc.c;
+    if (std::abs(det) < 1e-9f) {
+        return all;
+    }
+    // Bilinear sampling reaches one pixel past the coverage.
+    const Box source = covered.expanded(1);
+    const float ia = dstToSrc.d / det;
+    const float ib = -dstToSrc.b / det;
+    const float ic = -dstToSrc.c / det;
+    const float id = dstToSrc.a / det;
+    Box result;
+    for (const Vec2 corner : {Vec2{source.x0, source.y0}, Vec2{source.x1, source.y0},
+                              Vec2{source.x0, source.y1}, Vec2{source.x1, source.y1}}) {
+        const Vec2 q{corner.x - dstToSrc.tx, corner.y - dstToSrc.ty};
+        const Vec2 p{ia * q.x + ib * q.y, ic * q.x + id * q.y};
+        result = result.united(Box{p.x, p.y, p.x, p.y}.expanded(0.001f));
+    }
+    return result.expanded(2).intersected(all);
+}
+
 Mask Mask::transformed(const Affine& dstToSrc, int width, int height) const {
     Mask out(width, height);
     // Shrinking more than twofold averages a few taps so thin strokes survive.
     const float scale =
         std::max(std::hypot(dstToSrc.a, dstToSrc.c), std::hypot(dstToSrc.b, dstToSrc.d));
     const int taps = std::clamp(static_cast<int>(std::ceil(scale)), 1, 4);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
+    const Box box = reach(dstToSrc, width, height);
+    if (box.empty()) {
+        return out;
+    }
+    const int bx0 = static_cast<int>(std::floor(box.x0));
+    const int by0 = static_cast<int>(std::floor(box.y0));
+    const int bx1 = static_cast<int>(std::ceil(box.x1));
+    const int by1 = static_cast<int>(std::ceil(box.y1));
+    for (int y = by0; y < by1; ++y) {
+        for (int x = bx0; x < bx1; ++x) {
             float sum = 0;
             for (int j = 0; j < taps; ++j) {
                 for (int i = 0; i < taps; ++i) {

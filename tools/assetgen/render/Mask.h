@@ -45,6 +45,7 @@ class Mask {
 
   private:
     int index(int x, int y) const { return y * _width + x; }
+    Box reach(const Affine& dstToSrc, int width, int height) const;
 
     int _width;
     int _height;

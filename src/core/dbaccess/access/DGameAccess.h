@@ -72,9 +72,12 @@ class DGameAccess : public TableAccess {
     void insertData(const DGameEntity& entity);
     void deleteData(int key);
 
+    // The text updateData runs, for writes that must land together with
+    // others (WriteTransaction).
+    std::string updateSql(const std::string& column, int key, int val) const;
+
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;
-    std::string updateSql(const std::string& column, int key, int val) const;
     std::string updateDataAllSql(const DGameEntity& entity) const;
     std::string insertSql(const DGameEntity& entity) const;
     std::string deleteSql(int key) const;

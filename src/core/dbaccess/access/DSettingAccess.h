@@ -33,9 +33,12 @@ class DSettingAccess : public TableAccess {
     void updateData(const std::string& column, int key, int val);
     void updateDataAll(const DSettingEntity& entity);
 
+    // The text updateData runs, for writes that must land together with
+    // others (WriteTransaction).
+    std::string updateSql(const std::string& column, int key, int val) const;
+
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;
-    std::string updateSql(const std::string& column, int key, int val) const;
     std::string updateDataAllSql(const DSettingEntity& entity) const;
 };
 

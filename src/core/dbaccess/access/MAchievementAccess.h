@@ -55,11 +55,14 @@ class MAchievementAccess : public TableAccess {
     // Clears every completion; rewards already received stay received.
     void updateInitAll();
 
-  private:
-    std::string selectSql(SELECT_PATERN selectPatern, int A, int B) const;
+    // The texts updateData and updateCompDT run, for writes that must land
+    // together with others (WriteTransaction).
     std::string updateSql(const std::string& column, int key, int val) const;
     std::string updateCompDTSql(int key, int year, int month, int day, int hour, int minute,
                                 int sec, int flg) const;
+
+  private:
+    std::string selectSql(SELECT_PATERN selectPatern, int A, int B) const;
     std::string updateInitSql() const;
 };
 

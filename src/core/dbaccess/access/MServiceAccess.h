@@ -48,9 +48,12 @@ class MServiceAccess : public TableAccess {
     // Forgets every purchase.
     void updateInitAll();
 
+    // The text updateData runs, for writes that must land together with
+    // others (WriteTransaction).
+    std::string updateSql(const std::string& column, int key1, int key2, int val) const;
+
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A, int B) const;
-    std::string updateSql(const std::string& column, int key1, int key2, int val) const;
     std::string updateInitSql() const;
 };
 

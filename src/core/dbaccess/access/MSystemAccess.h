@@ -32,9 +32,12 @@ class MSystemAccess : public TableAccess {
     // Writes every row: the table has no key.
     void updateData(const std::string& column, int val);
 
+    // The text updateData runs, for writes that must land together with
+    // others (WriteTransaction).
+    std::string updateSql(const std::string& column, int val) const;
+
   private:
     std::string selectSql(SELECT_PATERN selectPatern) const;
-    std::string updateSql(const std::string& column, int val) const;
 };
 
 }  // namespace lumora

@@ -1,0 +1,750 @@
+#include "main/MainSceneManager.h"
+
+#include <string>
+
+#include "dbaccess/access/DHistoryAccess.h"
+#include "engine/App.h"
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "global/GlobalData.h"
+#include "global/MovieAdManager.h"
+#include "log/Log.h"
+#include "main/AchievementDispController.h"
+#include "main/BonusHistoryController.h"
+#include "main/DataDispController.h"
+#include "main/LocalDataComponent.h"
+#include "main/MainDataControllerComponent.h"
+#include "main/MainDispController.h"
+#include "main/PlaySound.h"
+#include "main/ReelController.h"
+#include "main/ResultController.h"
+#include "main/SceneLookup.h"
+#include "util/AchievementCheckUtil.h"
+#include "util/CommonUtil.h"
+#include "util/LocalClock.h"
+
+namespace lumora::game {
+namespace {
+
+using KOYAKU = GlobalData::KOYAKU;
+using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
+using BONUS = GlobalData::BONUS;
+using MODE = LocalData::START_BUTTON_MODE;
+
+constexpr int kBet = 3;
+
+bool isCountedPayOut(KOYAKU koyaku) {
+    return koyaku == KOYAKU::BUDO || koyaku == KOYAKU::PIERROT || koyaku == KOYAKU::BELL ||
+           koyaku == KOYAKU::CHERRY;
+}
+
+KOYAKU_IMG symbol(int stored) { return static_cast<KOYAKU_IMG>(stored); }
+
+}  // namespace
+
+void MainSceneManager::awake() {
+    const engine::Scene& owner = scene();
+    if (auto* data = node().getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
+    }
+    if (auto* data = node().getComponent<MainDataControllerComponent>()) {
+        _mainDataCtrl = &data->mainDataController;
+        // Read now as well as at the start-up: the cabinet display starts
+        // first and chooses its lamp pictures from the settings.
+        _mainDataCtrl->setDSettingData();
+    }
+    canvas = findSceneNode(owner, "Canvas");
+    objBonusHistory = findSceneNode(owner, "objBonusHistory");
+    pnlResult = findSceneNode(owner, "pnlResult");
+    if (canvas != nullptr) {
+        _mainDispCtrl = canvas->getComponent<MainDispController>();
+        _dataDispCtrl = canvas->getComponent<DataDispController>();
+        _reelCtrl = canvas->getComponent<ReelController>();
+        _achievementDispCtrl = canvas->getComponent<AchievementDispController>();
+    }
+    if (objBonusHistory != nullptr) {
+        _bonusHistoryCtrl = objBonusHistory->getComponent<BonusHistoryController>();
+    }
+    if (pnlResult != nullptr) {
+        _resultCtrl = pnlResult->getComponent<ResultController>();
+    }
+
+    objDebug = findSceneNode(owner, "objDebug");
+    btnDebug01 = findSceneNode(owner, "btnDebug01");
+    btnDebug02 = findSceneNode(owner, "btnDebug02");
+    btnDebug03 = findSceneNode(owner, "btnDebug03");
+    btnDebug04 = findSceneNode(owner, "btnDebug04");
+    btnDebug05 = findSceneNode(owner, "btnDebug05");
+    btnDebug06 = findSceneNode(owner, "btnDebug06");
+    engine::Resources& resources = app().resources();
+    sprtSwitchOn = resources.sprite("Images/UI/SwitchOn");
+    sprtSwitchOff = resources.sprite("Images/UI/SwitchOff");
+    for (int number = 1; number <= 9; ++number) {
+        const std::string name = "btnDebug0" + std::to_string(number);
+        if (engine::Node* button = owner.find(name)) {
+            button->makeButton().onClick = [this, number] { debug(number); };
+        }
+    }
+    if (engine::Node* opener = owner.find("btnDebug")) {
+        opener->makeButton().onClick = [this] { debugDisp(); };
+    }
+}
+
+void MainSceneManager::start() {
+    if (_localData == nullptr || _mainDataCtrl == nullptr || _mainDispCtrl == nullptr ||
+        _dataDispCtrl == nullptr || _bonusHistoryCtrl == nullptr || _reelCtrl == nullptr ||
+        _achievementDispCtrl == nullptr || _resultCtrl == nullptr) {
+        log::error("the play scene is missing one of its controllers; no play is started");
+        return;
+    }
+    LocalData& local = *_localData;
+    const GlobalData* global = GlobalData::Instance();
+    const bool isContinue = global != nullptr && global->isContinue;
+
+    _mainDataCtrl->setDSettingData();
+    _mainDataCtrl->setMSystemData();
+    _mainDataCtrl->setDHistoryData();
+    _mainDataCtrl->setDGameData(isContinue);
+    if (!local.hasGameEntity) {
+        log::debug("dGameEntity がNullです");
+        // Without a record nothing may be played or settled.
+        local.startButtonEnable = false;
+        return;
+    }
+    _isPlayLoaded = true;
+    const DGameEntity& game = local.dGameEntity;
+    _mainDataCtrl->setKoyakuRange(static_cast<GlobalData::SETTEI>(game.Settei));
+
+    _bonusHistoryCtrl->initDisp();
+    _mainDispCtrl->setAutoPlayImage(local.autoPlayEnable);
+    _mainDispCtrl->checkToDestroyScreenPlayButton();
+    _mainDispCtrl->lightOnPeka(false);
+    _mainDispCtrl->setReelColor(local.dSettingEntity.ReelColor);
+    _mainDispCtrl->dispHighModePlate(game.SetteiHighByAdMovie != 0);
+
+    if (isContinue) {
+        _mainDataCtrl->setBonusHistory();
+        _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC),
+                                symbol(game.LastStopR));
+    } else {
+        _mainDataCtrl->initBonusHistoryData();
+        checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
+    }
+
+    _dataDispCtrl->dispDataAll(game.BigBonusCount, game.RegBonusCount, game.BonusAfterGameCount,
+                               game.TotalGameCount);
+    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+    _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+    _dataDispCtrl->dispPayOutNum(0);
+    local.startButtonMode = MODE::NORMAL_SPIN;
+    _dataDispCtrl->dispBudoCountObject(_mainDataCtrl->checkBudoCountIsOpen());
+    _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
+
+    if (!isContinue) {
+        _mainDispCtrl->startButtonBaseLightOn(false);
+        local.startButtonEnable = false;
+        local.medalLendNow = true;
+        _dataDispCtrl->incrementCurrentMedalNum(0, game.CurrentMedal);
+        return;
+    }
+    startUpContinuedPlay();
+}
+
+void MainSceneManager::startUpContinuedPlay() {
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
+    const int bonusNum = game.BigBonusCount + game.RegBonusCount;
+    _dataDispCtrl->dispKakuritsu(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0);
+    _bonusHistoryCtrl->dispBonusHistoryAll();
+    _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
+    _mainDispCtrl->startButtonBaseLightOn(true);
+    local.startButtonEnable = true;
+
+    const int addCount = _mainDataCtrl->getAutoPlayGameAddCount();
+    if (addCount >= 1) {
+        game.CountForAutoPlay += addCount;
+        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+        saveGameData();
+        if (GlobalData* global = GlobalData::Instance()) {
+            global->setReplacementText(std::to_string(addCount), "", "");
+        }
+        startAlertEvent(ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT);
+    }
+
+    // A play saved while a bonus was held (the data controller has restored
+    // it): light the lamp again and go on to the bonus spin, so a won bonus
+    // is never lost by leaving the application.
+    if (local.compBonus != BONUS::NONE) {
+        local.startButtonEnable = false;
+        _mainDispCtrl->lightOnPeka(true);
+        pekaAfter(true);
+    }
+}
+
+bool MainSceneManager::isAutoRunning() const {
+    return _localData->autoPlayEnable && _localData->tapNow;
+}
+
+void MainSceneManager::saveGameData() {
+    // Once the result screen has deleted the saved play, nothing may write
+    // it back: the settled play would come back as a continue.
+    if (_isPlaySettled || !_isPlayLoaded) {
+        return;
+    }
+    _mainDataCtrl->saveGameData();
+}
+
+void MainSceneManager::spinOn() {
+    if (!_isPlayLoaded || _isPlaySettled) {
+        return;
+    }
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    if (!local.startButtonEnable) {
+        local.validTap = false;
+        return;
+    }
+    if (isAutoRunning() && game.CountForAutoPlay <= 0) {
+        local.validTap = false;
+        return;
+    }
+    if (game.RemainingGameCount <= 0) {
+        saveGameData();
+        const MovieAdManager* movie = MovieAdManager::Instance();
+        if (game.RemainingAddCount <= 0 && movie != nullptr && movie->checkStandby()) {
+            _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME);
+        } else {
+            _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
+        }
+        local.validTap = false;
+        return;
+    }
+    if (!local.isRepGame && game.CurrentMedal < kBet) {
+        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
+        local.validTap = false;
+        return;
+    }
+    local.validTap = true;
+
+    playSE("se_start");
+    _mainDispCtrl->startButtonBaseLightOn(false);
+    _reelCtrl->setKoyakuReelPos(true);
+
+    _mainDataCtrl->spin();
+
+    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+    _dataDispCtrl->dispCurrentMedal(local.payOutBeforeDispNum);
+    _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
+    _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
+    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+    _dataDispCtrl->dispPayOutNum(0);
+
+    if (local.autoPlayEnable) {
+        --game.CountForAutoPlay;
+        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+        after(kAutoPressToRelease, [this] { spinOff(); });
+        return;
+    }
+    ++local.currentForAutoPlay;
+    if (local.currentForAutoPlay >= 3) {
+        ++game.CountForAutoPlay;
+        local.currentForAutoPlay = 0;
+        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+    }
+}
+
+void MainSceneManager::spinOff() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    _reelCtrl->setKoyakuReelPos(false);
+    if (!local.validTap) {
+        return;
+    }
+    _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC), symbol(game.LastStopR));
+    _mainDataCtrl->koyakuProcess(local.compKoyaku);
+    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+    _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
+
+    const KOYAKU koyaku = local.compKoyaku;
+    if (local.isPekaGame) {
+        local.startButtonEnable = false;
+        _mainDispCtrl->lightOnPeka(true);
+        local.isPekaGame = false;
+        if (koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG) {
+            _dataDispCtrl->dispPayOutNum(_mainDataCtrl->getKoyakuOutCount(koyaku));
+            _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
+        }
+        checkAchievementAndQueue(ACHIEVE_TYPE::SPECIAL_PEKA_1G, game.BonusAfterGameCount);
+        if (isAutoRunning()) {
+            pekaAfterToAuto();
+        } else {
+            pekaAfter(true);
+        }
+    } else {
+        if (isCountedPayOut(koyaku)) {
+            local.startButtonEnable = false;
+            _dataDispCtrl->incrementPayOutNum(0, _mainDataCtrl->getKoyakuOutCount(koyaku), 1, 0,
+                                              false);
+        } else {
+            _mainDispCtrl->startButtonBaseLightOn(true);
+            local.startButtonEnable = true;
+        }
+        checkAchievementAndQueue(ACHIEVE_TYPE::GAME_COUNT_GRAND_TOTAL,
+                                 local.dHistoryEntity.TotalGameCount + game.TotalGameCount);
+        checkAchievementAndQueue(ACHIEVE_TYPE::HAMARI, game.NoBonusGameCurrentMax);
+    }
+
+    _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
+        game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
+    _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
+
+    const bool paidByCount = isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG ||
+                             koyaku == KOYAKU::CHERRY_BIG;
+    if (isAutoRunning() && !paidByCount) {
+        after(kAutoNextGame, [this] { spinOn(); });
+    }
+}
+
+void MainSceneManager::payOutAfter(bool isBonus) {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    if (isBonus) {
+        _bonusHistoryCtrl->dispBonusHistoryAll();
+        game.BonusAfterGameCount = 0;
+        local.compBonus = BONUS::NONE;
+        _dataDispCtrl->dispGameCountNum(0);
+        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+        local.lightOnPekaNow = false;
+        _mainDispCtrl->lightOnPeka(false);
+        local.startButtonMode = MODE::NORMAL_SPIN;
+    }
+    _dataDispCtrl->dispCurrentMedal(local.payOutAfterDispNum);
+    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+    checkAchievementAndQueue(ACHIEVE_TYPE::GET_MEDAL_IN_GAME, game.CurrentMedal);
+
+    if (isBonus) {
+        after(kBonusReadyWait, [this] {
+            _mainDispCtrl->startButtonBaseLightOn(true);
+            _localData->startButtonEnable = true;
+        });
+        return;
+    }
+    _mainDispCtrl->startButtonBaseLightOn(true);
+    local.startButtonEnable = true;
+    if (isAutoRunning()) {
+        after(kAutoAfterPayOut, [this] { spinOn(); });
+    }
+}
+
+void MainSceneManager::pekaAfter(bool isDelay) {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    local.autoPlayEnable = false;
+    _mainDispCtrl->setAutoPlayImage(false);
+    local.lightOnPekaNow = true;
+    if (isDelay) {
+        after(kPekaWait, [this] { pekaAfter(false); });
+        return;
+    }
+    local.isPekaGame = false;
+    local.startButtonMode = MODE::BONUS_SPIN;
+    if (local.tapNow) {
+        local.tapOffToStartEnable = true;
+    } else {
+        local.startButtonEnable = true;
+        _mainDispCtrl->startButtonBaseLightOn(true);
+    }
+}
+
+void MainSceneManager::pekaAfterToAuto() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    local.autoPlayEnable = false;
+    _mainDispCtrl->setAutoPlayImage(false);
+    local.isPekaGame = false;
+    local.lightOnPekaNow = true;
+    local.startButtonMode = MODE::BONUS_SPIN;
+    local.startButtonEnable = true;
+    _mainDispCtrl->startButtonBaseLightOn(local.tapNow);
+    local.tapOffToStartEnable = true;
+}
+
+void MainSceneManager::reelSpinStart() {
+    if (!_isPlayLoaded || _isPlaySettled) {
+        return;
+    }
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    playSE("se_reelspin");
+    _mainDispCtrl->startButtonBaseLightOn(false);
+    if (game.RemainingGameCount <= 0) {
+        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
+        local.validTap = false;
+        return;
+    }
+    if (!local.isRepGame && game.CurrentMedal < kBet) {
+        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
+        local.validTap = false;
+        return;
+    }
+    local.validTap = true;
+    _mainDataCtrl->bonusSpin();
+    _reelCtrl->reelSpin(1);
+    _reelCtrl->reelSpin(2);
+    _reelCtrl->reelSpin(3);
+    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+    _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
+    _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
+    _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
+    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+    _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC), symbol(game.LastStopR));
+    _reelCtrl->setKoyakuReelPos(false);
+}
+
+void MainSceneManager::reelSpinStop(int reelNo) {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    playSE("se_start");
+    _mainDispCtrl->startButtonBaseLightOn(false);
+    _reelCtrl->reelStop(reelNo);
+    _reelCtrl->hiddenSpinReel(reelNo);
+    _reelCtrl->dispKoyakuReel(reelNo);
+}
+
+void MainSceneManager::reelSpinStopAfter(int reelNo) {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    switch (reelNo) {
+        case 1:
+            _mainDispCtrl->startButtonBaseLightOn(true);
+            local.startButtonMode = MODE::REEL_STOP_2ND;
+            break;
+        case 2:
+            _mainDispCtrl->startButtonBaseLightOn(true);
+            local.startButtonMode = MODE::REEL_STOP_3RD;
+            break;
+        case 3:
+            log::debug("ボナ処理開始");
+            local.startButtonMode = MODE::NONE;
+            bonusCompAfter();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainSceneManager::reelSpinStopAll() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+        _reelCtrl->reelStop(reelNo);
+    }
+    for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+        _reelCtrl->hiddenSpinReel(reelNo);
+    }
+    for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+        _reelCtrl->dispKoyakuReel(reelNo);
+    }
+}
+
+void MainSceneManager::bonusCompAfter() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    reelSpinStopAll();
+    if (local.compBonus == BONUS::BIG) {
+        playSE("se_big");
+    } else if (local.compBonus == BONUS::REG) {
+        playSE("se_reg");
+    }
+    _mainDataCtrl->koyakuProcess(local.compKoyaku);
+    _mainDataCtrl->checkToUpdateBonusCombo(game.BonusAfterGameCount);
+    _mainDataCtrl->insertBonusHistory(local.compBonus, game.BonusAfterGameCount);
+    local.startButtonEnable = false;
+    _dataDispCtrl->dispRBNum(game.RegBonusCount);
+    _dataDispCtrl->dispBBNum(game.BigBonusCount);
+    _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
+        game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
+    _mainDataCtrl->addAutoPlayCount(local.compBonus);
+    // The bonus is paid from here on. A save before the payout count ends
+    // (an achievement below, or leaving the application) must not store it
+    // as still held, or continuing would pay it a second time.
+    local.compBonus = BONUS::NONE;
+    local.yuguNow = false;
+    checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
+                             local.dHistoryEntity.TotalBigBonus + local.dHistoryEntity.TotalRegBonus +
+                                 game.RegBonusCount + game.BigBonusCount);
+    checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
+    after(kBonusPayOutWait, [this] {
+        _dataDispCtrl->incrementPayOutNum(
+            0, _mainDataCtrl->getKoyakuOutCount(_localData->compKoyaku), 1, 0, true);
+    });
+}
+
+void MainSceneManager::currentMedalDispAfter() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    _mainDispCtrl->startButtonBaseLightOn(true);
+    _localData->startButtonEnable = true;
+    _localData->medalLendNow = false;
+}
+
+void MainSceneManager::changeAutoPlayEnable() {
+    if (!_isPlayLoaded || _localData->lightOnPekaNow) {
+        return;
+    }
+    _localData->autoPlayEnable = !_localData->autoPlayEnable;
+    _mainDispCtrl->setAutoPlayImage(_localData->autoPlayEnable);
+}
+
+void MainSceneManager::checkAchievementAndQueue(ACHIEVE_TYPE type, int value) {
+    if (AchievementCheckUtil* checker = AchievementCheckUtil::Instance()) {
+        checkToDispAchievement(checker->checkAchievement(type, value));
+    }
+}
+
+void MainSceneManager::checkToDispAchievement(int achievementNo) {
+    if (achievementNo <= 0 || _localData == nullptr) {
+        return;
+    }
+    saveGameData();
+    _localData->aryAchieve.push_back(achievementNo);
+    if (_localData->aryAchieve.size() == 1 && _achievementDispCtrl != nullptr) {
+        _achievementDispCtrl->dispAchievementTran();
+    }
+}
+
+// --- Events ------------------------------------------------------------------
+
+void MainSceneManager::startAlertEvent(ALERT_TYPE_ENUM alertType) {
+    GlobalData* global = GlobalData::Instance();
+    if (global == nullptr || _mainDispCtrl == nullptr) {
+        return;
+    }
+    global->setAlertEntity(alertType);
+    const MAlertEntity& row = global->mAlertEntity;
+    if (row.ProgressType == 0) {
+        _mainDispCtrl->dispDialog(alertType);
+        return;
+    }
+    instantiateProgress(ProgressManager::CALLING_SCENE::NONE, row.ProgressType, row.ProgressWait);
+}
+
+void MainSceneManager::instantiateProgress(ProgressManager::CALLING_SCENE /*callingScene*/,
+                                           int progressType, int waitVal) {
+    if (canvas == nullptr) {
+        return;
+    }
+    engine::Node& overlay = app().instantiate(ProgressManager::TEMPLATE_NAME, *canvas);
+    overlay.position = {};
+    auto* progress = overlay.getComponent<ProgressManager>();
+    if (progress == nullptr) {
+        // Without the overlay the alert still has to lead somewhere.
+        log::error("the progress overlay is missing; going on without it");
+        overlay.destroy();
+        progressAfter();
+        return;
+    }
+    progress->setParam(ProgressManager::CALLING_SCENE::MAIN, progressType, waitVal);
+    progress->startProgress();
+}
+
+void MainSceneManager::progressAfter() {
+    const GlobalData* global = GlobalData::Instance();
+    if (global == nullptr || _mainDispCtrl == nullptr) {
+        return;
+    }
+    const auto alertType = static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType);
+    if (alertType == ALERT_TYPE_ENUM::TO_RESULT) {
+        showResult();
+    } else {
+        _mainDispCtrl->dispDialog(alertType);
+    }
+    log::debug("プログレスバーの表示が完了しました");
+}
+
+void MainSceneManager::update(float /*dt*/) {
+    GlobalData* global = GlobalData::Instance();
+    if (global == nullptr) {
+        return;
+    }
+    if (global->compMovieAd) {
+        global->compMovieAd = false;
+        playAdMovieAfter();
+    }
+    if (global->failedMovieAd) {
+        global->failedMovieAd = false;
+        playAdMovieFailedAfter();
+    }
+}
+
+void MainSceneManager::playAdMovieAfter() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    DGameEntity& game = _localData->dGameEntity;
+    game.RemainingGameCount += kMovieAddGames;
+    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+    game.CountForAutoPlay += kMovieAddAutoGames;
+    _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+    _mainDataCtrl->addRemainingGameAddCount();
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->addViewMovieCount();
+    }
+    ++_localData->dHistoryEntity.ViewAdMovieCount;
+    checkToUpdateViewAdMovie();
+    saveGameData();
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->setReplacementText(std::to_string(kMovieAddGames),
+                                   std::to_string(kMovieAddAutoGames), "");
+    }
+    startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_MAIN);
+}
+
+void MainSceneManager::playAdMovieFailedAfter() {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    saveGameData();
+    _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::VIEW_MOVIE_FAILED_MAIN);
+}
+
+void MainSceneManager::checkToUpdateViewAdMovie() {
+    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    if (rows.empty()) {
+        return;
+    }
+    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
+    if (checker == nullptr) {
+        return;
+    }
+    const int achievementNo =
+        checker->checkAchievement(ACHIEVE_TYPE::VIEW_AD_MOVIE, rows.front().ViewAdMovieCount);
+    if (achievementNo > 0) {
+        const LocalDateTime now = localNow();
+        MAchievementAccess().updateCompDT(achievementNo, now.year, now.month, now.day, now.hour,
+                                          now.minute, now.second, 1);
+    }
+}
+
+void MainSceneManager::showResult() {
+    if (!_isPlayLoaded || _resultCtrl == nullptr) {
+        // Nothing was loaded, so there is nothing to settle: back to the title.
+        log::error("no play to settle; returning to the title");
+        sceneChangeToTitle();
+        return;
+    }
+    if (_isPlaySettled) {
+        return;
+    }
+    _isPlaySettled = true;
+    // The start button is dead from here: the play no longer exists.
+    _localData->startButtonEnable = false;
+    _localData->startButtonMode = MODE::NONE;
+    _localData->autoPlayEnable = false;
+    _resultCtrl->dispResult();
+}
+
+void MainSceneManager::sceneChangeToTitle() {
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->isSetteiHighByMovieAdReward = false;
+        global->nextScene = GlobalData::SCENE::TITLE;
+    }
+    app().loadScene("MiddleScene");
+}
+
+void MainSceneManager::playMainSE() { playSE("se_main"); }
+
+void MainSceneManager::debugDisp() {
+    _isDispDebug = !_isDispDebug;
+    if (objDebug != nullptr) {
+        objDebug->setActive(_isDispDebug);
+    }
+}
+
+void MainSceneManager::setSwitchPicture(engine::Node* button, bool isOn) {
+    if (button != nullptr) {
+        button->setSprite(isOn ? sprtSwitchOn : sprtSwitchOff);
+    }
+}
+
+void MainSceneManager::debug(int debugNum) {
+    if (!_isPlayLoaded) {
+        return;
+    }
+    LocalData& local = *_localData;
+    switch (debugNum) {
+        case 1:
+            local.dGameEntity.CountForAutoPlay += kDebugAddAutoGames;
+            _dataDispCtrl->dispAutoPlayCountNum(local.dGameEntity.CountForAutoPlay);
+            break;
+        case 2:
+            startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
+            break;
+        case 3:
+            startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_MAIN);
+            break;
+        case 4:
+            _isDebug04On = !_isDebug04On;
+            setSwitchPicture(btnDebug04, _isDebug04On);
+            break;
+        case 5:
+            local.debug_bonusHigh = !local.debug_bonusHigh;
+            setSwitchPicture(btnDebug05, local.debug_bonusHigh);
+            break;
+        case 6:
+            local.debug_noBonus = !local.debug_noBonus;
+            setSwitchPicture(btnDebug06, local.debug_noBonus);
+            break;
+        case 7:
+            for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+                _reelCtrl->reelSpin(reelNo);
+            }
+            break;
+        case 8:
+            for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+                _reelCtrl->reelStop(reelNo);
+            }
+            break;
+        case 9: {
+            const DGameEntity& game = local.dGameEntity;
+            const LocalDateTime now = localNow();
+            log::debug("経過時間(秒)は",
+                       CommonUtil::getElapsedTimeSec(game.SaveYear, game.SaveMonth, game.SaveDay,
+                                                     game.SaveHour, game.SaveMinute, game.SaveSec,
+                                                     now.year, now.month, now.day, now.hour,
+                                                     now.minute, now.second),
+                       "秒です");
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void MainSceneManager::onApplicationLeaving() {
+    // The games since the last save would be lost when the application is
+    // closed or killed in the background; saveGameData skips a settled play.
+    saveGameData();
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,250 @@
+#include "main/MainTapManager.h"
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "global/GlobalData.h"
+#include "main/LocalDataComponent.h"
+#include "main/MainDispController.h"
+#include "main/MainSceneManager.h"
+#include "main/ReelController.h"
+#include "main/SceneLookup.h"
+#include "util/CommonUtil.h"
+
+namespace lumora::game {
+namespace {
+
+using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
+using MODE = LocalData::START_BUTTON_MODE;
+
+ALERT_TYPE_ENUM alertOnScreen() {
+    const GlobalData* global = GlobalData::Instance();
+    return global ? static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType)
+                  : ALERT_TYPE_ENUM::NONE;
+}
+
+}  // namespace
+
+void MainTapManager::awake() {
+    const engine::Scene& owner = scene();
+    objMainMngr = findSceneNode(owner, "ObjMainManager");
+    canvas = findSceneNode(owner, "Canvas");
+    btnStart = findSceneNode(owner, "btnStart");
+    if (objMainMngr != nullptr) {
+        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+            _localData = &data->localData;
+        }
+    }
+    if (canvas != nullptr) {
+        _mainDispCtrl = canvas->getComponent<MainDispController>();
+        _reelCtrl = canvas->getComponent<ReelController>();
+    }
+    wireControls();
+}
+
+void MainTapManager::wireControls() {
+    const engine::Scene& owner = scene();
+    for (std::string_view name : {"btnStart", "btnScreenStart"}) {
+        if (engine::Node* node = owner.find(name)) {
+            engine::Button& button = node->makeButton();
+            button.onPress = [this] { tapStart(); };
+            button.onRelease = [this] { tapOffStart(); };
+        }
+    }
+    // Every other control answers a tap with the general button sound.
+    const auto onClick = [this, &owner](std::string_view name, std::function<void()> handler) {
+        if (engine::Node* node = owner.find(name)) {
+            node->makeButton().onClick = [this, handler = std::move(handler)] {
+                if (_mainSceneMngr != nullptr) {
+                    _mainSceneMngr->playMainSE();
+                }
+                handler();
+            };
+        }
+    };
+    onClick("btnAutoPlay", [this] { tapAutoPlay(); });
+    onClick("btnExit", [this] { tapExit(); });
+    onClick("btnKaiseki", [this] { tapKaiseki(); });
+    onClick("btnShare", [this] { tapShare(); });
+    onClick("btnReturnTitle", [this] { tapReturn(); });
+    onClick("btnDialogA1", [this] { tapDialogA1(); });
+    onClick("btnDialogB1", [this] { tapDialogB1(); });
+    onClick("btnDialogB2", [this] { tapDialogB2(); });
+    onClick("btnDialogClose", [this] {
+        if (_mainDispCtrl != nullptr) {
+            _mainDispCtrl->hiddenDialog();
+        }
+    });
+}
+
+void MainTapManager::scaleStartButton(float scale) {
+    if (btnStart != nullptr) {
+        btnStart->scale = {scale, scale};
+    }
+}
+
+void MainTapManager::tapStart() {
+    if (_localData == nullptr || _mainSceneMngr == nullptr) {
+        return;
+    }
+    LocalData& local = *_localData;
+    local.tapNow = true;
+    scaleStartButton(kPressedScale);
+    if (!local.startButtonEnable) {
+        local.validTap = false;
+        return;
+    }
+    switch (local.startButtonMode) {
+        case MODE::NORMAL_SPIN:
+            _mainSceneMngr->spinOn();
+            break;
+        case MODE::BONUS_SPIN:
+            _mainSceneMngr->reelSpinStart();
+            break;
+        case MODE::REEL_STOP_1ST:
+            _mainSceneMngr->reelSpinStop(1);
+            break;
+        case MODE::REEL_STOP_2ND:
+            _mainSceneMngr->reelSpinStop(2);
+            break;
+        case MODE::REEL_STOP_3RD:
+            _mainSceneMngr->reelSpinStop(3);
+            break;
+        case MODE::NONE:
+            break;
+    }
+}
+
+void MainTapManager::tapOffStart() {
+    if (_localData == nullptr || _mainSceneMngr == nullptr || _mainDispCtrl == nullptr) {
+        return;
+    }
+    LocalData& local = *_localData;
+    local.tapNow = false;
+    scaleStartButton(kReleasedScale);
+    const auto armOnRelease = [&local, this] {
+        if (local.tapOffToStartEnable) {
+            local.startButtonEnable = true;
+            _mainDispCtrl->startButtonBaseLightOn(true);
+            local.tapOffToStartEnable = false;
+            return true;
+        }
+        return false;
+    };
+    switch (local.startButtonMode) {
+        case MODE::NORMAL_SPIN:
+            if (local.autoPlayEnable) {
+                // The game already started completes through its own timer.
+                if (_reelCtrl != nullptr) {
+                    _reelCtrl->setKoyakuReelPos(false);
+                }
+                local.autoPlayEnable = false;
+                _mainDispCtrl->setAutoPlayImage(false);
+            } else {
+                _mainSceneMngr->spinOff();
+            }
+            armOnRelease();
+            break;
+        case MODE::BONUS_SPIN:
+            if (!armOnRelease() && local.validTap) {
+                _mainDispCtrl->startButtonBaseLightOn(true);
+                local.startButtonMode = MODE::REEL_STOP_1ST;
+            }
+            break;
+        case MODE::REEL_STOP_1ST:
+            _mainSceneMngr->reelSpinStopAfter(1);
+            break;
+        case MODE::REEL_STOP_2ND:
+            _mainSceneMngr->reelSpinStopAfter(2);
+            break;
+        case MODE::REEL_STOP_3RD:
+            _mainSceneMngr->reelSpinStopAfter(3);
+            break;
+        case MODE::NONE:
+            break;
+    }
+}
+
+void MainTapManager::tapAutoPlay() {
+    if (_localData != nullptr && !_localData->medalLendNow && _mainSceneMngr != nullptr) {
+        _mainSceneMngr->changeAutoPlayEnable();
+    }
+}
+
+void MainTapManager::tapExit() {
+    if (_localData != nullptr && !_localData->medalLendNow && _mainDispCtrl != nullptr) {
+        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SEISAN_KAKUNIN);
+    }
+}
+
+void MainTapManager::tapKaiseki() {
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->instantiateKaiseki("Canvas");
+    }
+}
+
+void MainTapManager::tapShare() {
+    if (CommonUtil* util = CommonUtil::Instance()) {
+        util->OnShare();
+    }
+}
+
+void MainTapManager::tapReturn() {
+    if (_mainSceneMngr != nullptr) {
+        _mainSceneMngr->sceneChangeToTitle();
+    }
+}
+
+void MainTapManager::tapDialogA1() {
+    if (_mainDispCtrl == nullptr) {
+        return;
+    }
+    switch (alertOnScreen()) {
+        case ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL:
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME:
+        case ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT:
+        case ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_MAIN:
+        case ALERT_TYPE_ENUM::VIEW_MOVIE_FAILED_MAIN:
+            _mainDispCtrl->hiddenDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainTapManager::tapDialogB1() {
+    if (_mainDispCtrl == nullptr) {
+        return;
+    }
+    switch (alertOnScreen()) {
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+            _mainDispCtrl->hiddenDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainTapManager::tapDialogB2() {
+    if (_mainDispCtrl == nullptr || _mainSceneMngr == nullptr) {
+        return;
+    }
+    switch (alertOnScreen()) {
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
+            _mainDispCtrl->hiddenDialog();
+            _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_MAIN);
+            break;
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+            _mainDispCtrl->hiddenDialog();
+            _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::TO_RESULT);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/TweenManager.h"
+#include "global/GlobalData.h"
+
+namespace lumora::game {
+
+// The three reels. Each shows either its stopped face (the pay-line symbol
+// and one neighbour) or its spinning strip; only the bonus spin scrolls the
+// strips. The outcome is decided elsewhere: this class only draws it.
+// Reels are numbered 1 (left), 2 (centre), 3 (right); other numbers are
+// ignored.
+class ReelController : public engine::Component {
+public:
+    using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
+
+    static constexpr float kDefaultSpinReelYPos = 630.0f;
+    static constexpr float kLastSpinReelYPos = -630.0f;
+    static constexpr double kSpinPassSeconds = 0.78;
+    static constexpr float kPressedDrop = 15.0f;
+
+    void awake() override;
+
+    void init();
+    void setKoyakuReelPos(bool isDown);
+    // Fills the three strips from M_Reel.
+    void setKoyakuImg();
+    void setKoyakuImg(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAKU_IMG koyakuR);
+    void setKoyaku2Img(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAKU_IMG koyakuR);
+    std::optional<engine::Sprite> getKoyaku2Sprite(int reelNum, KOYAKU_IMG koyakuImg) const;
+    void reelSpin(int reelNo);
+    void reelStop(int reelNo);
+    void hiddenSpinReel(int reelNo);
+    void dispKoyakuReel(int reelNo);
+    void hiddenKoyakuReel(int reelNo);
+
+    engine::Node* objKoyakuReel = nullptr;
+    engine::Node* imgKoyakuReelL_Base = nullptr;
+    engine::Node* imgKoyakuReelC_Base = nullptr;
+    engine::Node* imgKoyakuReelR_Base = nullptr;
+    engine::Node* imgKoyakuL = nullptr;
+    engine::Node* imgKoyakuC = nullptr;
+    engine::Node* imgKoyakuR = nullptr;
+    engine::Node* imgKoyakuL2 = nullptr;
+    engine::Node* imgKoyakuC2 = nullptr;
+    engine::Node* imgKoyakuR2 = nullptr;
+    engine::Node* imgSpinReelL_Base = nullptr;
+    engine::Node* imgSpinReelC_Base = nullptr;
+    engine::Node* imgSpinReelR_Base = nullptr;
+    std::vector<engine::Node*> imgSpinReelL_Koyaku;
+    std::vector<engine::Node*> imgSpinReelC_Koyaku;
+    std::vector<engine::Node*> imgSpinReelR_Koyaku;
+
+    // Read by tests and the debug panel.
+    engine::Vec2 defaultKoyakuReelPos() const { return _defaultKoyakuReelPos; }
+    bool isSpinning(int reelNo) const;
+
+private:
+    void setSpinReelTweener();
+    void fillStrip(int reelNo, const std::vector<engine::Node*>& images);
+    engine::Node* koyakuReelBase(int reelNo) const;
+    engine::Node* spinReelBase(int reelNo) const;
+    engine::TweenHandle* spinReelTweener(int reelNo);
+    const engine::TweenHandle* spinReelTweener(int reelNo) const;
+
+    engine::Vec2 _defaultKoyakuReelPos{};
+    engine::TweenHandle _spinReelL_Tweener;
+    engine::TweenHandle _spinReelC_Tweener;
+    engine::TweenHandle _spinReelR_Tweener;
+};
+
+// Shows a reel symbol's picture on an image, or no picture at all (an image
+// without a texture would draw as a plain rectangle).
+void showKoyakuPicture(engine::Node* image, const std::optional<engine::Sprite>& picture);
+
+}  // namespace lumora::game

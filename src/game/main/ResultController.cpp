@@ -1,0 +1,227 @@
+#include "main/ResultController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "dbaccess/access/DSettingAccess.h"
+#include "dbaccess/access/MSystemAccess.h"
+#include "engine/Scene.h"
+#include "global/GlobalData.h"
+#include "log/Log.h"
+#include "main/DataDispController.h"
+#include "main/LocalDataComponent.h"
+#include "main/MainDataControllerComponent.h"
+#include "main/MainSceneManager.h"
+#include "main/PlaySound.h"
+#include "main/SceneLookup.h"
+#include "util/AchievementCheckUtil.h"
+
+namespace lumora::game {
+namespace {
+
+using RETURN_TITLE_EVENT = GlobalData::RETURN_TITLE_EVENT;
+
+constexpr const char* kGoldMark = "\\";
+constexpr int kInterstitialMaxBonuses = 3;
+constexpr int kReviewMedalsEarly = 1500;
+constexpr int kReviewMedals = 1000;
+constexpr int kEarlyGameStartCount = 3;
+
+engine::Node* panelPart(const engine::Node& panel, std::string_view name) {
+    engine::Node* part = panel.find(name);
+    if (part == nullptr) {
+        log::error("the result panel has no object named ", name);
+    }
+    return part;
+}
+
+}  // namespace
+
+void ResultController::awake() {
+    const engine::Node& panel = node();
+    txtBigNum = panelPart(panel, "txtBigNum");
+    txtRegNum = panelPart(panel, "txtRegNum");
+    // Named apart from the counter panel's "txtTotalGameCount", so that a
+    // name always means one object of the scene.
+    txtTotalGameCount = panelPart(panel, "txtResultTotalGameCount");
+    txtTotalRange = panelPart(panel, "txtTotalRange");
+    txtGetMedalNum = panelPart(panel, "txtGetMedalNum");
+    txtGetMedalNumDiff = panelPart(panel, "txtGetMedalNumDiff");
+    txtLastResultNum = panelPart(panel, "txtLastResultNum");
+    objOpenSettei = panelPart(panel, "objOpenSettei");
+    txtOpenSettei = panelPart(panel, "txtOpenSettei");
+    txtChangeRate = panelPart(panel, "txtChangeRate");
+    txtHighModePoint = panelPart(panel, "txtHighModePoint");
+    btnReturnTitle = panelPart(panel, "btnReturnTitle");
+    objMainMngr = findSceneNode(scene(), "ObjMainManager");
+    if (objMainMngr != nullptr) {
+        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+            _localData = &data->localData;
+        }
+        if (auto* data = objMainMngr->getComponent<MainDataControllerComponent>()) {
+            _mainDataCtrl = &data->mainDataController;
+        }
+        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+    }
+}
+
+void ResultController::dispResult() {
+    if (_localData == nullptr || _mainDataCtrl == nullptr) {
+        return;
+    }
+    const DGameEntity& game = _localData->dGameEntity;
+    if (btnReturnTitle != nullptr) {
+        btnReturnTitle->setActive(false);
+    }
+    if (objOpenSettei != nullptr) {
+        objOpenSettei->setActive(false);
+    }
+    node().setActive(true);
+    node().position = {};
+
+    setLabelText(txtBigNum, std::to_string(game.BigBonusCount));
+    setLabelText(txtRegNum, std::to_string(game.RegBonusCount));
+    setLabelText(txtTotalGameCount, std::to_string(game.TotalGameCount));
+    const int bonusNum = game.BigBonusCount + game.RegBonusCount;
+    setLabelText(txtTotalRange,
+                 "1/" + std::to_string(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0));
+
+    setLabelText(txtGetMedalNum, std::to_string(game.CurrentMedal));
+    const int medalDiff = getMedalDiff(game.CurrentMedal);
+    setLabelText(txtGetMedalNumDiff, std::to_string(medalDiff));
+    dispChangeRate();
+
+    const int point = _mainDataCtrl->getSetteiHighPoint(game.TotalGameCount);
+    _mainDataCtrl->updateSetteiHighPoint(point);
+    setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
+    log::debug("取得した高設定ポイント", point);
+
+    if (AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
+        checker != nullptr && _mainSceneMngr != nullptr) {
+        _mainSceneMngr->checkToDispAchievement(checker->checkAchievement(
+            MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
+            _localData->dHistoryEntity.TotalGetMedalCount + game.CurrentMedal));
+    }
+    _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
+                                  medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
+                                  game.NoBonusGameCurrentMax);
+    GlobalData* global = GlobalData::Instance();
+    if (global != nullptr) {
+        global->mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
+    }
+    _mainDataCtrl->deleteSaveGameData();
+    setTitleEvent();
+
+    setLabelText(txtLastResultNum, std::string(kGoldMark) + "0");
+    changeGold = getChangeGold(medalDiff);
+    _mainDataCtrl->updateCurrentGold(game.CurrentGold + changeGold);
+    after(kCountStartDelay, [this] { incrementChangeGold(0, changeGold); });
+}
+
+int ResultController::getMedalDiff(int totalMedalNum) {
+    const DGameEntity& game = _localData->dGameEntity;
+    const int rewardMedals = game.SetteiHighByAdMovie != 0 ? kAdMovieBonusMedals : 0;
+    return totalMedalNum - _mainDataCtrl->getStartMedal(game.DefaultMedal) - rewardMedals;
+}
+
+int ResultController::getChangeGold(int medalNum) {
+    if (medalNum < 1) {
+        return 0;
+    }
+    const int rate = _mainDataCtrl->getChangeRate();
+    const float q = static_cast<float>(medalNum * 10) / static_cast<float>(rate);
+    if (std::isinf(q) || std::isnan(q)) {
+        return 0;
+    }
+    return static_cast<int>(std::trunc(q)) * 100;
+}
+
+std::string ResultController::formatChangeRate(int changeRate) {
+    const int whole = std::abs(changeRate) / 10;
+    const int tenth = std::abs(changeRate) % 10;
+    std::string text = changeRate < 0 ? "-" : "";
+    text += std::to_string(whole);
+    if (tenth != 0) {
+        text += "." + std::to_string(tenth);
+    }
+    return text;
+}
+
+void ResultController::dispChangeRate() {
+    setLabelText(txtChangeRate, "");
+    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1);
+    if (!rows.empty()) {
+        setLabelText(txtChangeRate, formatChangeRate(rows.front().ChangeRate) + "枚交換");
+    }
+}
+
+void ResultController::setTitleEvent() {
+    GlobalData* global = GlobalData::Instance();
+    if (global == nullptr) {
+        return;
+    }
+    const DGameEntity& game = _localData->dGameEntity;
+    RETURN_TITLE_EVENT event = RETURN_TITLE_EVENT::NONE;
+    if (game.BigBonusCount + game.RegBonusCount <= kInterstitialMaxBonuses) {
+        event = RETURN_TITLE_EVENT::AD_INTERSTITIAL;
+    }
+    if (_mainDataCtrl->checkOpenMissionMenu()) {
+        event = RETURN_TITLE_EVENT::MISSION_OPEN;
+        MSystemAccess().updateData(MSystemAccess::MENU_B_OPEN_FLG, 1);
+    } else if (_mainDataCtrl->checkOpenHistoryMenu()) {
+        event = RETURN_TITLE_EVENT::HISTORY_OPEN;
+        MSystemAccess().updateData(MSystemAccess::MENU_C_OPEN_FLG, 1);
+    } else if (_localData->mSystemEntity.ReviewFlg == 0) {
+        const int threshold =
+            game.GameStartCount < kEarlyGameStartCount ? kReviewMedalsEarly : kReviewMedals;
+        if (game.CurrentMedal > threshold) {
+            event = RETURN_TITLE_EVENT::PLEASE_REVIEW;
+        }
+    }
+    if (global->adHidden) {
+        event = RETURN_TITLE_EVENT::NONE;
+    }
+    global->returnTitleEvent = event;
+}
+
+double ResultController::goldStepDelay(int toNum) {
+    if (toNum >= 1501 && toNum <= 3000) {
+        return 0.015;
+    }
+    if (toNum >= 30001) {
+        return 0.01;
+    }
+    return 0.025;
+}
+
+void ResultController::incrementChangeGold(int dispNum, int toNum) {
+    setLabelText(txtLastResultNum, std::string(kGoldMark) + std::to_string(dispNum));
+    _goldChain.after(goldStepDelay(toNum), [this, dispNum, toNum] {
+        if (dispNum < toNum) {
+            incrementChangeGold(std::min(dispNum + kGoldStep, toNum), toNum);
+            return;
+        }
+        if (dispNum > 0) {
+            playSE("se_cash");
+        }
+        checkToDispOpenSettei();
+        after(kReturnButtonDelay, [this] {
+            if (btnReturnTitle != nullptr) {
+                btnReturnTitle->setActive(true);
+            }
+        });
+    });
+}
+
+void ResultController::checkToDispOpenSettei() {
+    if (_mainDataCtrl == nullptr || !_mainDataCtrl->checkOpenSettei()) {
+        return;
+    }
+    setLabelText(txtOpenSettei, "設定:" + std::to_string(_localData->dGameEntity.Settei));
+    if (objOpenSettei != nullptr) {
+        objOpenSettei->setActive(true);
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "main/LocalData.h"
+#include "main/MainDataController.h"
+#include "main/StepChain.h"
+
+namespace lumora::game {
+
+class MainSceneManager;
+
+// The result screen: closes the play when the player settles it. It shows
+// the totals, turns the net medals into gold, awards high-setting points,
+// writes the lifetime history, deletes the saved play, chooses the title's
+// event and counts the gold up before offering the way back to the title.
+class ResultController : public engine::Component {
+public:
+    static constexpr int kAdMovieBonusMedals = 250;
+    static constexpr int kGoldStep = 100;
+    static constexpr double kCountStartDelay = 0.85;
+    static constexpr double kReturnButtonDelay = 0.5;
+
+    ResultController() : _goldChain(*this) {}
+
+    void awake() override;
+
+    void dispResult();
+    int getMedalDiff(int totalMedalNum);
+    int getChangeGold(int medalNum);
+    void dispChangeRate();
+    void setTitleEvent();
+    void incrementChangeGold(int dispNum, int toNum);
+    void checkToDispOpenSettei();
+
+    // The exchange rate in tenths of a medal as the label shows it: 56 is
+    // "5.6", 70 is "7".
+    static std::string formatChangeRate(int changeRate);
+    // Seconds between the steps of the gold count-up for a final amount.
+    static double goldStepDelay(int toNum);
+
+    engine::Node* txtBigNum = nullptr;
+    engine::Node* txtRegNum = nullptr;
+    engine::Node* txtTotalGameCount = nullptr;
+    engine::Node* txtTotalRange = nullptr;
+    engine::Node* txtGetMedalNum = nullptr;
+    engine::Node* txtGetMedalNumDiff = nullptr;
+    engine::Node* txtLastResultNum = nullptr;
+    engine::Node* objOpenSettei = nullptr;
+    engine::Node* txtOpenSettei = nullptr;
+    engine::Node* txtChangeRate = nullptr;
+    engine::Node* txtHighModePoint = nullptr;
+    engine::Node* btnReturnTitle = nullptr;
+    engine::Node* objMainMngr = nullptr;
+    int changeGold = 0;
+
+private:
+    LocalData* _localData = nullptr;
+    MainSceneManager* _mainSceneMngr = nullptr;
+    MainDataController* _mainDataCtrl = nullptr;
+    StepChain _goldChain;
+};
+
+}  // namespace lumora::game

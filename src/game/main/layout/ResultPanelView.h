@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Node.h"
+#include "engine/Resources.h"
+
+namespace lumora::game::layout {
+
+// The result screen "pnlResult" (hidden until a play is settled): the play's
+// totals, the exchange, the gold counted up and the way back to the title.
+// `room` is the height it may use; it shrinks to fit a short screen.
+engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resources, float room);
+
+}  // namespace lumora::game::layout

@@ -1,0 +1,249 @@
+#include "title/AchievementMenuManager.h"
+
+#include <string>
+
+#include "dbaccess/WriteTransaction.h"
+#include "dbaccess/access/DGameAccess.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/ScrollView.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "log/Log.h"
+#include "title/TitleSceneManager.h"
+
+namespace lumora::game {
+namespace {
+
+constexpr int kLanguage = static_cast<int>(GlobalData::LANGUAGE::JP);
+constexpr int kPlayerRow = 1;
+constexpr int kRankStars = 6;
+constexpr int kNamesListed = 3;
+constexpr double kButtonHideDelay = 0.25;
+constexpr engine::Color kFaintStar{0.0f, 0.0f, 0.0f, 0.125f};
+constexpr engine::Color kCompletedName{0.125f, 0.125f, 0.125f, 1.0f};
+constexpr engine::Color kOpenName{0.125f, 0.125f, 0.125f, 0.5f};
+
+engine::NodeRef childRef(engine::Node& panel, const char* name) {
+    engine::Node* node = panel.find(name);
+    return node ? node->ref() : engine::NodeRef{};
+}
+
+}  // namespace
+
+void AchievementMenuManager::awake() {
+    if (engine::Node* manager = scene().find("ObjTitleManager")) {
+        objTitleMngr = manager->ref();
+        _titleSceneMngr = manager->getComponent<TitleSceneManager>();
+    }
+    if (engine::Node* frame = scene().find("pnlMenu")) {
+        pnlMenu = frame->ref();
+    }
+    engine::Node& panel = node();
+    scrlView = childRef(panel, "scrlView");
+    scrlViewContent = childRef(panel, "scrlViewContent");
+    txtCompPercentage = childRef(panel, "txtCompPercentage");
+    btnReceiveReward = childRef(panel, "btnReceiveReward");
+    if (engine::Node* button = btnReceiveReward.get()) {
+        button->makeButton().onClick = [this] { receiveReward(); };
+    }
+}
+
+void AchievementMenuManager::showThis() {
+    engine::Node& panel = node();
+    panel.position = {};
+    // Each opening starts at the top of the list; a collection keeps the place.
+    if (engine::Node* view = scrlView.get()) {
+        if (auto* scroll = view->getComponent<engine::ScrollView>()) {
+            scroll->setOffset(0.0f);
+        }
+    }
+    _receiveReward = false;
+    _strClearMission.clear();
+    setAchievement();
+    dispCompPercentage();
+    dispReceiveRewardButton();
+    panel.setActive(true);
+}
+
+int AchievementMenuManager::getRewardPrice(int achievementRank) {
+    switch (achievementRank) {
+        case 1:
+            return 1000;
+        case 2:
+            return 2000;
+        case 3:
+            return 3000;
+        case 4:
+            return 4000;
+        case 5:
+            return 5000;
+        case 6:
+            return 10000;
+        default:
+            return 0;
+    }
+}
+
+AchievementMenuManager::WaitingRewards AchievementMenuManager::collectWaitingRewards(
+    const std::vector<MAchievementEntity>& missions) {
+    WaitingRewards waiting;
+    for (const MAchievementEntity& mission : missions) {
+        if (mission.ReceivedReward == 0 && mission.CompleteFlg == 1) {
+            waiting.sum += getRewardPrice(mission.AchievementRank);
+            waiting.achievementNos.push_back(mission.AchievementNo);
+        }
+    }
+    return waiting;
+}
+
+void AchievementMenuManager::appendClearMission(std::string& list, int& counter,
+                                                const std::string& name) {
+    if (counter < kNamesListed) {
+        list += name + "<br>";
+    } else if (counter == kNamesListed) {
+        list += ETC_LINE;
+    }
+    ++counter;
+}
+
+int AchievementMenuManager::compPercentage(const std::vector<MAchievementEntity>& missions) {
+    if (missions.empty()) {
+        return 0;
+    }
+    int completed = 0;
+    for (const MAchievementEntity& mission : missions) {
+        completed += mission.CompleteFlg != 0 ? 1 : 0;
+    }
+    // Single precision, truncated: one of three shows 33.
+    const float share =
+        static_cast<float>(completed) / static_cast<float>(missions.size()) * 100.0f;
+    return static_cast<int>(share);
+}
+
+void AchievementMenuManager::setAchievement() {
+    engine::Node* content = scrlViewContent.get();
+    if (!content || !imgAchievement_prfb) {
+        return;
+    }
+    for (std::size_t i = 0; i < content->childCount(); ++i) {
+        content->child(i).destroy();
+    }
+    const auto missions =
+        _mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
+    const float height = static_cast<float>(missions.size()) * achievementPitch;
+    content->size.y = height;
+    int counter = 0;
+    for (std::size_t i = 0; i < missions.size(); ++i) {
+        engine::Node& item = scene().adopt(imgAchievement_prfb(), *content);
+        item.setName(item.name() + std::to_string(i + 1));
+        item.scale = {1.0f, 1.0f};
+        item.position = {0.0f, height * 0.5f - achievementPitch * (static_cast<float>(i) + 0.5f)};
+        setAchievementItem(item, missions[i], counter);
+    }
+}
+
+void AchievementMenuManager::setAchievementItem(engine::Node& item,
+                                                const MAchievementEntity& mission, int& counter) {
+    for (int k = 1; k <= kRankStars; ++k) {
+        if (engine::Node* star = item.find("ImgRankStar" + std::to_string(k))) {
+            star->color = mission.AchievementRank >= k ? engine::colors::white : kFaintStar;
+        }
+    }
+    engine::Node* label = item.find("TxtAchievementNm");
+    engine::Node* mark = item.find("ImgAchievementComp");
+    const auto names = _mAchievementNmAccs.selectData(
+        MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY, kLanguage, mission.AchievementNo);
+    if (names.empty()) {
+        log::debug("AchievementNmからデータ取得に失敗しました");
+    } else if (label) {
+        label->setText(names.front().AchievementNm.value_or(""));
+    }
+    if (mission.CompleteFlg == 1) {
+        if (label && label->label) {
+            label->label->color = kCompletedName;
+        }
+        if (mark) {
+            mark->setSprite(sprtAchieveComp);
+        }
+        if (mission.ReceivedReward == 0) {
+            _receiveReward = true;
+            if (!names.empty()) {
+                appendClearMission(_strClearMission, counter,
+                                   names.front().AchievementNm.value_or(""));
+            }
+        }
+    } else if (mission.CompleteFlg == 0) {
+        if (label && label->label) {
+            label->label->color = kOpenName;
+        }
+        if (mark) {
+            mark->setSprite(sprtAchieveNotComp);
+        }
+    }
+}
+
+void AchievementMenuManager::dispCompPercentage() {
+    const auto missions =
+        _mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
+    if (engine::Node* label = txtCompPercentage.get()) {
+        label->setText("達成率：" + std::to_string(compPercentage(missions)) + "%");
+    }
+}
+
+void AchievementMenuManager::dispReceiveRewardButton() {
+    if (engine::Node* button = btnReceiveReward.get()) {
+        button->setActive(_receiveReward);
+    }
+}
+
+void AchievementMenuManager::receiveReward() {
+    // Read afresh: a second tap finds nothing waiting and collects nothing.
+    const WaitingRewards waiting = collectWaitingRewards(
+        _mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL));
+    if (waiting.sum <= 0) {
+        return;
+    }
+    DGameAccess game;
+    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kPlayerRow);
+    if (rows.empty()) {
+        log::debug("DGameのデータ取得に失敗しました");
+        return;
+    }
+    // The gold and every reward flag are written together, so a failure
+    // half-way can never pay a reward twice or mark one paid without gold.
+    WriteTransaction transaction;
+    transaction.add(game.updateSql(DGameAccess::CURRENT_GOLD, kPlayerRow,
+                                   waiting.sum + rows.front().CurrentGold));
+    for (const int achievementNo : waiting.achievementNos) {
+        transaction.add(
+            _mAchievementAccs.updateSql(MAchievementAccess::RECEIVED_REWARD, achievementNo, 1));
+    }
+    if (!transaction.commit()) {
+        log::debug("ミッション報酬の受け取りに失敗しました");
+        if (AudioManager* audio = AudioManager::Instance()) {
+            audio->PlaySE("se_ng", 0.0f);
+        }
+        return;
+    }
+    setAchievement();
+    if (GlobalData* global = GlobalData::Instance()) {
+        global->setReplacementText(_strClearMission, std::to_string(waiting.sum), "");
+    }
+    if (_titleSceneMngr) {
+        _titleSceneMngr->startAlertEvent(MAlertAccess::ALERT_TYPE_ENUM::GET_MISSION_REWARD);
+    }
+    after(kButtonHideDelay, [this] {
+        _receiveReward = false;
+        dispReceiveRewardButton();
+    });
+}
+
+void AchievementMenuManager::closeThis() {
+    if (engine::Node* frame = pnlMenu.get()) {
+        frame->setActive(false);
+    }
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <cstdio>
+
+#include "title/HistoryMenuManager.h"
+#include "title/MenuPanelLayouts.h"
+#include "title/MenuStyle.h"
+#include "ui/Widgets.h"
+
+namespace lumora::game {
+namespace {
+
+using engine::Node;
+
+constexpr float kMaxPitch = 76.0f;
+
+// The captions of txtHistory01 to txtHistory09.
+constexpr const char* kCaptions[HistoryMenuManager::FIGURE_COUNT] = {
+    "プレイ回数",   "総ゲーム数",   "最大ハマリ",   "BIG回数",      "REG回数",
+    "最大連チャン", "最大獲得枚数", "累計獲得枚数", "動画視聴回数",
+};
+
+}  // namespace
+
+engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resources) {
+    Node& panel = ui::group(frame, "objMenuHistory", {}, frame.size);
+    const float top = panel.size.y * 0.5f;
+    menu::heading(panel, "txtHistoryTitle", "ヒストリー");
+
+    // The rows share the room under the heading, centred in it when they
+    // reach their largest pitch.
+    const float roomTop = top - 88.0f;
+    const float roomBottom = -top + 24.0f;
+    const float count = static_cast<float>(HistoryMenuManager::FIGURE_COUNT);
+    const float pitch = std::min(kMaxPitch, (roomTop - roomBottom) / count);
+    const float listTop = (roomTop + roomBottom) * 0.5f + pitch * count * 0.5f;
+    const engine::Sprite plate =
+        resources.sprite("Images/UI/ButtonDark").withBorder({20.0f, 20.0f, 20.0f, 20.0f});
+    for (std::size_t i = 0; i < HistoryMenuManager::FIGURE_COUNT; ++i) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%02zu", i + 1);
+        const float y = listTop - pitch * (static_cast<float>(i) + 0.5f);
+        Node& row = ui::image(panel, std::string("imgHistoryRow") + suffix, plate, {0.0f, y},
+                              {440.0f, pitch - 8.0f});
+        ui::text(row, std::string("txtHistoryCaption") + suffix, kCaptions[i], {-86.0f, 0.0f},
+                 {200.0f, 40.0f},
+                 {.fontSize = 22.0f, .color = menu::kPaleText, .align = engine::TextAlign::Left});
+        ui::text(row, std::string("txtHistory") + suffix, "", {88.0f, 0.0f}, {210.0f, 44.0f},
+                 {.fontSize = 28.0f,
+                  .color = menu::kGold,
+                  .align = engine::TextAlign::Right,
+                  .shadow = true});
+    }
+    panel.addComponent<HistoryMenuManager>();
+    panel.setActive(false);
+    return panel;
+}
+
+}  // namespace lumora::game

@@ -1,0 +1,65 @@
+#include "ShopDatabase.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+std::unique_ptr<sqlite3, DatabaseCloser> open(const fs::path& file, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+    if (rc != SQLITE_OK) {
+        db.reset();
+    }
+    return db;
+}
+
+}  // namespace
+
+fs::path packagedDatabase() {
+    return LUMORA_TEST_PACKAGED_DB;
+}
+
+std::vector<std::string> shippedDetailPictures() {
+    std::vector<std::string> names;
+    const auto db = open(packagedDatabase(), SQLITE_OPEN_READONLY);
+    sqlite3_stmt* raw = nullptr;
+    if (!db || sqlite3_prepare_v2(db.get(),
+                                  "SELECT ServiceDetailImg FROM M_ServiceNm WHERE Language = 1"
+                                  " ORDER BY ServiceNo, ServiceSubNo",
+                                  -1, &raw, nullptr) != SQLITE_OK) {
+        return names;
+    }
+    const std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(raw);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement.get(), 0);
+        names.emplace_back(text == nullptr ? "" : reinterpret_cast<const char*>(text));
+    }
+    return names;
+}
+
+bool runSql(const fs::path& file, const std::string& sql, std::string& error) {
+    const auto db = open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!db) {
+        error = "cannot open " + file.string();
+        return false;
+    }
+    char* message = nullptr;
+    if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        error = message != nullptr ? message : "unknown error";
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}

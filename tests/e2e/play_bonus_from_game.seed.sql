@@ -1,0 +1,7 @@
+-- A saved play at setting 6 without a bonus yet.
+CREATE TEMP TABLE player AS SELECT * FROM D_Game WHERE Idx = 0;
+UPDATE player SET Idx = 1;
+INSERT INTO D_Game SELECT * FROM player;
+UPDATE player SET Idx = 2, Settei = 6, CurrentMedal = 500, RemainingGameCount = 1000,
+  SaveYear = 2100, SaveMonth = 1, SaveDay = 1;
+INSERT INTO D_Game SELECT * FROM player;

@@ -1,0 +1,470 @@
+#include <gtest/gtest.h>
+
+#include "global/MovieAdManager.h"
+#include "PlayScenePictures.h"
+#include "PlaySceneFixture.h"
+
+namespace lumora::test {
+namespace {
+
+using KOYAKU = GlobalData::KOYAKU;
+using BONUS = GlobalData::BONUS;
+using MODE = LocalData::START_BUTTON_MODE;
+using ALERT = MAlertAccess::ALERT_TYPE_ENUM;
+
+// A new play whose starting medals have been lent.
+class PlayCycle : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(play.waitUntilReady()); }
+
+    DGameEntity& game() { return play.local().dGameEntity; }
+    int alertOnScreen() { return play.global().mAlertEntity.AlertType; }
+    bool dialogShown() { return play.visible("objDialog"); }
+    std::string payLine(int reel) {
+        const char* names[] = {"imgKoyakuL", "imgKoyakuC", "imgKoyakuR"};
+        return pictureOf(&play.node(names[reel]));
+    }
+
+    PlayScene play;
+};
+
+TEST(PlayCycleStartUp, NewPlayLendsItsMedalsBeforeTheButtonWorks) {
+    PlayScene play;
+    EXPECT_TRUE(play.local().medalLendNow);
+    EXPECT_FALSE(play.local().startButtonEnable);
+    EXPECT_EQ(play.local().startButtonMode, MODE::NORMAL_SPIN);
+    // Neither a press nor the auto-play switch nor settling works meanwhile.
+    play.press();
+    play.frames(1);
+    play.release();
+    play.taps().tapAutoPlay();
+    play.taps().tapExit();
+    EXPECT_EQ(play.local().dGameEntity.TotalGameCount, 0);
+    EXPECT_FALSE(play.local().autoPlayEnable);
+    EXPECT_FALSE(play.visible("objDialog"));
+
+    ASSERT_TRUE(play.waitUntilReady());
+    EXPECT_FALSE(play.local().medalLendNow);
+    EXPECT_EQ(play.text("txtCurrentMedal"), "500");
+    EXPECT_EQ(play.db().scalar("SELECT count(*) FROM D_Game WHERE Idx = 2"), 1);
+}
+
+TEST_F(PlayCycle, PressBetsAndSinksTheFacesAndTheReleaseShowsTheStopInTheSameFrame) {
+    play.forceRole(KOYAKU::NONE);
+    const engine::Vec2 rest = play.node("objKoyakuReel").position;
+    play.press();
+    EXPECT_EQ(game().CurrentMedal, 497);
+    EXPECT_EQ(game().TotalGameCount, 1);
+    EXPECT_EQ(game().RemainingGameCount, 999);
+    EXPECT_EQ(play.text("txtCurrentMedal"), "497");
+    EXPECT_EQ(play.text("txtMedalDiff"), "-3");
+    EXPECT_FLOAT_EQ(play.node("objKoyakuReel").position.y, rest.y - 15.0f);
+    play.frames(2);
+
+    play.release();
+    // No frame has run: the pictures are in place before the next drawing.
+    EXPECT_EQ(payLine(0), symbolPicture(game().LastStopL));
+    EXPECT_EQ(payLine(1), symbolPicture(game().LastStopC));
+    EXPECT_EQ(payLine(2), symbolPicture(game().LastStopR));
+    EXPECT_EQ(play.node("objKoyakuReel").position, rest);
+    EXPECT_TRUE(play.local().startButtonEnable);
+}
+
+TEST_F(PlayCycle, PaidRoleIsCountedUpAndTheButtonWaitsForTheCount) {
+    play.forceRole(KOYAKU::BELL);
+    play.press();
+    play.frames(1);
+    play.release();
+    EXPECT_FALSE(play.local().startButtonEnable);
+    std::vector<std::string> shown;
+    while (!play.local().startButtonEnable && shown.size() < 120) {
+        shown.push_back(play.text("txtPayOutNum"));
+        play.frames(1);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [](const std::string& v) { return v != "0" && v != "14"; }),
+              shown.end())
+        << "the payout is counted, not shown at once";
+    EXPECT_EQ(play.text("txtPayOutNum"), "14");
+    EXPECT_EQ(play.text("txtCurrentMedal"), "511");
+    EXPECT_EQ(game().CurrentMedal, 511);
+}
+
+TEST_F(PlayCycle, ReplayMakesTheNextGameFree) {
+    play.forceRole(KOYAKU::REPLAY);
+    play.playGame();
+    EXPECT_EQ(game().CurrentMedal, 497);
+    EXPECT_TRUE(play.local().isRepGame);
+    play.forceRole(KOYAKU::NONE);
+    play.playGame();
+    EXPECT_EQ(game().CurrentMedal, 497);
+    EXPECT_EQ(game().MedalInCount, 3);
+    EXPECT_EQ(game().TotalGameCount, 2);
+}
+
+TEST_F(PlayCycle, PressRefusedForMedalsChangesNeitherMedalsNorSymbols) {
+    play.forceRole(KOYAKU::BELL);
+    play.playGame();
+    game().CurrentMedal = 2;
+    const DGameEntity before = game();
+    const std::string shownBefore = payLine(0);
+
+    play.press();
+    play.frames(1);
+    play.release();
+    play.frames(30);
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_CURRENT_MEDAL));
+    EXPECT_EQ(game().CurrentMedal, 2);
+    EXPECT_EQ(game().TotalGameCount, before.TotalGameCount);
+    EXPECT_EQ(game().MedalOutCount, before.MedalOutCount) << "the last game is not paid again";
+    EXPECT_EQ(payLine(0), shownBefore);
+    play.tap("btnDialogA1");
+    EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(PlayCycle, LastGameCompletesAndTheNextPressOffersTheVideoOnce) {
+    game().RemainingGameCount = 1;
+    play.forceRole(KOYAKU::NONE);
+    play.playGame();
+    EXPECT_EQ(game().RemainingGameCount, 0);
+    EXPECT_EQ(game().TotalGameCount, 1);
+
+    ASSERT_TRUE(game::MovieAdManager::Instance()->checkStandby());
+    play.press();
+    play.release();
+    play.frames(20);
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_REMAINING_GAME_ADD_GAME));
+    EXPECT_EQ(play.db().scalar("SELECT RemainingGameCount FROM D_Game WHERE Idx = 2"), 0)
+        << "the record is saved when the games run out";
+
+    // Watching the video adds the games, once per play.
+    play.tap("btnDialogB2");
+    play.frames(2);
+    play.tap("btnRewardedClose");
+    play.frames(2);
+    EXPECT_EQ(game().RemainingGameCount, 500);
+    EXPECT_EQ(game().CountForAutoPlay, 200);
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::VIEW_MOVIE_COMP_MAIN));
+    EXPECT_NE(play.text("txtDialog").find("500ゲーム"), std::string::npos);
+    play.tap("btnDialogA1");
+
+    game().RemainingGameCount = 0;
+    play.press();
+    play.release();
+    play.frames(20);
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_REMAINING_GAME));
+    // This notice has a single button; the second one answers nothing.
+    play.taps().tapDialogB2();
+    EXPECT_TRUE(dialogShown());
+    play.tap("btnDialogA1");
+    EXPECT_FALSE(dialogShown());
+}
+
+TEST_F(PlayCycle, EveryThirdManualGameEarnsOneAutoGame) {
+    play.forceRole(KOYAKU::NONE);
+    const int start = game().CountForAutoPlay;
+    play.playGame();
+    play.playGame();
+    EXPECT_EQ(game().CountForAutoPlay, start);
+    play.playGame();
+    EXPECT_EQ(game().CountForAutoPlay, start + 1);
+    EXPECT_EQ(play.text("txtAutoPlay"), std::to_string(start + 1));
+}
+
+TEST_F(PlayCycle, AutoPlaySpendsItsCreditsWhileHeldAndEndsOnRelease) {
+    play.forceRole(KOYAKU::NONE);
+    game().CountForAutoPlay = 3;
+    play.tap("btnAutoPlay");
+    ASSERT_TRUE(play.local().autoPlayEnable);
+    EXPECT_EQ(pictureOf(&play.node("btnAutoPlay")), "Images/Cabinet/AutoOn");
+    play.press();
+    play.advance(1.0);
+    EXPECT_EQ(game().TotalGameCount, 3) << "three credits, three games";
+    EXPECT_EQ(game().CountForAutoPlay, 0);
+    EXPECT_EQ(game().CurrentMedal, 491);
+    play.release();
+    EXPECT_FALSE(play.local().autoPlayEnable);
+    EXPECT_EQ(pictureOf(&play.node("btnAutoPlay")), "Images/Cabinet/AutoOff");
+    play.advance(0.5);
+    EXPECT_EQ(game().TotalGameCount, 3);
+}
+
+TEST_F(PlayCycle, ReleaseDuringAutoPlayLetsTheRunningGameCompleteByItself) {
+    play.forceRole(KOYAKU::NONE);
+    play.tap("btnAutoPlay");
+    play.press();
+    play.release();
+    EXPECT_FALSE(play.local().autoPlayEnable);
+    EXPECT_EQ(game().TotalGameCount, 1);
+    play.advance(0.1);
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")), symbolPicture(game().LastStopL));
+    EXPECT_TRUE(play.local().startButtonEnable);
+    EXPECT_EQ(game().TotalGameCount, 1);
+}
+
+TEST_F(PlayCycle, AutoPlayGoesOnAfterAPaidRoleAndAfterAReplay) {
+    game().CountForAutoPlay = 4;
+    play.tap("btnAutoPlay");
+    play.forceRole(KOYAKU::REPLAY);
+    play.press();
+    play.advance(0.3);
+    EXPECT_GE(game().TotalGameCount, 2);
+    EXPECT_EQ(game().MedalInCount, 3) << "replays cost nothing";
+    play.forceRole(KOYAKU::BUDO);
+    play.advance(1.5);
+    EXPECT_EQ(game().TotalGameCount, 4);
+    EXPECT_EQ(game().CountForAutoPlay, 0);
+    play.release();
+}
+
+// --- The lamp and the bonus spin -------------------------------------------------
+
+class BonusCycle : public PlayCycle {
+protected:
+    // Plays the game that wins a BIG without a cherry and waits for the lamp's
+    // delay to arm the bonus spin.
+    void winBig() {
+        play.forceRole(KOYAKU::BONUS_BIG);
+        play.press();
+        play.frames(1);
+        play.release();
+        ASSERT_EQ(play.local().compBonus, BONUS::BIG);
+        ASSERT_TRUE(play.local().lightOnPekaNow);
+    }
+    void pressRelease() {
+        play.press();
+        play.frames(1);
+        play.release();
+        play.frames(1);
+    }
+};
+
+TEST_F(BonusCycle, LampLightsOnTheReleaseAndArmsTheBonusSpinAfterItsDelay) {
+    const int pekaBefore = play.countSound("se_peka");
+    winBig();
+    play.frames(1);
+    EXPECT_EQ(pictureOf(&play.node("imgPekaLamp")), "Images/Peka/LampOn_1");
+    EXPECT_EQ(play.countSound("se_peka"), pekaBefore + 1);
+    EXPECT_EQ(play.vibrations(), 1);
+    EXPECT_FALSE(play.local().startButtonEnable);
+
+    // A press while the lamp waits does nothing, and neither does its release.
+    play.advance(1.0);
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::NORMAL_SPIN);
+    EXPECT_EQ(game().TotalGameCount, 1);
+
+    play.advance(1.6);
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_TRUE(play.local().startButtonEnable);
+}
+
+TEST_F(BonusCycle, ThreeStopsRevealTheBonusAndItIsPaidAndRecorded) {
+    winBig();
+    play.advance(2.6);
+    ASSERT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    const int medals = game().CurrentMedal;
+
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::REEL_STOP_1ST);
+    EXPECT_TRUE(play.reels().isSpinning(1));
+    EXPECT_FALSE(play.visible("imgKoyakuReelL_Base"));
+    EXPECT_EQ(game().CurrentMedal, medals - 3) << "the bonus spin is a game too";
+    const std::string bonusSymbol = symbolPicture(game().LastStopL);
+
+    pressRelease();
+    EXPECT_FALSE(play.reels().isSpinning(1));
+    EXPECT_TRUE(play.visible("imgKoyakuReelL_Base"));
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")), bonusSymbol);
+    EXPECT_TRUE(play.reels().isSpinning(2));
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::REEL_STOP_3RD);
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::NONE);
+    EXPECT_EQ(play.countSound("se_big"), 1);
+    EXPECT_EQ(game().BigBonusCount, 1);
+    EXPECT_EQ(play.text("txtBB"), "1");
+    EXPECT_EQ(play.db().scalar("SELECT count(*) FROM D_BonusHistory WHERE BonusType = 1"), 1);
+
+    // 2.5 s later the 325 medals are counted out, then the lamp goes out.
+    play.advance(2.4);
+    EXPECT_EQ(play.text("txtPayOutNum"), "0");
+    ASSERT_TRUE(play.waitUntilReady(6.0));
+    EXPECT_EQ(play.text("txtPayOutNum"), "325");
+    EXPECT_EQ(game().CurrentMedal, medals - 3 + 325);
+    EXPECT_EQ(play.local().startButtonMode, MODE::NORMAL_SPIN);
+    EXPECT_FALSE(play.local().lightOnPekaNow);
+    EXPECT_EQ(pictureOf(&play.node("imgPekaLamp")), "Images/Peka/LampOff_1");
+    EXPECT_EQ(game().BonusAfterGameCount, 0);
+    EXPECT_EQ(game().CountForAutoPlay, 100 + 75);
+    EXPECT_GE(play.countSound("se_payout"), 3);
+}
+
+TEST_F(BonusCycle, LampLitWhileHeldOnlyArmsTheButtonOnRelease) {
+    play.forceRole(KOYAKU::BONUS_BIG);
+    play.press();
+    play.frames(1);
+    play.release();
+    play.press();  // held through the lamp's delay
+    play.advance(2.8);
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_TRUE(play.local().tapOffToStartEnable);
+    play.release();
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_TRUE(play.local().startButtonEnable);
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::REEL_STOP_1ST);
+}
+
+TEST_F(BonusCycle, AutoPlayThatLightsTheLampStopsAtOnceWithoutTheWait) {
+    play.forceRole(KOYAKU::BONUS_REG);
+    play.tap("btnAutoPlay");
+    play.press();
+    play.frames(4);
+    EXPECT_FALSE(play.local().autoPlayEnable);
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_EQ(game().TotalGameCount, 1);
+    play.release();
+    EXPECT_TRUE(play.local().startButtonEnable);
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::REEL_STOP_1ST);
+}
+
+TEST_F(BonusCycle, BonusSpinRefusedForMedalsStaysInBonusSpin) {
+    winBig();
+    play.advance(2.6);
+    game().CurrentMedal = 1;
+    pressRelease();
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_CURRENT_MEDAL));
+    EXPECT_FALSE(play.reels().isSpinning(1));
+}
+
+TEST_F(BonusCycle, BonusWonOnTheLastGameCannotBeSpunWithoutGames) {
+    game().RemainingGameCount = 1;
+    winBig();
+    play.advance(2.6);
+    pressRelease();
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_REMAINING_GAME));
+    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+}
+
+TEST_F(BonusCycle, LeavingDuringThePayoutWaitDoesNotKeepThePaidBonus) {
+    winBig();
+    play.advance(2.6);
+    for (int i = 0; i < 4; ++i) {
+        pressRelease();
+    }
+    ASSERT_EQ(game().BigBonusCount, 1);
+    play.manager().onApplicationLeaving();
+    EXPECT_EQ(play.db().scalar("SELECT NowBonus FROM D_Game WHERE Idx = 2"), 0);
+    EXPECT_EQ(play.db().scalar("SELECT BigBonusCount FROM D_Game WHERE Idx = 2"), 1);
+}
+
+// --- Leaving and continuing --------------------------------------------------------
+
+TEST_F(PlayCycle, LeavingTheApplicationSavesTheGamesSinceTheLastSave) {
+    play.forceRole(KOYAKU::NONE);
+    play.playGame();
+    play.playGame();
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 0);
+    play.manager().onApplicationLeaving();
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 2);
+    EXPECT_EQ(play.db().scalar("SELECT CurrentMedal FROM D_Game WHERE Idx = 2"), 494);
+}
+
+TEST_F(BonusCycle, LeavingWithTheLampLitKeepsTheBonusForTheContinue) {
+    winBig();
+    play.manager().onApplicationLeaving();
+    EXPECT_EQ(play.db().scalar("SELECT NowBonus FROM D_Game WHERE Idx = 2"),
+              static_cast<int>(BONUS::BIG));
+}
+
+// A saved play holding a BIG, as leaving with the lamp lit stores it.
+constexpr const char* kSavedPlayWithBig =
+    "CREATE TEMP TABLE saved AS SELECT * FROM D_Game WHERE Idx = 1;"
+    "UPDATE saved SET Idx = 2, Settei = 3, CurrentMedal = 420, TotalGameCount = 57,"
+    " BonusAfterGameCount = 57, RemainingGameCount = 943, NowBonus = 2, LastStopL = 7,"
+    " LastStopC = 6, LastStopR = 7, SaveYear = 2026, SaveMonth = 1, SaveDay = 1,"
+    " SaveHour = 11, SaveMinute = 59, SaveSec = 0;"
+    "INSERT INTO D_Game SELECT * FROM saved;"
+    "DROP TABLE saved;";
+
+TEST(PlayCycleContinue, HeldBonusLightsTheLampAgainAndLeadsToTheBonusSpin) {
+    PlayScene play({.isContinue = true, .seedSql = kSavedPlayWithBig});
+    LocalData& local = play.local();
+    EXPECT_EQ(local.compBonus, BONUS::BIG);
+    EXPECT_FALSE(local.medalLendNow);
+    EXPECT_EQ(play.text("txtCurrentMedal"), "420");
+    EXPECT_EQ(play.text("txtGameCount"), "57");
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")), symbolPicture(GlobalData::KOYAKU_IMG::BAR));
+    EXPECT_TRUE(local.lightOnPekaNow);
+    EXPECT_EQ(pictureOf(&play.node("imgPekaLamp")), "Images/Peka/LampOn_1");
+    EXPECT_FALSE(local.startButtonEnable);
+    play.advance(2.6);
+    EXPECT_EQ(local.startButtonMode, MODE::BONUS_SPIN);
+    EXPECT_TRUE(local.startButtonEnable);
+    // The bonus is lined up and paid as if the play had never been left.
+    for (int i = 0; i < 4; ++i) {
+        play.press();
+        play.frames(1);
+        play.release();
+        play.frames(1);
+    }
+    EXPECT_EQ(local.dGameEntity.BigBonusCount, 1);
+    ASSERT_TRUE(play.waitUntilReady(8.0));
+    EXPECT_EQ(local.dGameEntity.CurrentMedal, 420 - 3 + 325);
+}
+
+TEST(PlayCycleContinue, TimeAwayIsCreditedAsAutoGamesWithItsNotice) {
+    // Saved two hours before the pinned clock: the most there is, 100 games.
+    const std::string seed =
+        "CREATE TEMP TABLE saved AS SELECT * FROM D_Game WHERE Idx = 1;"
+        "UPDATE saved SET Idx = 2, Settei = 1, CountForAutoPlay = 5, SaveYear = 2026,"
+        " SaveMonth = 1, SaveDay = 1, SaveHour = 10, SaveMinute = 0, SaveSec = 0;"
+        "INSERT INTO D_Game SELECT * FROM saved; DROP TABLE saved;";
+    PlayScene play({.isContinue = true, .seedSql = seed});
+    EXPECT_EQ(play.local().dGameEntity.CountForAutoPlay, 105);
+    EXPECT_EQ(play.text("txtAutoPlay"), "105");
+    EXPECT_EQ(play.global().mAlertEntity.AlertType, static_cast<int>(ALERT::ADD_AUTO_GAME_COUNT));
+    EXPECT_NE(play.text("txtDialog").find("100ゲーム"), std::string::npos);
+    EXPECT_EQ(play.db().scalar("SELECT CountForAutoPlay FROM D_Game WHERE Idx = 2"), 105);
+    EXPECT_FALSE(play.local().lightOnPekaNow);
+}
+
+// --- The debug panel ---------------------------------------------------------------
+
+TEST_F(PlayCycle, DebugActionsAndSwitches) {
+    const int credits = game().CountForAutoPlay;
+    play.manager().debug(1);
+    EXPECT_EQ(game().CountForAutoPlay, credits + 100);
+    EXPECT_EQ(play.text("txtAutoPlay"), std::to_string(credits + 100));
+
+    play.manager().debug(5);
+    EXPECT_TRUE(play.local().debug_bonusHigh);
+    EXPECT_EQ(pictureOf(&play.node("btnDebug05")), "Images/UI/SwitchOn");
+    play.manager().debug(5);
+    EXPECT_FALSE(play.local().debug_bonusHigh);
+    EXPECT_EQ(pictureOf(&play.node("btnDebug05")), "Images/UI/SwitchOff");
+    play.manager().debug(6);
+    EXPECT_TRUE(play.local().debug_noBonus);
+    play.manager().debug(4);
+    EXPECT_EQ(pictureOf(&play.node("btnDebug04")), "Images/UI/SwitchOn");
+
+    play.manager().debug(7);
+    EXPECT_TRUE(play.reels().isSpinning(1) && play.reels().isSpinning(3));
+    play.manager().debug(8);
+    EXPECT_FALSE(play.reels().isSpinning(2));
+    play.manager().debug(42);
+
+    EXPECT_FALSE(play.visible("objDebug"));
+    play.manager().debugDisp();
+    EXPECT_TRUE(play.visible("objDebug"));
+    play.manager().debugDisp();
+    EXPECT_FALSE(play.visible("objDebug"));
+}
+
+}  // namespace
+}  // namespace lumora::test

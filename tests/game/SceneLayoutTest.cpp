@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "PlaySceneFixture.h"
+#include "engine/Transform.h"
+
+namespace lumora::test {
+namespace {
+
+struct ScreenCase {
+    int width;
+    int height;
+    bool hasBanners;
+};
+
+std::string nameOf(const ScreenCase& c) {
+    return std::to_string(c.width) + "x" + std::to_string(c.height);
+}
+
+class SceneLayout : public ::testing::TestWithParam<ScreenCase> {
+protected:
+    static PlaySceneOptions optionsFor(const ScreenCase& c) {
+        PlaySceneOptions options;
+        options.width = c.width;
+        options.height = c.height;
+        return options;
+    }
+};
+
+engine::LayoutRect rectOf(PlayScene& play, std::string_view name) {
+    return engine::worldRect(play.node(name));
+}
+
+// Nothing of the machine is cut off by the screen's edge or hidden under the
+// banners, and its three bands do not overlap.
+TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
+    const ScreenCase c = GetParam();
+    PlayScene play(optionsFor(c));
+    const float half = play.node("Canvas").size.y * 0.5f;
+    const float reserved = c.hasBanners ? 84.0f : 0.0f;
+    const engine::LayoutRect header = rectOf(play, "imgHeaderPanel");
+    const engine::LayoutRect cabinet = rectOf(play, "imgCabinetBody");
+    const engine::LayoutRect footer = rectOf(play, "imgFotterPanel");
+    EXPECT_LE(header.top, half - reserved);
+    EXPECT_GE(footer.bottom, -half + reserved);
+    EXPECT_LE(cabinet.top, header.bottom);
+    EXPECT_GE(cabinet.bottom, footer.top);
+    for (const char* name : {"imgHeaderPanel", "imgCabinetBody", "imgFotterPanel", "imgReelFrame",
+                             "btnStart", "imgStartButtonBase", "imgPekaLamp", "imgCreditPanel",
+                             "btnExit", "btnKaiseki", "btnShare", "btnAutoPlay", "imgAutoPlayCount",
+                             "objBonusHistory"}) {
+        const engine::LayoutRect r = rectOf(play, name);
+        EXPECT_GE(r.left, -270.0f) << name;
+        EXPECT_LE(r.right, 270.0f) << name;
+        EXPECT_GE(r.bottom, -half + reserved) << name;
+        EXPECT_LE(r.top, half - reserved) << name;
+    }
+    play.manager().showResult();
+    const engine::LayoutRect result = rectOf(play, "imgResultFrame");
+    EXPECT_GE(result.bottom, -half + reserved);
+    EXPECT_LE(result.top, half - reserved);
+}
+
+// A name means one object: scripts and controllers find the first.
+TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
+    PlayScene play(optionsFor(GetParam()));
+    std::map<std::string, int> counts;
+    const auto walk = [&counts](const engine::Node& node, const auto& self) -> void {
+        ++counts[node.name()];
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            self(node.child(i), self);
+        }
+    };
+    walk(play.scene().root(), walk);
+    for (const auto& [name, count] : counts) {
+        // Each history slot finds its ten lights by these names among its
+        // own children.
+        if (name.rfind("ImgHistoryGage_", 0) == 0) {
+            EXPECT_EQ(count, 9) << name;
+            continue;
+        }
+        EXPECT_EQ(count, 1) << name;
+    }
+    for (const char* name :
+         {"Canvas", "ObjMainManager", "btnStart", "btnAutoPlay", "imgPekaLamp", "imgStartButtonBase",
+          "imgHighModePlate", "objKoyakuReel", "imgKoyakuReelL_Base", "imgKoyakuL", "imgKoyakuL2",
+          "imgSpinReelL_Base", "imgSpinReelR_Koyaku_23", "txtBB", "txtRB", "txtGameCount",
+          "txtTotalGameCount", "txtRange", "txtRemainingGameCount", "txtCurrentMedal",
+          "txtMedalDiff", "txtPayOutNum", "txtAutoPlay", "objBudoCount", "txtBudoCount",
+          "objBonusHistory", "pnlResult", "txtBigNum", "txtRegNum", "txtResultTotalGameCount",
+          "txtTotalRange", "txtGetMedalNum", "txtGetMedalNumDiff", "txtLastResultNum",
+          "objOpenSettei", "txtOpenSettei", "txtChangeRate", "txtHighModePoint", "btnReturnTitle",
+          "objAchievement", "txtAchievement", "pnlHeader", "pnlFotter", "objDialog", "txtDialog",
+          "btnDialogA1", "btnDialogB1", "btnDialogB2", "objDebug", "btnDebug01", "btnDebug09",
+          "btnExit", "btnKaiseki", "btnShare"}) {
+        EXPECT_EQ(counts[name], 1) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneLayout,
+                         ::testing::Values(ScreenCase{540, 960, true}, ScreenCase{768, 1024, false},
+                                           ScreenCase{1080, 2400, true},
+                                           ScreenCase{540, 724, true}),
+                         [](const auto& screen) { return nameOf(screen.param); });
+
+}  // namespace
+}  // namespace lumora::test

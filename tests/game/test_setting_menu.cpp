@@ -1,0 +1,178 @@
+// The settings menu: the bounds bought in the shop, steps that stop at
+// them, and a working copy that is written only when the player saves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TitleSceneFixture.h"
+#include "dbaccess/access/MAlertAccess.h"
+#include "engine/Button.h"
+#include "global/AudioManager.h"
+#include "support/LogCapture.h"
+#include "title/MenuController.h"
+#include "title/SettingMenuManager.h"
+
+namespace lumora::game {
+namespace {
+
+using Alert = MAlertAccess::ALERT_TYPE_ENUM;
+
+std::vector<MServiceEntity> rows(std::vector<std::pair<int, int>> valueAndBought) {
+    std::vector<MServiceEntity> list;
+    for (const auto& [value, bought] : valueAndBought) {
+        MServiceEntity row;
+        row.ServiceValue = value;
+        row.OpenFlg = bought;
+        list.push_back(row);
+    }
+    return list;
+}
+
+TEST(SettingRules, BoundsComeFromTheBoughtLevelsOnly) {
+    EXPECT_EQ(SettingMenuManager::maxSetteiLevelOf(rows({{2, 0}, {3, 0}, {0, 0}})), 1);
+    EXPECT_EQ(SettingMenuManager::maxSetteiLevelOf(rows({{2, 1}, {3, 1}, {4, 0}, {0, 0}})), 3);
+    EXPECT_EQ(SettingMenuManager::maxChangeRateOf(rows({{65, 0}, {60, 0}, {0, 0}})), 70);
+    EXPECT_EQ(SettingMenuManager::maxChangeRateOf(rows({{65, 1}, {60, 1}, {55, 0}, {0, 0}})), 60);
+}
+
+TEST(SettingRules, LevelLetters) {
+    const std::pair<int, const char*> cases[] = {{0, "D"}, {1, "D"}, {2, "C"}, {3, "B"},
+                                                 {4, "A"}, {5, "S"}, {6, "D"}};
+    for (const auto& [level, letter] : cases) {
+        EXPECT_EQ(SettingMenuManager::setteiLevelText(level), letter) << level;
+    }
+}
+
+class SettingMenu : public testing::TitleSceneFixture {
+  protected:
+    SettingMenuManager& settings() { return component<SettingMenuManager>("objMenuSetting"); }
+    void openSettings() {
+        startTitle();
+        node("btnMenuSetting").getComponent<engine::Button>()->onClick();
+        frames(1);
+    }
+    void tap(const std::string& name) {
+        node(name).getComponent<engine::Button>()->onClick();
+        frames(1);
+    }
+    // The values a run of taps on one button shows, one after each tap.
+    std::vector<std::string> stepTexts(const std::string& button, const std::string& label,
+                                       int taps) {
+        std::vector<std::string> shownTexts;
+        for (int i = 0; i < taps; ++i) {
+            tap(button);
+            shownTexts.push_back(text(label));
+        }
+        return shownTexts;
+    }
+    long long stored(const char* column) {
+        return db.scalar(std::string("SELECT ") + column + " FROM D_Setting WHERE Idx = 1");
+    }
+};
+
+TEST_F(SettingMenu, WithNothingBoughtTheLevelAndRateCannotMove) {
+    openSettings();
+    test::LogCapture log;
+
+    EXPECT_EQ(text("txtSetteiLevel"), "D");
+    tap("btnSetteiLevelUp");
+    tap("btnSetteiLevelDown");
+    tap("btnChangeRateUp");
+    tap("btnChangeRateDown");
+
+    EXPECT_EQ(text("txtSetteiLevel"), "D");
+    EXPECT_EQ(text("txtChangeRate"), "70");
+    for (const char* refused : {"2 には変更できません", "0 には変更できません",
+                                "75 には変更できません", "65 には変更できません"}) {
+        EXPECT_TRUE(log.contains(refused)) << refused;
+    }
+    EXPECT_FALSE(settings().checkChangeSetting());
+    EXPECT_FALSE(shown("objTapScreenPlaySetting"));
+}
+
+TEST_F(SettingMenu, BoughtLevelsWidenTheStepsUpToTheBest) {
+    db.exec(
+        "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 3 AND ServiceSubNo IN (2, 4);"
+        "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 4 AND ServiceSubNo <= 2;");
+    openSettings();
+
+    EXPECT_EQ(stepTexts("btnChangeRateDown", "txtChangeRate", 5),
+              (std::vector<std::string>{"65", "60", "55", "50", "50"}));
+    EXPECT_EQ(stepTexts("btnChangeRateUp", "txtChangeRate", 5),
+              (std::vector<std::string>{"55", "60", "65", "70", "70"}));
+    EXPECT_EQ(stepTexts("btnSetteiLevelUp", "txtSetteiLevel", 3),
+              (std::vector<std::string>{"C", "B", "B"}));
+    tap("btnReelColorUp");
+    EXPECT_EQ(node("imgReelColor").color, engine::colors::black);
+    tap("btnReelColorUp");
+    EXPECT_EQ(settings().currentSetting()->ReelColor, 2);
+    tap("btnReelColorDown");
+    EXPECT_EQ(node("imgReelColor").color, engine::colors::white);
+}
+
+TEST_F(SettingMenu, TogglingTwiceIsNoChangeAndClosesWithoutAsking) {
+    openSettings();
+    tap("btnViberation");
+    EXPECT_TRUE(settings().checkChangeSetting());
+    tap("btnViberation");
+    EXPECT_FALSE(settings().checkChangeSetting());
+    // A column the menu does not show is not compared either.
+    db.exec("UPDATE D_Setting SET BackGroundDesign = 2 WHERE Idx = 1");
+    EXPECT_FALSE(settings().checkChangeSetting());
+
+    tap("btnCloseThis");
+
+    EXPECT_FALSE(shown("pnlMenu"));
+    EXPECT_EQ(dialogOnScreen(), 0);
+}
+
+TEST_F(SettingMenu, UnsavedChangesAskFirstAndTheFrameCloseWaits) {
+    openSettings();
+    tap("btnSoundEffect");
+
+    component<MenuController>("pnlMenu").tapClose();
+    EXPECT_TRUE(shown("pnlMenu"));
+    EXPECT_EQ(dialogOnScreen(), 0);
+
+    tap("btnCloseThis");
+    EXPECT_TRUE(shown("pnlMenu"));
+    EXPECT_EQ(dialogOnScreen(), static_cast<int>(Alert::SETTING_KAKUNIN));
+
+    tap("btnDialogB1");
+    EXPECT_FALSE(shown("pnlMenu"));
+    EXPECT_EQ(stored("SoundEffect"), 1);
+}
+
+TEST_F(SettingMenu, SavingWritesEveryFieldAndAppliesTheSoundSwitch) {
+    db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 6 AND ServiceSubNo = 1;");
+    openSettings();
+    EXPECT_TRUE(shown("objTapScreenPlaySetting"));
+    tap("btnSoundEffect");
+    tap("btnTapScreenPlay");
+    tap("btnLampDesignUp");
+
+    tap("btnChangeToClose");
+
+    EXPECT_FALSE(shown("pnlMenu"));
+    EXPECT_EQ(stored("SoundEffect"), 0);
+    EXPECT_EQ(stored("TapScreenPlay"), 1);
+    EXPECT_EQ(stored("LampDesign"), 2);
+    EXPECT_FALSE(AudioManager::Instance()->playBgmFlg);
+    EXPECT_FALSE(AudioManager::Instance()->playSeFlg);
+}
+
+TEST_F(SettingMenu, DroppedChangesAreForgottenAtTheNextOpening) {
+    openSettings();
+    tap("btnSoundEffect");
+    tap("btnNotChangeToClose");
+    EXPECT_FALSE(shown("pnlMenu"));
+
+    tap("btnMenuSetting");
+
+    EXPECT_EQ(settings().currentSetting()->SoundEffect, 1);
+    EXPECT_FALSE(settings().checkChangeSetting());
+}
+
+}  // namespace
+}  // namespace lumora::game
