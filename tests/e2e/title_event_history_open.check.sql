@@ -1,0 +1,1 @@
+SELECT MenuC_OpenFlg = 1 FROM M_System;

@@ -1,0 +1,1 @@
+SELECT ReviewFlg = 1 FROM M_System;
