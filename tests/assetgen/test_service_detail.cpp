@@ -225,14 +225,14 @@ bool saysOnOneLine(const std::string& text, const std::string& a, const std::str
 TEST(DetailPicturesFromADatabase, SkipRowsWithUnusablePictureNames) {
     const ScratchFolder scratch;
     const ShopRun clean = drawShop(scratch);
-    const ShopRun shop = drawShop(
-        scratch,
-        "INSERT INTO M_Service VALUES (4, 1, 1, 0, 100, 10, 0);"
-        "INSERT INTO M_Service VALUES (4, 2, 1, 0, 100, 20, 0);"
-        "INSERT INTO M_Service VALUES (4, 3, 1, 0, 900, 30, 0);"
-        "INSERT INTO M_ServiceNm VALUES (1, 4, 1, 'a', 'b', '', '../Escaped');"
-        "INSERT INTO M_ServiceNm VALUES (1, 4, 2, 'a', 'b', '', NULL);"
-        "INSERT INTO M_ServiceNm VALUES (1, 4, 3, 'a', 'b', '', 'Medal_1');");
+    const ShopRun shop =
+        drawShop(scratch,
+                 "INSERT INTO M_Service VALUES (4, 1, 1, 0, 100, 10, 0);"
+                 "INSERT INTO M_Service VALUES (4, 2, 1, 0, 100, 20, 0);"
+                 "INSERT INTO M_Service VALUES (4, 3, 1, 0, 900, 30, 0);"
+                 "INSERT INTO M_ServiceNm VALUES (1, 4, 1, 'a', 'b', '', '../Escaped');"
+                 "INSERT INTO M_ServiceNm VALUES (1, 4, 2, 'a', 'b', '', NULL);"
+                 "INSERT INTO M_ServiceNm VALUES (1, 4, 3, 'a', 'b', '', 'Medal_1');");
     EXPECT_EQ(shop.run.exitCode, 0) << shop.run.errors;
     EXPECT_TRUE(shop.pictures == clean.pictures) << "the pictures of the good rows changed";
     EXPECT_FALSE(fs::exists(scratch.path() / "assets" / "Images" / "Escaped.png"));
@@ -282,11 +282,10 @@ TEST_P(WithUnreadableDatabase, EveryOtherPictureIsDrawnAndTheReasonGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadInput, WithUnreadableDatabase,
-    ::testing::Values(UnreadableDatabase{"Missing", "-", "no such file"},
-                      UnreadableDatabase{"NotADatabase", std::string(4096, 'x'),
-                                         "file is not a database"},
-                      UnreadableDatabase{"WithoutTheShop", "(sqlite without the shop)",
-                                         "no such table"}),
+    ::testing::Values(
+        UnreadableDatabase{"Missing", "-", "no such file"},
+        UnreadableDatabase{"NotADatabase", std::string(4096, 'x'), "file is not a database"},
+        UnreadableDatabase{"WithoutTheShop", "(sqlite without the shop)", "no such table"}),
     [](const auto& test) { return test.param.what; });
 
 TEST(DetailPicturesWithoutADatabase, AreLeftOutWithAWarning) {

@@ -12,16 +12,15 @@ namespace {
 float measure(Typesetter& text, const Piece& piece) {
     const float h = std::ceil(piece.height) + 2;
     const float w = h * 16;
-    const Mask scratch =
-        text.fit(piece.text, {0, 1, w, 1 + piece.height}, static_cast<int>(w), static_cast<int>(h),
-                 {piece.font, 0, 0, 1});
+    const Mask scratch = text.fit(piece.text, {0, 1, w, 1 + piece.height}, static_cast<int>(w),
+                                  static_cast<int>(h), {piece.font, 0, 0, 1});
     return scratch.inkBounds().width();
 }
 
 }  // namespace
 
-Mask line(Typesetter& text, const std::vector<Piece>& pieces, const Box& box, int width,
-          int height, float gap) {
+Mask line(Typesetter& text, const std::vector<Piece>& pieces, const Box& box, int width, int height,
+          float gap) {
     Mask out(width, height);
     std::vector<float> widths;
     float total = 0;
@@ -74,8 +73,8 @@ void white(Canvas& canvas, const Mask& letters, float outline, Rgba outlineColor
     const Mask rim = letters.grown(outline);
     canvas.shadow(rim, {0, 2}, 3, hex(0x000000, 0.5f));
     canvas.fill(rim, solid(outlineColor));
-    canvas.fill(letters, vertical(letters.inkBounds(),
-                                  Gradient{{0, hex(0xffffff)}, {1, hex(0xdfe6f4)}}));
+    canvas.fill(letters,
+                vertical(letters.inkBounds(), Gradient{{0, hex(0xffffff)}, {1, hex(0xdfe6f4)}}));
 }
 
 }  // namespace lumora::assetgen::lettering

@@ -18,8 +18,8 @@ struct Piece {
 
 // The pieces side by side with their bottoms on one line, the whole line
 // centred in the box and shrunk as one when it is too wide.
-Mask line(Typesetter& text, const std::vector<Piece>& pieces, const Box& box, int width,
-          int height, float gap = 4);
+Mask line(Typesetter& text, const std::vector<Piece>& pieces, const Box& box, int width, int height,
+          float gap = 4);
 
 // Gold letters in a dark outline with a soft shadow: headings and figures.
 void gold(Canvas& canvas, const Mask& letters, float outline);

@@ -48,21 +48,19 @@ struct Metal {
 };
 
 Metal silverMedal() {
-    return {Gradient{{0, hex(0xffffff)}, {0.5f, hex(0xd8dee8)}, {1, hex(0x8c96a8)}},
-            Gradient{{0, hex(0x4a5262)},
-                     {0.3f, hex(0xe8ecf2)},
-                     {0.65f, hex(0xa0a8b8)},
-                     {1, hex(0x3e4656)}},
-            hex(0x6e7890)};
+    return {
+        Gradient{{0, hex(0xffffff)}, {0.5f, hex(0xd8dee8)}, {1, hex(0x8c96a8)}},
+        Gradient{
+            {0, hex(0x4a5262)}, {0.3f, hex(0xe8ecf2)}, {0.65f, hex(0xa0a8b8)}, {1, hex(0x3e4656)}},
+        hex(0x6e7890)};
 }
 
 Metal goldCoin() {
-    return {Gradient{{0, hex(0xfffbe0)}, {0.45f, hex(0xffd84a)}, {1, hex(0xc07e06)}},
-            Gradient{{0, hex(0x6a3a00)},
-                     {0.3f, hex(0xffe27a)},
-                     {0.65f, hex(0xd0900e)},
-                     {1, hex(0x5a3000)}},
-            hex(0xa86a08)};
+    return {
+        Gradient{{0, hex(0xfffbe0)}, {0.45f, hex(0xffd84a)}, {1, hex(0xc07e06)}},
+        Gradient{
+            {0, hex(0x6a3a00)}, {0.3f, hex(0xffe27a)}, {0.65f, hex(0xd0900e)}, {1, hex(0x5a3000)}},
+        hex(0xa86a08)};
 }
 
 // A star lying on a coin face: squashed by the same tilt as the coin.
@@ -110,12 +108,11 @@ void drawStartMedals(Canvas& c, Typesetter& text, std::optional<int> value, cons
     pile(c, {a.x0 + 104, a.y0 + 132}, 4, 30, 11, 9, silver);
     look::sparkle(c, {a.x0 + 160, a.y0 + 36}, 12, hex(0xe8f4ff));
     if (value) {
-        lettering::gold(c,
-                        lettering::line(text,
-                                        {{plus(*value), Font::Sans, 70}, {"枚", Font::Japanese, 40}},
-                                        {a.x0 + 196, a.y0 + 20, a.x1 - 6, a.y1 - 20}, c.width(),
-                                        c.height()),
-                        4);
+        lettering::gold(
+            c,
+            lettering::line(text, {{plus(*value), Font::Sans, 70}, {"枚", Font::Japanese, 40}},
+                            {a.x0 + 196, a.y0 + 20, a.x1 - 6, a.y1 - 20}, c.width(), c.height()),
+            4);
     }
 }
 
@@ -127,8 +124,8 @@ void reelWindow(Canvas& c, Typesetter& text, const Box& w) {
                                                    {0.8f, hex(0xeef1f6)},
                                                    {1, hex(0x8a92a0)}}));
     const Box glyph{w.x0 + 6, w.centre().y - 22, w.x1 - 6, w.centre().y + 22};
-    const Paint red = vertical(
-        glyph, Gradient{{0, hex(0xff7a66)}, {0.45f, hex(0xf0142c)}, {1, hex(0x8e0014)}});
+    const Paint red =
+        vertical(glyph, Gradient{{0, hex(0xff7a66)}, {0.45f, hex(0xf0142c)}, {1, hex(0x8e0014)}});
     const Mask seven = text.fit("7", glyph, c.width(), c.height(), {Font::Sans, 0, 0.12f, 1});
     if (seven.empty()) {
         c.fill(roundedRect({glyph.x0, glyph.y0 + 14, glyph.x1, glyph.y1 - 14}, 3), red);
@@ -188,16 +185,15 @@ void drawExchangeRate(Canvas& c, Typesetter& text, std::optional<int> value, con
     if (value) {
         lettering::gold(
             c,
-            lettering::line(text,
-                            {{tenths(*value), Font::Sans, 38}, {"枚", Font::Japanese, 30}},
+            lettering::line(text, {{tenths(*value), Font::Sans, 38}, {"枚", Font::Japanese, 30}},
                             {a.x0 + 4, a.y0 + 126, a.x0 + 150, a.y0 + 164}, c.width(), c.height()),
             3);
     }
-    lettering::white(c,
-                     lettering::line(text, {{"100", Font::Sans, 34}, {"G", Font::Sans, 30}},
-                                     {a.x0 + 250, a.y0 + 128, a.x0 + 394, a.y0 + 162}, c.width(),
-                                     c.height()),
-                     3, hex(0x10142a));
+    lettering::white(
+        c,
+        lettering::line(text, {{"100", Font::Sans, 34}, {"G", Font::Sans, 30}},
+                        {a.x0 + 250, a.y0 + 128, a.x0 + 394, a.y0 + 162}, c.width(), c.height()),
+        3, hex(0x10142a));
 }
 
 void drawSettingLevel(Canvas& c, Typesetter& text, std::optional<int> value, const Box& a) {
@@ -263,9 +259,9 @@ void drawVideoSetting(Canvas& c, Typesetter& text, std::optional<int> value, con
     const Vec2 o = glassBox.centre();
     const Shape button = roundedRect(Box::around(o, 40, 27), 13);
     c.shadow(c.mask(button), {0, 3}, 4, hex(0x000000, 0.5f));
-    c.fill(button, vertical(Box::around(o, 40, 27), Gradient{{0, hex(0xff6a5a)},
-                                                            {0.5f, hex(0xf0142c)},
-                                                            {1, hex(0xa8001a)}}));
+    c.fill(button,
+           vertical(Box::around(o, 40, 27),
+                    Gradient{{0, hex(0xff6a5a)}, {0.5f, hex(0xf0142c)}, {1, hex(0xa8001a)}}));
     c.fill(polygon({{o.x - 11, o.y - 15}, {o.x + 16, o.y}, {o.x - 11, o.y + 15}}),
            solid(hex(0xffffff)));
     look::gloss(c, button, 2, 0.5f, 0.35f);
@@ -292,13 +288,13 @@ void drawVideoSetting(Canvas& c, Typesetter& text, std::optional<int> value, con
 void hand(Canvas& c, Vec2 tip, float angle, float s) {
     auto at = [&](float x, float y) { return Vec2{tip.x + x * s, tip.y + y * s}; };
     const Shape finger = capsule(at(0, 9), at(0, 62), 9 * s);
-    const Shape fist = roundedRect({tip.x - 13 * s, tip.y + 50 * s, tip.x + 44 * s, tip.y + 112 * s},
-                                   18 * s);
-    const Shape knuckles = unite(
-        {circle(at(16, 58), 10 * s), circle(at(28, 62), 10 * s), circle(at(38, 68), 9 * s)});
+    const Shape fist =
+        roundedRect({tip.x - 13 * s, tip.y + 50 * s, tip.x + 44 * s, tip.y + 112 * s}, 18 * s);
+    const Shape knuckles =
+        unite({circle(at(16, 58), 10 * s), circle(at(28, 62), 10 * s), circle(at(38, 68), 9 * s)});
     const Shape thumb = capsule(at(-10, 72), at(6, 94), 9 * s);
-    const Shape cuff = roundedRect({tip.x - 14 * s, tip.y + 106 * s, tip.x + 46 * s, tip.y + 140 * s},
-                                   6 * s);
+    const Shape cuff =
+        roundedRect({tip.x - 14 * s, tip.y + 106 * s, tip.x + 46 * s, tip.y + 140 * s}, 6 * s);
     const Vec2 pivot = tip;
     auto turn = [&](const Shape& shape) { return shape.rotated(angle, pivot); };
     const Shape skin = turn(unite({finger, fist, knuckles, thumb}));
@@ -316,7 +312,8 @@ void hand(Canvas& c, Vec2 tip, float angle, float s) {
     const Paint crease = solid(hex(0x9a5a3a, 0.7f));
     c.fill(turn(polyline({at(22, 54), at(22, 70)}, 1.6f * s)), crease);
     c.fill(turn(polyline({at(33, 60), at(33, 76)}, 1.6f * s)), crease);
-    c.fill(turn(polyline(bezier(at(-4, 70), at(4, 76), at(8, 84), at(8, 94), 8), 1.6f * s)), crease);
+    c.fill(turn(polyline(bezier(at(-4, 70), at(4, 76), at(8, 84), at(8, 94), 8), 1.6f * s)),
+           crease);
     c.fill(turn(ellipse(at(0, 8), 5.5f * s, 6.5f * s)), solid(hex(0xffeef0, 0.85f)));
 }
 
@@ -331,9 +328,9 @@ void drawTapToPlay(Canvas& c, Typesetter& text, const Box& a) {
     for (int i = 0; i < 3; ++i) {
         const float x = screenBox.x0 + 10 + static_cast<float>(i) * 26;
         const Box reel{x, screenBox.y0 + 12, x + 22, screenBox.y0 + 46};
-        c.fill(roundedRect(reel, 3), vertical(reel, Gradient{{0, hex(0xb0b8c8)},
-                                                             {0.5f, hex(0xffffff)},
-                                                             {1, hex(0xb0b8c8)}}));
+        c.fill(roundedRect(reel, 3),
+               vertical(reel,
+                        Gradient{{0, hex(0xb0b8c8)}, {0.5f, hex(0xffffff)}, {1, hex(0xb0b8c8)}}));
         c.fill(roundedRect({x + 4, reel.y0 + 13, x + 18, reel.y0 + 21}, 2), solid(hex(0xe8142c)));
     }
     const Vec2 touch{screenBox.centre().x + 4, screenBox.y0 + 74};
@@ -408,10 +405,9 @@ void drawGrapeCounter(Canvas& c, Typesetter& text, const Box& a) {
         leafPts.push_back(p);
     }
     const Shape leaf = polygon(leafPts);
-    const Shape stem = polyline(
-        bezier({a.x0 + 96, a.y0 + 40}, {a.x0 + 94, a.y0 + 28}, {a.x0 + 86, a.y0 + 18},
-               {a.x0 + 76, a.y0 + 16}, 12),
-        6);
+    const Shape stem = polyline(bezier({a.x0 + 96, a.y0 + 40}, {a.x0 + 94, a.y0 + 28},
+                                       {a.x0 + 86, a.y0 + 18}, {a.x0 + 76, a.y0 + 16}, 12),
+                                6);
     std::vector<Shape> parts = grapes;
     parts.push_back(leaf);
     parts.push_back(stem);
@@ -444,9 +440,8 @@ void drawGrapeCounter(Canvas& c, Typesetter& text, const Box& a) {
     const Box lcd{panel.x0 + 10, panel.y0 + 10, panel.x1 - 10, panel.y1 - 10};
     c.fill(roundedRect(lcd, 7), vertical(lcd, Gradient{{0, hex(0x1a0a04)}, {1, hex(0x000000)}}));
     const Box digitsBox{lcd.x0 + 10, lcd.y0 + 10, lcd.x1 - 10, lcd.y1 - 10};
-    const Mask digits =
-        lettering::line(text, {{"128", Font::Sans, 50}, {"回", Font::Japanese, 28}}, digitsBox,
-                        c.width(), c.height(), 6);
+    const Mask digits = lettering::line(text, {{"128", Font::Sans, 50}, {"回", Font::Japanese, 28}},
+                                        digitsBox, c.width(), c.height(), 6);
     c.glow(digits, 6, hex(0xff7a1a), 0.9f);
     c.fill(digits, vertical(digitsBox, Gradient{{0, hex(0xfff0a0)}, {1, hex(0xff9a1a)}}));
     c.fill(intersect(roundedRect(lcd, 7), roundedRect({lcd.x0, lcd.y0, lcd.x1, lcd.y0 + 24}, 7)),
@@ -462,8 +457,8 @@ void drawHideAds(Canvas& c, Typesetter& text, const Box& a) {
     const Mask letters =
         text.fit("AD", Box::around(o, 40, 24), c.width(), c.height(), {Font::Sans, 0, 0, 1.1f});
     c.fill(letters, solid(hex(0x1a2244)));
-    const Shape sign = unite(ring(o, 76, 62), capsule(polar(o, 66, -kPi / 4),
-                                                       polar(o, 66, 3 * kPi / 4), 7));
+    const Shape sign =
+        unite(ring(o, 76, 62), capsule(polar(o, 66, -kPi / 4), polar(o, 66, 3 * kPi / 4), 7));
     edge(c, sign, 2.5f);
     c.fill(sign, radial({o.x - 20, o.y - 30}, 110,
                         Gradient{{0, hex(0xff7a6a)}, {0.5f, hex(0xe8142a)}, {1, hex(0x8a0010)}}));
@@ -529,9 +524,10 @@ void drawPadlock(Canvas& c, const Box& area) {
     c.fill(roundedRect({bodyBox.x0 + 8, bodyBox.y0 + 8, bodyBox.x1 - 8, bodyBox.y1 - 8}, 9)
                .stroke(1.5f),
            solid(hex(0x8a5200, 0.7f)));
-    const Shape keyhole = unite(circle({o.x, o.y + 18}, 10),
-                                polygon({{o.x - 5, o.y + 22}, {o.x + 5, o.y + 22},
-                                         {o.x + 8, o.y + 44}, {o.x - 8, o.y + 44}}));
+    const Shape keyhole = unite(
+        circle({o.x, o.y + 18}, 10),
+        polygon(
+            {{o.x - 5, o.y + 22}, {o.x + 5, o.y + 22}, {o.x + 8, o.y + 44}, {o.x - 8, o.y + 44}}));
     c.fill(keyhole.grown(1.5f), solid(hex(0xfff0b0, 0.8f)));
     c.fill(keyhole, solid(hex(0x1a0c00)));
 }

@@ -29,13 +29,12 @@ Canvas drawFace() {
     c.bevel(rim, 4, {-0.4f, -1}, 0.55f, 0.45f);
     const Shape body = outer.grown(-8);
     c.fill(body.grown(1.5f), solid(hex(0x3a2000)));
-    c.fill(body, vertical(kAll, Gradient{{0, hex(0x323c70)},
-                                         {0.4f, hex(0x1c2248)},
-                                         {1, hex(0x090c1c)}}));
     c.fill(body,
-           radial(kArt.centre(), 220, 100,
-                  Gradient{{0, hex(0x6a7cff, 0.3f)}, {1, hex(0x6a7cff, 0)}}),
-           Blend::Screen);
+           vertical(kAll, Gradient{{0, hex(0x323c70)}, {0.4f, hex(0x1c2248)}, {1, hex(0x090c1c)}}));
+    c.fill(
+        body,
+        radial(kArt.centre(), 220, 100, Gradient{{0, hex(0x6a7cff, 0.3f)}, {1, hex(0x6a7cff, 0)}}),
+        Blend::Screen);
     look::gloss(c, body, 2, 0.4f, 0.16f);
     return c;
 }
@@ -47,10 +46,9 @@ const Canvas& face() {
 }
 
 void heading(Canvas& c, Typesetter& text, const std::string& title) {
-    lettering::gold(c,
-                    text.fit(title, {40, 16, 400, 52}, c.width(), c.height(),
-                             {Font::Japanese, 0, 0, 1}),
-                    3.5f);
+    lettering::gold(
+        c, text.fit(title, {40, 16, 400, 52}, c.width(), c.height(), {Font::Japanese, 0, 0, 1}),
+        3.5f);
 }
 
 Shape diamond(Vec2 o, float r) {
@@ -64,10 +62,9 @@ void divider(Canvas& c, int levels, int reached) {
     constexpr float kStep = 24;
     const float half = marks > 0 ? static_cast<float>(marks - 1) * kStep / 2 + 14 : 12;
     const float mid = kW / 2;
-    const Paint rule = linear({40, 0}, {400, 0},
-                              Gradient{{0, hex(0xffd860, 0)},
-                                       {0.5f, hex(0xffd860, 0.9f)},
-                                       {1, hex(0xffd860, 0)}});
+    const Paint rule =
+        linear({40, 0}, {400, 0},
+               Gradient{{0, hex(0xffd860, 0)}, {0.5f, hex(0xffd860, 0.9f)}, {1, hex(0xffd860, 0)}});
     c.fill(capsule({40, kDividerY}, {mid - half, kDividerY}, 1), rule);
     c.fill(capsule({mid + half, kDividerY}, {400, kDividerY}, 1), rule);
     if (marks == 0) {
@@ -75,8 +72,9 @@ void divider(Canvas& c, int levels, int reached) {
         return;
     }
     for (int i = 0; i < marks; ++i) {
-        const Vec2 o{mid - static_cast<float>(marks - 1) * kStep / 2 + static_cast<float>(i) * kStep,
-                     kDividerY};
+        const Vec2 o{
+            mid - static_cast<float>(marks - 1) * kStep / 2 + static_cast<float>(i) * kStep,
+            kDividerY};
         const Shape mark = diamond(o, 8.5f);
         c.fill(mark.grown(1.5f), solid(hex(0x1a0c00)));
         if (i < reached) {
@@ -102,9 +100,8 @@ void plate(Canvas& c, Typesetter& text, const std::vector<std::string>& lines, f
     const float pitch = (box.height() - 12) / static_cast<float>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float y = box.y0 + 6 + pitch * (static_cast<float>(i) + 0.5f);
-        const Mask letters =
-            text.fit(lines[i], {46, y - lineHeight / 2, 394, y + lineHeight / 2}, c.width(),
-                     c.height(), {Font::Japanese, 0, 0, 1});
+        const Mask letters = text.fit(lines[i], {46, y - lineHeight / 2, 394, y + lineHeight / 2},
+                                      c.width(), c.height(), {Font::Japanese, 0, 0, 1});
         lettering::white(c, letters, 2, hex(0x04060e));
     }
 }

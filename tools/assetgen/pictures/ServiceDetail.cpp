@@ -81,10 +81,9 @@ std::vector<PictureJob> serviceDetailPictures(const std::vector<ServiceLevel>& l
                                " is already drawn for an earlier row; the earlier one is kept");
             return;
         }
-        jobs.push_back({name, service::kCardWidth, service::kCardHeight,
-                        [card = std::move(card)](Typesetter& t) {
-                            return service::drawCard(t, card);
-                        }});
+        jobs.push_back(
+            {name, service::kCardWidth, service::kCardHeight,
+             [card = std::move(card)](Typesetter& t) { return service::drawCard(t, card); }});
     };
     for (const ServiceLevel& level : levels) {
         if (!plainFileName(level.picture)) {
