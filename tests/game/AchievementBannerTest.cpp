@@ -9,7 +9,7 @@ namespace lumora::test {
 namespace {
 
 class AchievementBanner : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // The first play's own mission is announced at the start; let it pass.
         for (int i = 0; i < 600 && !play.local().aryAchieve.empty(); ++i) {

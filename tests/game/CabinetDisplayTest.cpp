@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "dbaccess/access/MAlertAccess.h"
-#include "PlayScenePictures.h"
 #include "PlaySceneFixture.h"
+#include "PlayScenePictures.h"
+#include "dbaccess/access/MAlertAccess.h"
 
 namespace lumora::test {
 namespace {
@@ -34,9 +34,10 @@ TEST(CabinetLamp, VibrationSwitchedOffNeverVibrates) {
 }
 
 TEST(CabinetLamp, LampDesignChoosesThePicturesFromTheStart) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Images/Peka/LampOff_0"}, {1, "Images/Peka/LampOff_1"}, {2, "Images/Peka/LampOff_2"},
-        {3, "Images/Peka/LampOff_0"}};
+    const std::pair<int, const char*> cases[] = {{0, "Images/Peka/LampOff_0"},
+                                                 {1, "Images/Peka/LampOff_1"},
+                                                 {2, "Images/Peka/LampOff_2"},
+                                                 {3, "Images/Peka/LampOff_0"}};
     for (const auto& [design, offPicture] : cases) {
         SCOPED_TRACE("design " + std::to_string(design));
         PlayScene play({.seedSql = settingSql("LampDesign = " + std::to_string(design))});
@@ -91,8 +92,8 @@ TEST(CabinetBands, HeaderAndFooterMoveByAspectClass) {
         int width, height;
         float headerShift, footerShift;
     };
-    const Case cases[] = {{540, 960, 0.0f, 0.0f}, {768, 1024, 75.0f, -125.0f},
-                          {1080, 2400, -50.0f, 50.0f}};
+    const Case cases[] = {
+        {540, 960, 0.0f, 0.0f}, {768, 1024, 75.0f, -125.0f}, {1080, 2400, -50.0f, 50.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         PlaySceneOptions options;
@@ -110,8 +111,10 @@ TEST(CabinetBands, HeaderAndFooterMoveByAspectClass) {
 // --- Dialogs ----------------------------------------------------------------------
 
 class CabinetDialog : public ::testing::Test {
-protected:
-    std::vector<MAlertEntity> rows() { return MAlertAccess().selectData(MAlertAccess::M_ALERT_SELECT_ALL); }
+  protected:
+    std::vector<MAlertEntity> rows() {
+        return MAlertAccess().selectData(MAlertAccess::M_ALERT_SELECT_ALL);
+    }
     PlayScene play;
 };
 

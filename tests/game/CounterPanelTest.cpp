@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "PlayScenePictures.h"
 #include "PlaySceneFixture.h"
+#include "PlayScenePictures.h"
 
 namespace lumora::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using game::BonusHistoryController;
 
 class CounterPanel : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(play.waitUntilReady()); }
 
     // Steps the scene in 5 ms steps (shorter than any count step) and keeps
@@ -68,7 +68,8 @@ TEST_F(CounterPanel, BonusPayoutKeepsItsSpeedAndSoundsEvery110Steps) {
 TEST_F(CounterPanel, NumbersAndColoursOfTheLabels) {
     game::DataDispController& counters = play.counters();
     counters.dispRemainingGameCount(99);
-    EXPECT_EQ(play.node("txtRemainingGameCount").label->color, (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
+    EXPECT_EQ(play.node("txtRemainingGameCount").label->color,
+              (engine::Color{1.0f, 0.5f, 0.0f, 1.0f}));
     counters.dispRemainingGameCount(100);
     EXPECT_EQ(play.node("txtRemainingGameCount").label->color,
               (engine::Color{0.745f, 0.745f, 0.745f, 1.0f}));
@@ -99,7 +100,7 @@ int litLights(BonusHistoryController& history, int slot) {
 
 TEST_F(CounterPanel, OneLightPerHundredGamesOfARun) {
     BonusHistoryController& history = play.history();
-    const std::pair<int, int> cases[] = {{0, 1},  {99, 1},   {100, 2},  {199, 2}, {900, 10},
+    const std::pair<int, int> cases[] = {{0, 1},    {99, 1},    {100, 2}, {199, 2}, {900, 10},
                                          {999, 10}, {1500, 10}, {-99, 1}, {-100, 0}};
     for (const auto& [games, lit] : cases) {
         SCOPED_TRACE(std::to_string(games) + " games");
@@ -134,9 +135,10 @@ TEST(CounterPanelHistory, ShowsTheNewestEightBonusesNewestFirst) {
         seed += "INSERT INTO D_BonusHistory VALUES (" + std::to_string(n) + ", " +
                 std::to_string(n % 2 == 1 ? 1 : 2) + ", " + std::to_string(n * 100) + ");";
     }
-    seed += "CREATE TEMP TABLE saved AS SELECT * FROM D_Game WHERE Idx = 1;"
-            "UPDATE saved SET Idx = 2, Settei = 1, SaveYear = 2026, SaveMonth = 1, SaveDay = 1,"
-            " SaveHour = 12; INSERT INTO D_Game SELECT * FROM saved; DROP TABLE saved;";
+    seed +=
+        "CREATE TEMP TABLE saved AS SELECT * FROM D_Game WHERE Idx = 1;"
+        "UPDATE saved SET Idx = 2, Settei = 1, SaveYear = 2026, SaveMonth = 1, SaveDay = 1,"
+        " SaveHour = 12; INSERT INTO D_Game SELECT * FROM saved; DROP TABLE saved;";
     PlaySceneOptions options;
     options.isContinue = true;
     options.seedSql = seed;

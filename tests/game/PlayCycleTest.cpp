@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "global/MovieAdManager.h"
-#include "PlayScenePictures.h"
 #include "PlaySceneFixture.h"
+#include "PlayScenePictures.h"
+#include "global/MovieAdManager.h"
 
 namespace lumora::test {
 namespace {
@@ -14,7 +14,7 @@ using ALERT = MAlertAccess::ALERT_TYPE_ENUM;
 
 // A new play whose starting medals have been lent.
 class PlayCycle : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(play.waitUntilReady()); }
 
     DGameEntity& game() { return play.local().dGameEntity; }
@@ -222,7 +222,7 @@ TEST_F(PlayCycle, AutoPlayGoesOnAfterAPaidRoleAndAfterAReplay) {
 // --- The lamp and the bonus spin -------------------------------------------------
 
 class BonusCycle : public PlayCycle {
-protected:
+  protected:
     // Plays the game that wins a BIG without a cherry and waits for the lamp's
     // delay to arm the bonus spin.
     void winBig() {

@@ -77,7 +77,8 @@ PlayScene::PlayScene(PlaySceneOptions options) {
                 app.audio(), app.preferences(), app.timers(), app.config().assetDir));
             audio.onEffectPlayed = [this](const std::string& name) { _sounds.push_back(name); };
             CommonUtil::Adopt(std::make_unique<CommonUtil>());
-            _adService = std::make_unique<game::LocalAdService>(app.persistent(), app.resources(), ads);
+            _adService =
+                std::make_unique<game::LocalAdService>(app.persistent(), app.resources(), ads);
             AdManager::Adopt(std::make_unique<AdManager>(*_adService, "top", "bottom", "inter"));
             MovieAdManager::Adopt(std::make_unique<MovieAdManager>(*_adService, "movie"));
         }
@@ -162,7 +163,9 @@ std::string PlayScene::text(std::string_view name) {
     return label.label ? label.label->text : std::string("<no label>");
 }
 
-bool PlayScene::visible(std::string_view name) { return node(name).activeInHierarchy(); }
+bool PlayScene::visible(std::string_view name) {
+    return node(name).activeInHierarchy();
+}
 
 void PlayScene::frames(int count) {
     for (int i = 0; i < count; ++i) {
@@ -170,7 +173,9 @@ void PlayScene::frames(int count) {
     }
 }
 
-void PlayScene::advance(double seconds) { frames(static_cast<int>(seconds * 60.0 + 0.5)); }
+void PlayScene::advance(double seconds) {
+    frames(static_cast<int>(seconds * 60.0 + 0.5));
+}
 
 bool PlayScene::waitUntilReady(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {

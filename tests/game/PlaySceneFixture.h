@@ -40,7 +40,7 @@ struct PlaySceneOptions {
 // The play scene in a headless application of its own, with the services
 // the game makes and a private database; stepped frame by frame (1/60 s).
 class PlayScene {
-public:
+  public:
     explicit PlayScene(PlaySceneOptions options = {});
     ~PlayScene();
     PlayScene(const PlayScene&) = delete;
@@ -88,7 +88,7 @@ public:
     int countSound(std::string_view name) const;
     int vibrations() const { return _vibrations; }
 
-private:
+  private:
     TestDatabase _db;
     std::unique_ptr<game::LocalAdService> _adService;
     std::unique_ptr<engine::App> _app;

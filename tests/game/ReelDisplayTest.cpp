@@ -3,9 +3,9 @@
 #include <map>
 #include <set>
 
-#include "dbaccess/access/MReelAccess.h"
-#include "PlayScenePictures.h"
 #include "PlaySceneFixture.h"
+#include "PlayScenePictures.h"
+#include "dbaccess/access/MReelAccess.h"
 
 namespace lumora::test {
 namespace {
@@ -14,7 +14,7 @@ using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 using game::ReelController;
 
 class ReelDisplay : public ::testing::Test {
-protected:
+  protected:
     ReelController& reels() { return play.reels(); }
     PlayScene play;
 };
@@ -53,9 +53,9 @@ TEST_F(ReelDisplay, StripsWrapTheirRowsForASeamlessPass) {
         // its end (the first ones): they lie exactly one travel apart.
         for (std::size_t k = 0; k < 3; ++k) {
             EXPECT_EQ(pictureOf(images[k]), pictureOf(images[k + n]));
-            EXPECT_FLOAT_EQ(images[k]->position.y - images[k + n]->position.y,
-                            ReelController::kDefaultSpinReelYPos -
-                                ReelController::kLastSpinReelYPos);
+            EXPECT_FLOAT_EQ(
+                images[k]->position.y - images[k + n]->position.y,
+                ReelController::kDefaultSpinReelYPos - ReelController::kLastSpinReelYPos);
         }
     }
 }

@@ -119,13 +119,14 @@ TEST(ResultScreen, VideoBonusMedalsAreNotCountedAsWinnings) {
 }
 
 TEST(ResultScreenFormat, ExchangeRateAndCountSpeed) {
-    const std::pair<int, const char*> rates[] = {{56, "5.6"}, {70, "7"}, {65, "6.5"}, {105, "10.5"}};
+    const std::pair<int, const char*> rates[] = {
+        {56, "5.6"}, {70, "7"}, {65, "6.5"}, {105, "10.5"}};
     for (const auto& [rate, text] : rates) {
         EXPECT_EQ(ResultController::formatChangeRate(rate), text);
     }
-    const std::pair<int, double> delays[] = {{0, 0.025},     {1500, 0.025},  {1501, 0.015},
-                                             {3000, 0.015},  {3001, 0.025},  {30000, 0.025},
-                                             {30001, 0.01},  {100000, 0.01}};
+    const std::pair<int, double> delays[] = {{0, 0.025},    {1500, 0.025}, {1501, 0.015},
+                                             {3000, 0.015}, {3001, 0.025}, {30000, 0.025},
+                                             {30001, 0.01}, {100000, 0.01}};
     for (const auto& [gold, delay] : delays) {
         EXPECT_DOUBLE_EQ(ResultController::goldStepDelay(gold), delay) << gold;
     }

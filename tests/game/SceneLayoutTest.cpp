@@ -4,6 +4,7 @@
 #include <string>
 
 #include "PlaySceneFixture.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 
 namespace lumora::test {
@@ -20,7 +21,7 @@ std::string nameOf(const ScreenCase& c) {
 }
 
 class SceneLayout : public ::testing::TestWithParam<ScreenCase> {
-protected:
+  protected:
     static PlaySceneOptions optionsFor(const ScreenCase& c) {
         PlaySceneOptions options;
         options.width = c.width;
@@ -35,9 +36,7 @@ engine::LayoutRect rectOf(PlayScene& play, std::string_view name) {
 
 // Nothing of the machine is cut off by the screen's edge or hidden under the
 // banners, and its three bands do not overlap.
-TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
-    const ScreenCase c = GetParam();
-    PlayScene play(optionsFor(c));
+void expectBandsFit(PlayScene& play, const ScreenCase& c) {
     const float half = play.node("Canvas").size.y * 0.5f;
     const float reserved = c.hasBanners ? 84.0f : 0.0f;
     const engine::LayoutRect header = rectOf(play, "imgHeaderPanel");
@@ -47,10 +46,10 @@ TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
     EXPECT_GE(footer.bottom, -half + reserved);
     EXPECT_LE(cabinet.top, header.bottom);
     EXPECT_GE(cabinet.bottom, footer.top);
-    for (const char* name : {"imgHeaderPanel", "imgCabinetBody", "imgFotterPanel", "imgReelFrame",
-                             "btnStart", "imgStartButtonBase", "imgPekaLamp", "imgCreditPanel",
-                             "btnExit", "btnKaiseki", "btnShare", "btnAutoPlay", "imgAutoPlayCount",
-                             "objBonusHistory"}) {
+    for (const char* name :
+         {"imgHeaderPanel", "imgCabinetBody", "imgFotterPanel", "imgReelFrame", "btnStart",
+          "imgStartButtonBase", "imgPekaLamp", "imgCreditPanel", "btnExit", "btnKaiseki",
+          "btnShare", "btnAutoPlay", "imgAutoPlayCount", "objBonusHistory"}) {
         const engine::LayoutRect r = rectOf(play, name);
         EXPECT_GE(r.left, -270.0f) << name;
         EXPECT_LE(r.right, 270.0f) << name;
@@ -61,6 +60,19 @@ TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
     const engine::LayoutRect result = rectOf(play, "imgResultFrame");
     EXPECT_GE(result.bottom, -half + reserved);
     EXPECT_LE(result.top, half - reserved);
+}
+
+TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
+    PlayScene play(optionsFor(GetParam()));
+    expectBandsFit(play, GetParam());
+}
+
+// A desktop window resized while the machine runs is fitted again.
+TEST_P(SceneLayout, ResizedWindowIsFittedAgain) {
+    const ScreenCase c = GetParam();
+    PlayScene play(optionsFor(ScreenCase{540, 960, true}));
+    play.scene().notifyScreenResized(engine::Screen(c.width, c.height));
+    expectBandsFit(play, c);
 }
 
 // A name means one object: scripts and controllers find the first.
@@ -83,18 +95,60 @@ TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
         }
         EXPECT_EQ(count, 1) << name;
     }
-    for (const char* name :
-         {"Canvas", "ObjMainManager", "btnStart", "btnAutoPlay", "imgPekaLamp", "imgStartButtonBase",
-          "imgHighModePlate", "objKoyakuReel", "imgKoyakuReelL_Base", "imgKoyakuL", "imgKoyakuL2",
-          "imgSpinReelL_Base", "imgSpinReelR_Koyaku_23", "txtBB", "txtRB", "txtGameCount",
-          "txtTotalGameCount", "txtRange", "txtRemainingGameCount", "txtCurrentMedal",
-          "txtMedalDiff", "txtPayOutNum", "txtAutoPlay", "objBudoCount", "txtBudoCount",
-          "objBonusHistory", "pnlResult", "txtBigNum", "txtRegNum", "txtResultTotalGameCount",
-          "txtTotalRange", "txtGetMedalNum", "txtGetMedalNumDiff", "txtLastResultNum",
-          "objOpenSettei", "txtOpenSettei", "txtChangeRate", "txtHighModePoint", "btnReturnTitle",
-          "objAchievement", "txtAchievement", "pnlHeader", "pnlFotter", "objDialog", "txtDialog",
-          "btnDialogA1", "btnDialogB1", "btnDialogB2", "objDebug", "btnDebug01", "btnDebug09",
-          "btnExit", "btnKaiseki", "btnShare"}) {
+    for (const char* name : {"Canvas",
+                             "ObjMainManager",
+                             "btnStart",
+                             "btnAutoPlay",
+                             "imgPekaLamp",
+                             "imgStartButtonBase",
+                             "imgHighModePlate",
+                             "objKoyakuReel",
+                             "imgKoyakuReelL_Base",
+                             "imgKoyakuL",
+                             "imgKoyakuL2",
+                             "imgSpinReelL_Base",
+                             "imgSpinReelR_Koyaku_23",
+                             "txtBB",
+                             "txtRB",
+                             "txtGameCount",
+                             "txtTotalGameCount",
+                             "txtRange",
+                             "txtRemainingGameCount",
+                             "txtCurrentMedal",
+                             "txtMedalDiff",
+                             "txtPayOutNum",
+                             "txtAutoPlay",
+                             "objBudoCount",
+                             "txtBudoCount",
+                             "objBonusHistory",
+                             "pnlResult",
+                             "txtBigNum",
+                             "txtRegNum",
+                             "txtResultTotalGameCount",
+                             "txtTotalRange",
+                             "txtGetMedalNum",
+                             "txtGetMedalNumDiff",
+                             "txtLastResultNum",
+                             "objOpenSettei",
+                             "txtOpenSettei",
+                             "txtChangeRate",
+                             "txtHighModePoint",
+                             "btnReturnTitle",
+                             "objAchievement",
+                             "txtAchievement",
+                             "pnlHeader",
+                             "pnlFotter",
+                             "objDialog",
+                             "txtDialog",
+                             "btnDialogA1",
+                             "btnDialogB1",
+                             "btnDialogB2",
+                             "objDebug",
+                             "btnDebug01",
+                             "btnDebug09",
+                             "btnExit",
+                             "btnKaiseki",
+                             "btnShare"}) {
         EXPECT_EQ(counts[name], 1) << name;
     }
 }

@@ -1,6 +1,7 @@
 #include "main/AchievementDispController.h"
 
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "engine/Tween.h"
 #include "global/GlobalData.h"
 #include "main/LocalDataComponent.h"
@@ -33,17 +34,25 @@ void AchievementDispController::awake() {
     }
 }
 
+void AchievementDispController::onScreenResized(const engine::Screen& /*screen*/) {
+    if (objAchievement != nullptr) {
+        _defaultYPos = objAchievement->position.y;
+        _toYPos = _defaultYPos + kRise;
+    }
+}
+
 void AchievementDispController::dispBeforeTran() {
     if (_localData != nullptr && !_localData->aryAchieve.empty()) {
         const int achievementNo = _localData->aryAchieve.front();
-        const auto rows =
-            _mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_KEY, achievementNo);
+        const auto rows = _mAchievementAccs.selectData(
+            MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_KEY, achievementNo);
         if (!rows.empty()) {
             const GlobalData* global = GlobalData::Instance();
             const int language =
                 static_cast<int>(global ? global->language : GlobalData::LANGUAGE::JP);
-            const auto names = _mAchievementNmAccs.selectData(
-                MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY, language, rows.front().AchievementNo);
+            const auto names =
+                _mAchievementNmAccs.selectData(MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY,
+                                               language, rows.front().AchievementNo);
             if (!names.empty() && txtAchievement != nullptr) {
                 txtAchievement->setText(names.front().AchievementNm.value_or(""));
             }

@@ -13,10 +13,12 @@ namespace lumora::game {
 // stands, then floats up while fading out; completions queued in
 // LocalData.aryAchieve are shown one after the other.
 class AchievementDispController : public engine::Component {
-public:
+  public:
     static constexpr float kRise = 20.0f;
 
     void awake() override;
+    // The banner was moved for a new window size: it rises from there.
+    void onScreenResized(const engine::Screen& screen) override;
 
     void dispAchievementTran();
     void dispBeforeTran();
@@ -37,7 +39,7 @@ public:
     static inline float _defaultYPos = 0.0f;
     static inline float _toYPos = 0.0f;
 
-private:
+  private:
     void onBannerDone();
 
     LocalData* _localData = nullptr;

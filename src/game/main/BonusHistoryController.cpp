@@ -85,7 +85,8 @@ void BonusHistoryController::initDisp() {
 
 void BonusHistoryController::dispBonusHistoryAll() {
     initDisp();
-    const auto rows = _dBonusHistoryAccs.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL);
+    const auto rows =
+        _dBonusHistoryAccs.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL);
     const int count = static_cast<int>(rows.size());
     for (int k = 1; k <= std::min(count, kShownBonuses); ++k) {
         const DBonusHistoryEntity& row = rows[static_cast<std::size_t>(count - k)];

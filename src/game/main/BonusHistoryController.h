@@ -13,7 +13,7 @@ namespace lumora::game {
 // bonuses (slot 1 the newest), a column of ten lights, one per hundred
 // games, with a marker for the bonus kind under each past bonus.
 class BonusHistoryController : public engine::Component {
-public:
+  public:
     static constexpr int kSlotCount = 9;
     static constexpr int kLightCount = 10;
     using Gage = std::array<engine::Node*, kLightCount>;
@@ -44,7 +44,7 @@ public:
     // The lights of slot 0 (the current run) to 8.
     Gage& gage(int slot);
 
-private:
+  private:
     void setPoint(engine::Node* light, const engine::Sprite& sprite);
 
     DBonusHistoryAccess _dBonusHistoryAccs;

@@ -16,7 +16,9 @@ constexpr engine::Color kFewGamesColour{1.0f, 0.5f, 0.0f, 1.0f};
 constexpr engine::Color kGamesColour{0.745f, 0.745f, 0.745f, 1.0f};
 constexpr int kFewGames = 100;
 
-void setNumber(engine::Node* label, int num) { setLabelText(label, std::to_string(num)); }
+void setNumber(engine::Node* label, int num) {
+    setLabelText(label, std::to_string(num));
+}
 
 }  // namespace
 
@@ -49,13 +51,21 @@ void DataDispController::awake() {
     }
 }
 
-void DataDispController::dispBBNum(int num) { setNumber(txtBB, num); }
+void DataDispController::dispBBNum(int num) {
+    setNumber(txtBB, num);
+}
 
-void DataDispController::dispRBNum(int num) { setNumber(txtRB, num); }
+void DataDispController::dispRBNum(int num) {
+    setNumber(txtRB, num);
+}
 
-void DataDispController::dispGameCountNum(int num) { setNumber(txtGameCount, num); }
+void DataDispController::dispGameCountNum(int num) {
+    setNumber(txtGameCount, num);
+}
 
-void DataDispController::dispTotalGameCountNum(int num) { setNumber(txtTotalGameCount, num); }
+void DataDispController::dispTotalGameCountNum(int num) {
+    setNumber(txtTotalGameCount, num);
+}
 
 void DataDispController::dispKakuritsu(int num) {
     setLabelText(txtRange, "1 / " + std::to_string(num));
@@ -68,15 +78,21 @@ void DataDispController::dispRemainingGameCount(int num) {
     }
 }
 
-void DataDispController::dispCurrentMedal(int num) { setNumber(txtCurrentMedal, num); }
+void DataDispController::dispCurrentMedal(int num) {
+    setNumber(txtCurrentMedal, num);
+}
 
 void DataDispController::dispMedalDiff(int outNum, int inNum) {
     setNumber(txtMedalDiff, outNum - inNum);
 }
 
-void DataDispController::dispPayOutNum(int num) { setNumber(txtPayOutNum, num); }
+void DataDispController::dispPayOutNum(int num) {
+    setNumber(txtPayOutNum, num);
+}
 
-void DataDispController::dispAutoPlayCountNum(int num) { setNumber(txtAutoPlay, num); }
+void DataDispController::dispAutoPlayCountNum(int num) {
+    setNumber(txtAutoPlay, num);
+}
 
 void DataDispController::dispBudoCountObject(bool isDisp) {
     if (objBudoCount != nullptr) {
@@ -84,7 +100,9 @@ void DataDispController::dispBudoCountObject(bool isDisp) {
     }
 }
 
-void DataDispController::dispBudoCount(int num) { setNumber(txtBudoCount, num); }
+void DataDispController::dispBudoCount(int num) {
+    setNumber(txtBudoCount, num);
+}
 
 void DataDispController::dispDataAll(int bbNum, int rbNum, int gameCountNum,
                                      int totalGameCountNum) {

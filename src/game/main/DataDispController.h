@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
@@ -14,7 +16,7 @@ class MainSceneManager;
 // with the two count-ups (the lent starting medals and the payout), which
 // call the play cycle back when they end.
 class DataDispController : public engine::Component {
-public:
+  public:
     static constexpr int kMedalLendStep = 5;
     static constexpr double kMedalLendDelay = 0.015;
     static constexpr double kPayOutDelay = 0.008;
@@ -56,7 +58,7 @@ public:
     engine::Node* txtBudoCount = nullptr;
     engine::Node* objMainManager = nullptr;
 
-private:
+  private:
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     StepChain _medalChain;

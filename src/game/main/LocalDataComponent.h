@@ -8,7 +8,7 @@ namespace lumora::game {
 // Carries the play scene's shared state on "ObjMainManager", so every
 // controller of the scene finds the one copy there.
 class LocalDataComponent : public engine::Component {
-public:
+  public:
     LocalData localData;
 };
 

@@ -9,7 +9,7 @@ namespace lumora::game {
 // Carries the play scene's data controller (lottery, payouts, records) on
 // "ObjMainManager", working on the scene's LocalData.
 class MainDataControllerComponent : public engine::Component {
-public:
+  public:
     explicit MainDataControllerComponent(LocalData& localData) : mainDataController(localData) {}
 
     MainDataController mainDataController;

@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Scene.h"
+#include "engine/Screen.h"
 #include "global/AdManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
@@ -11,6 +12,7 @@
 #include "main/PlaySound.h"
 #include "main/SceneLookup.h"
 #include "main/layout/MainLayout.h"
+#include "main/layout/ScreenFit.h"
 #include "util/CommonUtil.h"
 #include "util/SpriteCache.h"
 
@@ -69,6 +71,12 @@ void MainDispController::start() {
     setPekaSprite();
 }
 
+void MainDispController::onScreenResized(const engine::Screen& screen) {
+    layout::fitToScreen(
+        node(), screen.layoutSize(),
+        CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()));
+}
+
 void MainDispController::setHeaderFotterPos() {
     const engine::Screen& screen = app().screen();
     const layout::HeaderFotterShift shift = layout::headerFotterShift(
@@ -115,7 +123,8 @@ void MainDispController::lightOnPeka(bool isOn) {
 
 void MainDispController::startButtonBaseLightOn(bool isOn) {
     if (imgStartButtonBase != nullptr) {
-        imgStartButtonBase->setSprite(isOn ? sprtStartButtonBaseEnable : sprtStartButtonBaseDisable);
+        imgStartButtonBase->setSprite(isOn ? sprtStartButtonBaseEnable
+                                           : sprtStartButtonBaseDisable);
     }
 }
 
@@ -173,8 +182,8 @@ void MainDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
         return;
     }
     dispDialogBefore();
-    const auto rows =
-        _mAlertAccs.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY, static_cast<int>(alertTypeEnum));
+    const auto rows = _mAlertAccs.selectData(MAlertAccess::M_ALERT_SELECT_BY_KEY,
+                                             static_cast<int>(alertTypeEnum));
     if (rows.empty()) {
         log::debug("アラートのデータが存在しませんでした");
         return;

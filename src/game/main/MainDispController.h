@@ -20,7 +20,7 @@ class MainSceneManager;
 // the full-screen play button, the header and footer placement, and the
 // scene's alert dialogs. It shows what it is told and keeps no game state.
 class MainDispController : public engine::Component {
-public:
+  public:
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using BUTTON_TYPE_ENUM = MAlertAccess::BUTTON_TYPE_ENUM;
     using COLOR_ENUM = MAlertAccess::COLOR_ENUM;
@@ -29,6 +29,7 @@ public:
 
     void awake() override;
     void start() override;
+    void onScreenResized(const engine::Screen& screen) override;
 
     void setHeaderFotterPos();
     void setPekaSprite();
@@ -42,7 +43,8 @@ public:
     // Dialogs.
     void dispDialog(ALERT_TYPE_ENUM alertTypeEnum);
     void dispDialogBefore();
-    void setDialogButtonImage(int btnLayout, BUTTON_TYPE_ENUM btnType, COLOR_ENUM btnColor, int btnNo);
+    void setDialogButtonImage(int btnLayout, BUTTON_TYPE_ENUM btnType, COLOR_ENUM btnColor,
+                              int btnNo);
     void dialogDisp(int effect);
     void hiddenDialog();
 
@@ -72,7 +74,7 @@ public:
     // Rumbles the device; the platform's motor unless a test replaces it.
     std::function<void(int milliseconds)> vibrate;
 
-private:
+  private:
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     std::optional<DialogView> _dialog;

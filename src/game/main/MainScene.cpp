@@ -31,9 +31,6 @@ namespace {
 
 using engine::Node;
 
-// Where the banner stands: over the upper half of the reels.
-constexpr float kBannerAboveCabinetCentre = 190.0f;
-
 const SpriteCache& spriteCache(engine::Resources& resources) {
     if (!SpriteCache::Exists()) {
         // The application makes the cache with its first scene; a scene
@@ -67,8 +64,9 @@ void buildMainScene(engine::Scene& scene) {
     const SpriteCache& sprites = spriteCache(resources);
     Node& root = scene.root();
     const float height = root.size.y;
-    const layout::HeaderFotterShift shift = layout::headerFotterShift(
-        CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(), app.screen().pixelHeight()));
+    const CommonUtil::SCREEN_ASPECT aspect =
+        CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(), app.screen().pixelHeight());
+    const layout::HeaderFotterShift shift = layout::headerFotterShift(aspect);
 
     Node& canvas = ui::group(root, "Canvas", {}, root.size);
     buildBackground(canvas, resources);
@@ -79,26 +77,20 @@ void buildMainScene(engine::Scene& scene) {
     cabinet.position = {0.0f, placement.centreY};
     cabinet.scale = {placement.scale, placement.scale};
 
+    // Built at their anchors; the cabinet display moves them for the
+    // screen's shape when it starts.
     layout::buildHeader(canvas, resources, layout::headerCentreY(height));
     layout::buildFooter(canvas, resources, layout::fotterCentreY(height));
 
-    // On 3:4 screens the banners are removed; elsewhere the result stays
-    // clear of them.
-    const bool hasBanners = CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(),
-                                                             app.screen().pixelHeight()) !=
-                            CommonUtil::SCREEN_ASPECT::RATIO_3_4;
-    const float resultRoom = height - (hasBanners ? 2.0f * layout::kBannerHeight : 0.0f) - 16.0f;
-    layout::buildResultPanel(canvas, resources, resultRoom);
-    layout::buildAchievementBanner(
-        canvas, resources, placement.centreY + kBannerAboveCabinetCentre * placement.scale);
+    layout::buildResultPanel(canvas, resources, layout::resultRoom(height, aspect));
+    layout::buildAchievementBanner(canvas, resources, layout::bannerY(placement));
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);
 #ifndef NDEBUG
     // Debug builds only: the machine's name plate in the header opens and
     // closes the debug panel; it lies above the panel so it can close it.
     Node& opener = ui::button(canvas, "btnDebug", engine::Sprite{},
-                              {118.0f, layout::headerCentreY(height) + shift.header - 61.0f},
-                              {200.0f, 16.0f});
+                              {118.0f, layout::debugOpenerY(height, shift)}, {200.0f, 16.0f});
     opener.color = engine::colors::clear;
 #endif
 

@@ -38,11 +38,15 @@ bool isCountedPayOut(KOYAKU koyaku) {
            koyaku == KOYAKU::CHERRY;
 }
 
-KOYAKU_IMG symbol(int stored) { return static_cast<KOYAKU_IMG>(stored); }
+KOYAKU_IMG symbol(int stored) {
+    return static_cast<KOYAKU_IMG>(stored);
+}
 
 }  // namespace
 
 void MainSceneManager::awake() {
+    // One finger only: the engine's input already tracks a single pointer,
+    // so presses and releases of the start button arrive in pairs.
     const engine::Scene& owner = scene();
     if (auto* data = node().getComponent<LocalDataComponent>()) {
         _localData = &data->localData;
@@ -303,8 +307,8 @@ void MainSceneManager::spinOff() {
         game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
     _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
 
-    const bool paidByCount = isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG ||
-                             koyaku == KOYAKU::CHERRY_BIG;
+    const bool paidByCount =
+        isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG;
     if (isAutoRunning() && !paidByCount) {
         after(kAutoNextGame, [this] { spinOn(); });
     }
@@ -490,8 +494,9 @@ void MainSceneManager::bonusCompAfter() {
     local.compBonus = BONUS::NONE;
     local.yuguNow = false;
     checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
-                             local.dHistoryEntity.TotalBigBonus + local.dHistoryEntity.TotalRegBonus +
-                                 game.RegBonusCount + game.BigBonusCount);
+                             local.dHistoryEntity.TotalBigBonus +
+                                 local.dHistoryEntity.TotalRegBonus + game.RegBonusCount +
+                                 game.BigBonusCount);
     checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
     after(kBonusPayOutWait, [this] {
         _dataDispCtrl->incrementPayOutNum(
@@ -672,7 +677,9 @@ void MainSceneManager::sceneChangeToTitle() {
     app().loadScene("MiddleScene");
 }
 
-void MainSceneManager::playMainSE() { playSE("se_main"); }
+void MainSceneManager::playMainSE() {
+    playSE("se_main");
+}
 
 void MainSceneManager::debugDisp() {
     _isDispDebug = !_isDispDebug;

@@ -25,7 +25,7 @@ class ResultController;
 // for the title, the debug panel). The data live in LocalData and are
 // changed by MainDataController; this class decides order and timing.
 class MainSceneManager : public engine::Component {
-public:
+  public:
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
 
@@ -92,7 +92,7 @@ public:
     engine::Sprite sprtSwitchOn;
     engine::Sprite sprtSwitchOff;
 
-private:
+  private:
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();
     void startUpContinuedPlay();

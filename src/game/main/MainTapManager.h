@@ -15,7 +15,7 @@ class ReelController;
 // switch, settling, the analysis sheet, sharing, the way back to the title
 // and the dialog buttons. It keeps no state of its own.
 class MainTapManager : public engine::Component {
-public:
+  public:
     static constexpr float kPressedScale = 0.85f;
     static constexpr float kReleasedScale = 0.9f;
 
@@ -36,7 +36,7 @@ public:
     engine::Node* canvas = nullptr;
     engine::Node* btnStart = nullptr;
 
-private:
+  private:
     void wireControls();
     void scaleStartButton(float scale);
 

@@ -33,11 +33,11 @@ KOYAKU_IMG neighbourOf(int reelNum, KOYAKU_IMG payLine, int r) {
     using K = KOYAKU_IMG;
     switch (payLine) {
         case K::REP:
-            return reelNum == 1 ? (r < 75 ? K::BUDO : K::SEVEN)
+            return reelNum == 1   ? (r < 75 ? K::BUDO : K::SEVEN)
                    : reelNum == 2 ? (r < 75 ? K::CHERRY : K::PIERROT)
                                   : K::BELL;
         case K::BUDO:
-            return reelNum == 1 ? (r < 75 ? K::REP : K::PIERROT)
+            return reelNum == 1   ? (r < 75 ? K::REP : K::PIERROT)
                    : reelNum == 2 ? (r < 50 ? K::BELL : K::SEVEN)
                                   : K::REP;
         case K::PIERROT:
@@ -111,10 +111,10 @@ void ReelController::setSpinReelTweener() {
         if (strip == nullptr) {
             continue;
         }
-        *spinReelTweener(reelNo) = scene().tweens().play(
-            engine::Tween::moveY(*strip, kLastSpinReelYPos, kSpinPassSeconds)
-                .from(kDefaultSpinReelYPos)
-                .loops(engine::Tween::kEndless));
+        *spinReelTweener(reelNo) =
+            scene().tweens().play(engine::Tween::moveY(*strip, kLastSpinReelYPos, kSpinPassSeconds)
+                                      .from(kDefaultSpinReelYPos)
+                                      .loops(engine::Tween::kEndless));
     }
     reelStop(1);
     reelStop(2);
@@ -174,7 +174,7 @@ void ReelController::setKoyaku2Img(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAK
 }
 
 std::optional<engine::Sprite> ReelController::getKoyaku2Sprite(int reelNum,
-                                                                KOYAKU_IMG koyakuImg) const {
+                                                               KOYAKU_IMG koyakuImg) const {
     // Drawn first, whatever the arguments, so every call moves the generator.
     const int r = gameRandom().range(0, 100);
     if (reelNum < 1 || reelNum > 3) {

@@ -18,7 +18,7 @@ namespace lumora::game {
 // Reels are numbered 1 (left), 2 (centre), 3 (right); other numbers are
 // ignored.
 class ReelController : public engine::Component {
-public:
+  public:
     using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 
     static constexpr float kDefaultSpinReelYPos = 630.0f;
@@ -62,7 +62,7 @@ public:
     engine::Vec2 defaultKoyakuReelPos() const { return _defaultKoyakuReelPos; }
     bool isSpinning(int reelNo) const;
 
-private:
+  private:
     void setSpinReelTweener();
     void fillStrip(int reelNo, const std::vector<engine::Node*>& images);
     engine::Node* koyakuReelBase(int reelNo) const;

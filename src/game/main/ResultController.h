@@ -17,7 +17,7 @@ class MainSceneManager;
 // writes the lifetime history, deletes the saved play, chooses the title's
 // event and counts the gold up before offering the way back to the title.
 class ResultController : public engine::Component {
-public:
+  public:
     static constexpr int kAdMovieBonusMedals = 250;
     static constexpr int kGoldStep = 100;
     static constexpr double kCountStartDelay = 0.85;
@@ -56,7 +56,7 @@ public:
     engine::Node* objMainMngr = nullptr;
     int changeGold = 0;
 
-private:
+  private:
     LocalData* _localData = nullptr;
     MainSceneManager* _mainSceneMngr = nullptr;
     MainDataController* _mainDataCtrl = nullptr;

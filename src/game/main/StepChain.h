@@ -13,7 +13,7 @@ namespace lumora::game {
 // waits for the next frame; so every step that fell due during a frame runs
 // in that frame, and a count keeps its speed at any frame rate.
 class StepChain {
-public:
+  public:
     explicit StepChain(const engine::Component& owner) : _owner(owner) {}
 
     // Called from outside a step, starts a new chain `seconds` from now;
@@ -21,7 +21,7 @@ public:
     // `seconds` after the one that is running was due.
     void after(double seconds, std::function<void()> step);
 
-private:
+  private:
     void run(std::function<void()> step);
 
     const engine::Component& _owner;

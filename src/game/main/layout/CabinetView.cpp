@@ -60,8 +60,8 @@ void symbolImage(Node& face, const std::string& name, const engine::Sprite& pict
 
 void buildStoppedFace(Node& panel, engine::Resources& resources, int reel) {
     const std::string letter = kReelLetters[reel];
-    Node& face = ui::group(panel, "imgKoyakuReel" + letter + "_Base", {kReelCentreX[reel], 0.0f},
-                           kReelFace);
+    Node& face =
+        ui::group(panel, "imgKoyakuReel" + letter + "_Base", {kReelCentreX[reel], 0.0f}, kReelFace);
     ui::image(face, "imgReel" + letter, resources.sprite("Images/Reel/ReelBase"), {}, kReelFace);
     symbolImage(face, "imgKoyaku" + letter, resources.sprite("Images/Koyaku/Seven"), kPayLineY);
     symbolImage(face, "imgKoyaku" + letter + "2", resources.sprite(kFirstNeighbours[reel]),
@@ -78,26 +78,26 @@ void buildPayLine(Node& reels) {
 // Its marks on the frame, beside the outer windows.
 void buildPayLineMarks(Node& reels) {
     for (const float x : {-219.0f, 219.0f}) {
-        Node& mark = ui::group(reels, x < 0 ? "imgPayLineMarkL" : "imgPayLineMarkR",
-                               {x, kPayLineY}, {8.0f, 16.0f});
+        Node& mark = ui::group(reels, x < 0 ? "imgPayLineMarkL" : "imgPayLineMarkR", {x, kPayLineY},
+                               {8.0f, 16.0f});
         mark.setSprite(engine::Sprite{});
         mark.color = {1.0f, 0.22f, 0.28f, 1.0f};
     }
 }
 
 void buildCreditPanel(Node& cabinet, engine::Resources& resources, float y) {
-    Node& panel = ui::image(cabinet, "imgCreditPanel", counterSprite(resources), {0.0f, y},
-                            {500.0f, 44.0f});
+    Node& panel =
+        ui::image(cabinet, "imgCreditPanel", counterSprite(resources), {0.0f, y}, {500.0f, 44.0f});
     ui::text(panel, "txtCaptionCredit", "CREDIT", {-190.0f, 0.0f}, {90.0f, 30.0f},
              captionStyle(14.0f));
-    ui::text(panel, "txtCurrentMedal", "0", {-85.0f, 0.0f}, {120.0f, 36.0f},
-             {.fontSize = 28.0f, .color = kLedDigit, .align = engine::TextAlign::Right,
-              .shadow = true});
+    ui::text(
+        panel, "txtCurrentMedal", "0", {-85.0f, 0.0f}, {120.0f, 36.0f},
+        {.fontSize = 28.0f, .color = kLedDigit, .align = engine::TextAlign::Right, .shadow = true});
     ui::text(panel, "txtCaptionPayOut", "PAYOUT", {50.0f, 0.0f}, {90.0f, 30.0f},
              captionStyle(14.0f));
-    ui::text(panel, "txtPayOutNum", "0", {165.0f, 0.0f}, {120.0f, 36.0f},
-             {.fontSize = 28.0f, .color = kLedAmber, .align = engine::TextAlign::Right,
-              .shadow = true});
+    ui::text(
+        panel, "txtPayOutNum", "0", {165.0f, 0.0f}, {120.0f, 36.0f},
+        {.fontSize = 28.0f, .color = kLedAmber, .align = engine::TextAlign::Right, .shadow = true});
 }
 
 void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) {
@@ -114,8 +114,7 @@ void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) 
 engine::Node& buildReels(engine::Node& parent, engine::Resources& resources, engine::Vec2 centre) {
     Node& reels = ui::group(parent, "objReels", centre, {540.0f, 360.0f});
     for (int reel = 0; reel < 3; ++reel) {
-        const auto rows =
-            MReelAccess().selectData(MReelAccess::M_REEL_SELECT_BY_REEL_NO, reel + 1);
+        const auto rows = MReelAccess().selectData(MReelAccess::M_REEL_SELECT_BY_REEL_NO, reel + 1);
         buildSpinReel(reels, resources, reel, rows.size());
     }
     Node& panel = ui::group(reels, "objKoyakuReel", {}, {540.0f, 360.0f});
@@ -143,9 +142,9 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
     Node& lamp = ui::image(cabinet, "imgPekaLamp", resources.sprite("Images/Peka/LampOff_0"),
                            {-140.0f, rowTop - 52.0f}, {208.0f, 104.0f});
     lamp.image->preserveAspect = true;
-    Node& plate = ui::image(cabinet, "imgHighModePlate",
-                            resources.sprite("Images/Cabinet/HighModePlate"),
-                            {-140.0f, rowTop - 104.0f - 2.0f - 21.5f}, {168.0f, 43.0f});
+    Node& plate =
+        ui::image(cabinet, "imgHighModePlate", resources.sprite("Images/Cabinet/HighModePlate"),
+                  {-140.0f, rowTop - 104.0f - 2.0f - 21.5f}, {168.0f, 43.0f});
     plate.setActive(false);
     buildStartButton(cabinet, resources, {150.0f, rowTop - 74.0f});
     return cabinet;

@@ -34,4 +34,19 @@ CabinetPlacement placeCabinet(float screenHeight, const HeaderFotterShift& shift
     return {(headerBottom + footerTop) * 0.5f, scale};
 }
 
+float bannerY(const CabinetPlacement& cabinet) {
+    constexpr float kAboveCabinetCentre = 190.0f;
+    return cabinet.centreY + kAboveCabinetCentre * cabinet.scale;
+}
+
+float debugOpenerY(float screenHeight, const HeaderFotterShift& shift) {
+    constexpr float kNamePlateBelowHeaderCentre = 61.0f;
+    return headerCentreY(screenHeight) + shift.header - kNamePlateBelowHeaderCentre;
+}
+
+float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
+    const bool hasBanners = aspect != CommonUtil::SCREEN_ASPECT::RATIO_3_4;
+    return screenHeight - (hasBanners ? 2.0f * kBannerHeight : 0.0f) - 16.0f;
+}
+
 }  // namespace lumora::game::layout

@@ -44,4 +44,14 @@ struct CabinetPlacement {
 
 CabinetPlacement placeCabinet(float screenHeight, const HeaderFotterShift& shift);
 
+// Where the achievement banner stands: over the upper half of the reels.
+float bannerY(const CabinetPlacement& cabinet);
+
+// The debug builds' hidden opener lies on the header's name plate.
+float debugOpenerY(float screenHeight, const HeaderFotterShift& shift);
+
+// The height the result panel may use: the screen less the banners, which
+// 3:4 screens do not show.
+float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
+
 }  // namespace lumora::game::layout

@@ -12,16 +12,16 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr std::array<const char*, 9> kDebugLabels = {
-    "オート+100", "全画面広告", "動画広告", "スイッチ", "ボーナス多", "ボーナス無", "リール回転",
-    "リール停止", "経過時間"};
+constexpr std::array<const char*, 9> kDebugLabels = {"オート+100", "全画面広告", "動画広告",
+                                                     "スイッチ",   "ボーナス多", "ボーナス無",
+                                                     "リール回転", "リール停止", "経過時間"};
 
 }  // namespace
 
 engine::Node& buildAchievementBanner(engine::Node& parent, engine::Resources& resources, float y) {
     Node& banner = ui::group(parent, "objAchievement", {0.0f, y}, {470.0f, 92.0f});
-    Node& plate = ui::image(banner, "imgAchievementPlate", panelSprite(resources), {},
-                            {470.0f, 92.0f});
+    Node& plate =
+        ui::image(banner, "imgAchievementPlate", panelSprite(resources), {}, {470.0f, 92.0f});
     plate.color = {1.0f, 0.9f, 0.62f, 1.0f};
     ui::text(banner, "txtAchievementTitle", "ミッション達成！", {0.0f, 22.0f}, {440.0f, 26.0f},
              {.fontSize = 20.0f, .color = kGold, .outline = true});

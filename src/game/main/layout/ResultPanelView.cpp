@@ -38,9 +38,10 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
 
     ui::text(frame, "txtResultTitle", "精算結果", {0.0f, 272.0f}, {400.0f, 50.0f},
              {.fontSize = 34.0f, .color = kGold, .outline = true, .shadow = true});
-    Node& bonus = ui::image(frame, "imgResultBonusPanel", counterSprite(resources),
-                            {0.0f, 204.0f}, {440.0f, 64.0f});
-    ui::text(bonus, "txtCaptionBigNum", "BIG", {-170.0f, 0.0f}, {70.0f, 40.0f}, captionStyle(18.0f));
+    Node& bonus = ui::image(frame, "imgResultBonusPanel", counterSprite(resources), {0.0f, 204.0f},
+                            {440.0f, 64.0f});
+    ui::text(bonus, "txtCaptionBigNum", "BIG", {-170.0f, 0.0f}, {70.0f, 40.0f},
+             captionStyle(18.0f));
     ui::text(bonus, "txtBigNum", "0", {-90.0f, 0.0f}, {90.0f, 44.0f},
              ledStyle(32.0f, {1.0f, 0.3f, 0.3f, 1.0f}));
     ui::text(bonus, "txtCaptionRegNum", "REG", {40.0f, 0.0f}, {70.0f, 40.0f}, captionStyle(18.0f));

@@ -1,0 +1,44 @@
+#include "main/layout/ScreenFit.h"
+
+#include <algorithm>
+
+#include "main/layout/MainLayout.h"
+
+namespace lumora::game::layout {
+
+void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCREEN_ASPECT aspect) {
+    const float height = layoutSize.y;
+    const HeaderFotterShift shift = headerFotterShift(aspect);
+    canvas.size = layoutSize;
+    if (engine::Node* background = canvas.findChild("imgBackground")) {
+        background->size = {kWidth, std::max(height, 1200.0f)};
+    }
+    for (const char* fullScreen : {"btnScreenStart", "pnlResult", "objDialog", "objDebug"}) {
+        if (engine::Node* overlay = canvas.findChild(fullScreen)) {
+            overlay->size = layoutSize;
+        }
+    }
+    if (engine::Node* header = canvas.findChild("pnlHeader")) {
+        header->position.y = headerCentreY(height) + (shift.apply ? shift.header : 0.0f);
+    }
+    if (engine::Node* footer = canvas.findChild("pnlFotter")) {
+        footer->position.y = fotterCentreY(height) + (shift.apply ? shift.footer : 0.0f);
+    }
+    const CabinetPlacement placement = placeCabinet(height, shift);
+    if (engine::Node* cabinet = canvas.findChild("objCabinet")) {
+        cabinet->position = {0.0f, placement.centreY};
+        cabinet->scale = {placement.scale, placement.scale};
+    }
+    if (engine::Node* banner = canvas.findChild("objAchievement")) {
+        banner->position = {0.0f, bannerY(placement)};
+    }
+    if (engine::Node* frame = canvas.find("imgResultFrame")) {
+        const float scale = std::min(1.0f, resultRoom(height, aspect) / frame->size.y);
+        frame->scale = {scale, scale};
+    }
+    if (engine::Node* opener = canvas.findChild("btnDebug")) {
+        opener->position.y = debugOpenerY(height, shift);
+    }
+}
+
+}  // namespace lumora::game::layout
