@@ -6,6 +6,7 @@
 #include "engine/HitTest.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
+#include "engine/Transform.h"
 
 namespace lumora::engine {
 
@@ -210,6 +211,23 @@ void Input::wheel(Vec2 point, float notches) {
     scroll->scrollBy(-notches * scroll->wheelStep);
 }
 
+// A key acts as a press on its control, so a modal backdrop that would take
+// a tap on that control takes the key as well.
+bool Input::isCoveredByBlocker(const Node& control) const {
+    const LayoutRect rect = worldRect(control);
+    const Node* hit =
+        topmostTarget({(rect.left + rect.right) * 0.5f, (rect.bottom + rect.top) * 0.5f});
+    if (hit == nullptr || !hit->blocksInput) {
+        return false;
+    }
+    for (const Node* node = hit; node != nullptr; node = node->parent()) {
+        if (node == &control) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Input::keyDown(SDL_Keycode key, bool repeat) {
     if (repeat) {
         return;
@@ -227,7 +245,7 @@ void Input::keyDown(SDL_Keycode key, bool repeat) {
         return;
     }
     Button* button = node->getComponent<Button>();
-    if (button == nullptr) {
+    if (button == nullptr || isCoveredByBlocker(*node)) {
         return;
     }
     _keysDown[key] = node->ref();

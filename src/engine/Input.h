@@ -73,6 +73,7 @@ class Input {
     };
 
     Node* topmostTarget(Vec2 point) const;
+    bool isCoveredByBlocker(const Node& control) const;
     Vec2 windowToLayout(float x, float y) const;
     Vec2 fingerToLayout(float x, float y) const;
     void beginPointer(Source source, SDL_FingerID finger, Vec2 point);

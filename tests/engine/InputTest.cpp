@@ -183,6 +183,24 @@ TEST_F(InputTest, BoundKeyPressesAndReleasesTheNamedControlIgnoringRepeats) {
     EXPECT_TRUE(journal.empty()) << "a hidden control does not take its key";
 }
 
+TEST_F(InputTest, AModalBackdropTakesTheKeyOfTheControlItCovers) {
+    control(scene.root(), "btnStart", {0, -300}, {100, 100});
+    input.bindKey(SDLK_SPACE, "btnStart");
+    Node& dialog = scene.root().createChild("objDialog");
+    Node& backdrop = dialog.createChild("backdrop");
+    backdrop.size = {540, 2000};
+    backdrop.blocksInput = true;
+    input.keyDown(SDLK_SPACE);
+    input.keyUp(SDLK_SPACE);
+    EXPECT_TRUE(journal.empty()) << "a game must not start behind a dialog";
+
+    dialog.setActive(false);
+    input.keyDown(SDLK_SPACE);
+    input.keyUp(SDLK_SPACE);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"btnStart.press", "btnStart.release", "btnStart.click"}));
+}
+
 TEST_F(InputTest, BackButtonGoesToItsHandlerOnly) {
     int backs = 0;
     input.onBack = [&] { ++backs; };

@@ -6,6 +6,7 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Scene.h"
+#include "global/AnalyticsManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
 #include "log/Log.h"
@@ -133,6 +134,9 @@ void MainSceneManager::start() {
     } else {
         _mainDataCtrl->initBonusHistoryData();
         checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
+        if (AnalyticsManager::Exists()) {
+            AnalyticsManager::Instance()->onPlayStarted(local.dHistoryEntity.PlayGameCount);
+        }
     }
 
     _dataDispCtrl->dispDataAll(game.BigBonusCount, game.RegBonusCount, game.BonusAfterGameCount,

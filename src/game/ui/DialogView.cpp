@@ -78,6 +78,7 @@ void DialogView::reset() {
     if (!dialog) {
         return;
     }
+    _popIn.kill();
     dialog->position = {};
     dialog->groupAlpha = 0.0f;
     dialog->setActive(true);
@@ -194,10 +195,12 @@ void DialogView::dialogDisp(int effect, engine::TweenManager& tweens) {
     if (effect != 0 && effect != 1) {
         return;
     }
-    tweens.play(engine::Tween::sequence()
-                    .append(engine::Tween::groupAlpha(*dialog, 1.0f, 0.1).from(0.0f))
-                    .join(engine::Tween::scale(*dialog, {1.05f, 1.05f}, 0.1))
-                    .append(engine::Tween::scale(*dialog, {1.0f, 1.0f}, 0.1)));
+    // A dialog shown again replaces the pop-in still running from the last one.
+    _popIn.kill();
+    _popIn = tweens.play(engine::Tween::sequence()
+                             .append(engine::Tween::groupAlpha(*dialog, 1.0f, 0.1).from(0.0f))
+                             .join(engine::Tween::scale(*dialog, {1.05f, 1.05f}, 0.1))
+                             .append(engine::Tween::scale(*dialog, {1.0f, 1.0f}, 0.1)));
 }
 
 void DialogView::hiddenDialog() {

@@ -58,6 +58,7 @@ class DialogView {
     engine::Node* part(const char* name) const;
 
     engine::NodeRef _objDialog;
+    engine::TweenHandle _popIn;
 };
 
 }  // namespace lumora::game
