@@ -119,7 +119,8 @@ void TitleDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
         _dialog->showButtons(row, *sprites);
         if (row.AlertImgNo > 0) {
             _dialog->hideText();
-            _dialog->showPicture(sprites->getDialog(row.AlertImgNo));
+            // A number without a picture shows none, not the last picture alert's.
+            _dialog->showPicture(sprites->getDialog(row.AlertImgNo).value_or(sprites->sprtClear));
         }
     }
     if (row.AlertImgNo <= 0) {

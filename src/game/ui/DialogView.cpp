@@ -150,6 +150,8 @@ void DialogView::setDialogButtonImage(int btnLayout, BUTTON_TYPE_ENUM btnType, C
         case BUTTON_TYPE_ENUM::SILVER_BORDER:
             button->setSprite(sprites.sprtDialogButtonSilver);
             inner->setSprite(sprites.sprtDialogButtonBorder);
+            // The silver stays untinted, also after a dialog that tinted this button.
+            button->color = engine::colors::white;
             tinted = inner;
             break;
         default:

@@ -41,7 +41,7 @@ class DialogView {
     // The text with "x1", "x2" and "x3" replaced, in that order.
     void showText(const std::string& alertText, const std::string& x1, const std::string& x2,
                   const std::string& x3);
-    // Shows the picture part; with a sprite, that picture.
+    // Shows the picture part: with that picture, or as it was built.
     void showPicture(const std::optional<engine::Sprite>& picture);
     void hideText();
     // Effect 0 or 1: fade in while popping to 1.05 and back, 0.2 s in all.
