@@ -363,6 +363,41 @@ TEST_F(BonusCycle, LeavingDuringThePayoutWaitDoesNotKeepThePaidBonus) {
     EXPECT_EQ(play.db().scalar("SELECT BigBonusCount FROM D_Game WHERE Idx = 2"), 1);
 }
 
+TEST_F(BonusCycle, LeavingDuringThePayoutWaitEndsTheRunOfTheBonus) {
+    winBig();
+    play.advance(2.6);
+    for (int i = 0; i < 4; ++i) {
+        pressRelease();
+    }
+    play.manager().onApplicationLeaving();
+    // The next bonus must count its games from this one, not from the last.
+    EXPECT_EQ(play.db().scalar("SELECT BonusAfterGameCount FROM D_Game WHERE Idx = 2"), 0);
+}
+
+TEST_F(BonusCycle, LeavingBetweenTheReelStopsPaysTheBonusOnceAndChargesTheSpinOnce) {
+    winBig();
+    play.advance(2.6);
+    pressRelease();  // the bonus spin: 3 medals and one game
+    pressRelease();  // the left reel stops
+    ASSERT_EQ(play.local().startButtonMode, MODE::REEL_STOP_2ND);
+    const int medals = game().CurrentMedal;
+    const int games = game().TotalGameCount;
+    play.manager().onApplicationLeaving();
+    EXPECT_EQ(play.db().scalar("SELECT NowBonus FROM D_Game WHERE Idx = 2"), 0);
+    EXPECT_EQ(play.db().scalar("SELECT BigBonusCount FROM D_Game WHERE Idx = 2"), 1);
+    EXPECT_EQ(play.db().scalar("SELECT CurrentMedal FROM D_Game WHERE Idx = 2"), medals + 325);
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), games);
+    EXPECT_EQ(play.db().scalar("SELECT COUNT(*) FROM D_BonusHistory"), 1);
+
+    // Should the application come back instead, stopping the last reels pays nothing more.
+    pressRelease();
+    pressRelease();
+    play.advance(8.0);
+    EXPECT_EQ(game().BigBonusCount, 1);
+    EXPECT_EQ(game().CurrentMedal, medals + 325);
+    EXPECT_EQ(play.db().scalar("SELECT COUNT(*) FROM D_BonusHistory"), 1);
+}
+
 // --- Leaving and continuing --------------------------------------------------------
 
 TEST_F(PlayCycle, LeavingTheApplicationSavesTheGamesSinceTheLastSave) {

@@ -409,6 +409,7 @@ void MainSceneManager::reelSpinStart() {
     }
     local.validTap = true;
     _mainDataCtrl->bonusSpin();
+    _linedUpBonusPaid = false;
     _reelCtrl->reelSpin(1);
     _reelCtrl->reelSpin(2);
     _reelCtrl->reelSpin(3);
@@ -483,20 +484,12 @@ void MainSceneManager::bonusCompAfter() {
     } else if (local.compBonus == BONUS::REG) {
         playSE("se_reg");
     }
-    _mainDataCtrl->koyakuProcess(local.compKoyaku);
-    _mainDataCtrl->checkToUpdateBonusCombo(game.BonusAfterGameCount);
-    _mainDataCtrl->insertBonusHistory(local.compBonus, game.BonusAfterGameCount);
+    payLinedUpBonus();
     local.startButtonEnable = false;
     _dataDispCtrl->dispRBNum(game.RegBonusCount);
     _dataDispCtrl->dispBBNum(game.BigBonusCount);
     _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
         game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
-    _mainDataCtrl->addAutoPlayCount(local.compBonus);
-    // The bonus is paid from here on. A save before the payout count ends
-    // (an achievement below, or leaving the application) must not store it
-    // as still held, or continuing would pay it a second time.
-    local.compBonus = BONUS::NONE;
-    local.yuguNow = false;
     checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
                              local.dHistoryEntity.TotalBigBonus +
                                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount +
@@ -506,6 +499,27 @@ void MainSceneManager::bonusCompAfter() {
         _dataDispCtrl->incrementPayOutNum(
             0, _mainDataCtrl->getKoyakuOutCount(_localData->compKoyaku), 1, 0, true);
     });
+}
+
+// The record's side of a lined-up bonus: its medals, count, chain, history
+// entry and auto-play credits, once per bonus spin. From here on the bonus is
+// paid: a save before the payout count ends (an achievement check, or
+// leaving the application) stores it as paid and its run as ended, so
+// continuing neither pays it again nor carries the old run into the next one.
+void MainSceneManager::payLinedUpBonus() {
+    if (_linedUpBonusPaid) {
+        return;
+    }
+    _linedUpBonusPaid = true;
+    LocalData& local = *_localData;
+    DGameEntity& game = local.dGameEntity;
+    _mainDataCtrl->koyakuProcess(local.compKoyaku);
+    _mainDataCtrl->checkToUpdateBonusCombo(game.BonusAfterGameCount);
+    _mainDataCtrl->insertBonusHistory(local.compBonus, game.BonusAfterGameCount);
+    _mainDataCtrl->addAutoPlayCount(local.compBonus);
+    local.compBonus = BONUS::NONE;
+    local.yuguNow = false;
+    game.BonusAfterGameCount = 0;
 }
 
 void MainSceneManager::currentMedalDispAfter() {
@@ -755,6 +769,19 @@ void MainSceneManager::debug(int debugNum) {
 void MainSceneManager::onApplicationLeaving() {
     // The games since the last save would be lost when the application is
     // closed or killed in the background; saveGameData skips a settled play.
+    // A bonus spin already bet for is paid before saving: continuing would
+    // otherwise light the lamp again and take the spin's medals and game twice.
+    if (_isPlayLoaded) {
+        switch (_localData->startButtonMode) {
+            case MODE::REEL_STOP_1ST:
+            case MODE::REEL_STOP_2ND:
+            case MODE::REEL_STOP_3RD:
+                payLinedUpBonus();
+                break;
+            default:
+                break;
+        }
+    }
     saveGameData();
 }
 

@@ -93,6 +93,7 @@ class MainSceneManager : public engine::Component {
     engine::Sprite sprtSwitchOff;
 
   private:
+    void payLinedUpBonus();
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();
     void startUpContinuedPlay();
@@ -110,6 +111,7 @@ class MainSceneManager : public engine::Component {
     bool _isDispDebug = false;
     bool _isDebug04On = false;
     bool _isPlayLoaded = false;
+    bool _linedUpBonusPaid = false;
     bool _isPlaySettled = false;
 };
 
