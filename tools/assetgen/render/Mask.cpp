@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace lumora::assetgen {
 
@@ -256,25 +257,11 @@ Mask Mask::scaled(float k) const {
 // source, so the rest of a large picture is not sampled for nothing.
 Box Mask::reach(const Affine& dstToSrc, int width, int height) const {
     const Box all{0, 0, static_cast<float>(width), static_cast<float>(height)};
-    int x0 = _width;
-    int y0 = _height;
-    int x1 = -1;
-    int y1 = -1;
-    for (int y = 0; y < _height; ++y) {
-        for (int x = 0; x < _width; ++x) {
-            if (at(x, y) > 0) {
-                x0 = std::min(x0, x);
-                y0 = std::min(y0, y);
-                x1 = std::max(x1, x);
-                y1 = std::max(y1, y);
-            }
-        }
-    }
-    if (x1 < 0) {
+    const std::optional<Box> coverage = boundsAbove(0.0f);
+    if (!coverage) {
         return {};
     }
-    const Box covered{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
-                      static_cast<float>(y1 + 1)};
+    const Box covered = *coverage;
     const float det = dstToSrc.a * dstToSrc.d - dstToSrc.b * dstToSrc.c;
     if (std::abs(det) < 1e-9f) {
         return all;
@@ -328,13 +315,18 @@ Mask Mask::transformed(const Affine& dstToSrc, int width, int height) const {
 }
 
 Box Mask::inkBounds() const {
+    return boundsAbove(0.02f).value_or(Box{});
+}
+
+// The smallest box holding every pixel whose coverage exceeds `threshold`.
+std::optional<Box> Mask::boundsAbove(float threshold) const {
     int x0 = _width;
     int y0 = _height;
     int x1 = -1;
     int y1 = -1;
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
-            if (at(x, y) > 0.02f) {
+            if (at(x, y) > threshold) {
                 x0 = std::min(x0, x);
                 y0 = std::min(y0, y);
                 x1 = std::max(x1, x);
@@ -343,10 +335,10 @@ Box Mask::inkBounds() const {
         }
     }
     if (x1 < 0) {
-        return {};
+        return std::nullopt;
     }
-    return {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
-            static_cast<float>(y1 + 1)};
+    return Box{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 + 1),
+               static_cast<float>(y1 + 1)};
 }
 
 bool Mask::empty() const {

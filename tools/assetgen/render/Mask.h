@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "render/Geometry.h"
@@ -46,6 +47,7 @@ class Mask {
   private:
     int index(int x, int y) const { return y * _width + x; }
     Box reach(const Affine& dstToSrc, int width, int height) const;
+    std::optional<Box> boundsAbove(float threshold) const;
 
     int _width;
     int _height;
