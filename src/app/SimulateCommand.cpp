@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <set>
 #include <string>
 
@@ -74,8 +73,7 @@ long long positiveCount(const std::map<std::string, std::string>& given, const s
 void seedGenerator(const std::map<std::string, std::string>& given) {
     const auto found = given.find("--seed");
     if (found == given.end()) {
-        std::random_device device;
-        gameRandom().seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
+        gameRandom().seed(entropySeed());
         return;
     }
     gameRandom().seed(static_cast<std::uint64_t>(

@@ -179,9 +179,9 @@ int runGame(const GameOptions& options) {
     log::setSink([](log::Level level, std::string_view line) {
         level == log::Level::Error ? engine::log::errorLine(line) : engine::log::infoLine(line);
     });
-    if (options.seed) {
-        gameRandom().seed(*options.seed);
-    }
+    // A fixed seed is for tests and scripted runs; every other launch draws
+    // its own games.
+    gameRandom().seed(options.seed ? *options.seed : entropySeed());
 
     engine::AppConfig config;
     config.headless = options.headless;

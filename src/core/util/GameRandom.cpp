@@ -1,5 +1,7 @@
 #include "util/GameRandom.h"
 
+#include <random>
+
 namespace lumora {
 namespace {
 
@@ -60,6 +62,11 @@ int GameRandom::range(int minInclusive, int maxExclusive) {
 GameRandom& gameRandom() {
     static GameRandom generator;
     return generator;
+}
+
+std::uint64_t entropySeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 }  // namespace lumora

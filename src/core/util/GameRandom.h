@@ -27,4 +27,8 @@ class GameRandom {
 // The generator every draw of the game goes through.
 GameRandom& gameRandom();
 
+// A seed from the system's entropy source: a launch without a fixed seed
+// plays games no other launch has played.
+std::uint64_t entropySeed();
+
 }  // namespace lumora
