@@ -8,6 +8,7 @@
 #include "GameConfig.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
 #include "engine/Log.h"
@@ -224,6 +225,7 @@ int runGame(const GameOptions& options) {
         }
         releaseServices();
     }
+    SharedConnection::close();
     log::setSink({});
     setLocalClock({});
     return status;

@@ -31,11 +31,12 @@ TEST(Provisioning, FirstOpenCopiesThePackagedFile) {
     TestDatabase db;
     ASSERT_FALSE(fs::exists(db.workingPath()));
 
-    const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0);
-
-    EXPECT_EQ(rows.size(), 1u);
+    // Compared before the first statement, which moves the file into WAL mode.
+    EXPECT_TRUE(SqliteDatabase::open("LUMORA.sqlite").usable());
     EXPECT_EQ(readBytes(db.workingPath()), readBytes(db.assetDir() / "LUMORA.sqlite"));
     EXPECT_FALSE(fs::exists(db.dataDir() / "LUMORA.sqlite.partial"));
+
+    EXPECT_EQ(DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0).size(), 1u);
 }
 
 TEST(Provisioning, LaterOpensKeepTheWorkingFileEvenWhenThePackagedCopyChanges) {
@@ -79,9 +80,10 @@ TEST(Provisioning, AHalfWrittenCopyIsNeverTakenForTheWorkingFile) {
     std::ofstream(db.dataDir() / "LUMORA.sqlite.partial", std::ios::binary)
         << packaged.substr(0, packaged.size() / 3);
 
-    EXPECT_EQ(DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0).size(), 1u);
+    EXPECT_TRUE(SqliteDatabase::open("LUMORA.sqlite").usable());
     EXPECT_EQ(readBytes(db.workingPath()), packaged);
     EXPECT_FALSE(fs::exists(db.dataDir() / "LUMORA.sqlite.partial"));
+    EXPECT_EQ(DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0).size(), 1u);
 }
 
 TEST(Provisioning, AFailedCopyLeavesNoFileBehind) {

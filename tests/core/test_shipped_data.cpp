@@ -93,6 +93,8 @@ TEST(ShippedData, EveryRaisedAlertHasARowAnsweredByItsButtons) {
         {Alert::SEISAN_KAKUNIN, 2},
         {Alert::TO_RESULT, 0},
         {Alert::ADD_AUTO_GAME_COUNT, 1},
+        {Alert::SAVE_FAILED, 1},
+        {Alert::SEISAN_FAILED, 1},
         {Alert::VIEW_MOVIE_COMP_TITLE, 1},
         {Alert::VIEW_MOVIE_FAILED_TITLE, 1},
         {Alert::VIEW_MOVIE_COMP_MAIN, 1},

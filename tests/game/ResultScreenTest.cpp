@@ -87,6 +87,63 @@ TEST(ResultScreen, SettlingClosesThePlayAndCountsUpTheGoldItEarned) {
     EXPECT_EQ(play.app().currentScene()->name(), "MiddleScene");
 }
 
+// What the settlement writes, read back in one line: the saved play, the
+// gold, the high-setting points, the history's games, the missions reached
+// and the missions menu flag.
+std::string settledState(TestDatabase& db) {
+    std::string state;
+    for (const char* sql :
+         {"SELECT count(*) FROM D_Game WHERE Idx = 2",
+          "SELECT CurrentGold FROM D_Game WHERE Idx = 1",
+          "SELECT SetteiHighPoint FROM D_Game WHERE Idx = 1",
+          "SELECT TotalGameCount FROM D_History WHERE Idx = 1",
+          "SELECT count(*) FROM D_Achievement", "SELECT MenuB_OpenFlg FROM M_System"}) {
+        state += std::to_string(db.scalar(sql)) + " ";
+    }
+    return state;
+}
+
+TEST(ResultScreen, ASettlementRefusedAtAnyOfItsWritesWritesNoneAndCanBeRetried) {
+    const std::string before = "1 1000 0 0 0 0 ";
+    const std::string settled = "0 15200 3 350 1 1 ";
+    const char* refusals[] = {
+        "BEFORE UPDATE OF SetteiHighPoint ON D_Game",
+        "BEFORE INSERT ON D_Achievement",
+        "BEFORE UPDATE ON D_History",
+        "BEFORE DELETE ON D_Game",
+        "BEFORE UPDATE ON M_System",
+        "BEFORE UPDATE OF CurrentGold ON D_Game",
+    };
+    for (const char* refusal : refusals) {
+        SCOPED_TRACE(refusal);
+        PlayScene play(continued(std::string("CREATE TRIGGER refuse ") + refusal +
+                                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        ASSERT_TRUE(play.waitUntilReady());
+        ASSERT_EQ(settledState(play.db()), before);
+
+        play.manager().showResult();
+        play.advance(5.0);
+        EXPECT_EQ(settledState(play.db()), before);
+        EXPECT_FALSE(play.visible("pnlResult"));
+        EXPECT_NE(play.text("txtDialog").find("精算を保存できませんでした"), std::string::npos);
+        EXPECT_EQ(play.countSound("se_cash"), 0);
+        EXPECT_EQ(play.global().returnTitleEvent, RETURN_TITLE_EVENT::NONE);
+
+        // The play goes on, and once the disk takes writes again it settles whole.
+        play.tap("btnDialogA1");
+        play.advance(0.5);
+        EXPECT_FALSE(play.visible("objDialog"));
+        play.playGame();
+        EXPECT_EQ(play.local().dGameEntity.TotalGameCount, 351);
+        play.local().dGameEntity.TotalGameCount = 350;
+        play.db().exec("DROP TRIGGER refuse;");
+        play.manager().showResult();
+        EXPECT_EQ(settledState(play.db()), settled);
+        EXPECT_TRUE(play.visible("pnlResult"));
+        EXPECT_EQ(play.global().returnTitleEvent, RETURN_TITLE_EVENT::MISSION_OPEN);
+    }
+}
+
 TEST(ResultScreen, RevealsTheSettingOnlyWithItsService) {
     PlayScene play(continued("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 7;"));
     play.manager().showResult();

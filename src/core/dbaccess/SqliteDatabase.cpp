@@ -11,6 +11,7 @@
 
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/SharedConnection.h"
 #include "log/Log.h"
 
 namespace lumora {
@@ -18,25 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 };
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-Connection connect(const fs::path& path) {
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection db(raw);
-    if (rc != SQLITE_OK) {
-        const std::string message = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-        throw DatabaseError("cannot open database " + path.string() + ": " + message);
-    }
-    return db;
-}
 
 // Returns an empty statement for SQL text without a statement (an unknown
 // select pattern builds the empty text), which then yields no rows.
@@ -50,14 +36,25 @@ Statement prepare(sqlite3* db, const std::string& sql) {
     return stmt;
 }
 
+// Inside a transaction that has failed once, no write may run: SQLite may
+// have rolled it back already, and a write would then land on its own.
+bool refusedInFailedScope(const SharedConnection& connection, sqlite3_stmt* stmt) {
+    return connection.inScope() && connection.scopeFailed() && sqlite3_stmt_readonly(stmt) == 0;
+}
+
 // Runs a statement that returns no rows; throws when it does not run to completion.
-void execute(sqlite3* db, const std::string& sql) {
+void execute(SharedConnection& connection, const std::string& sql) {
+    sqlite3* db = connection.get();
     const Statement stmt = prepare(db, sql);
     if (!stmt) {
         return;
     }
+    if (refusedInFailedScope(connection, stmt.get())) {
+        throw DatabaseError("statement not run after a failure in its transaction \"" + sql + "\"");
+    }
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        connection.noteFailure();
         throw DatabaseError(std::string("statement failed \"") + sql + "\": " + sqlite3_errmsg(db));
     }
 }
@@ -148,27 +145,29 @@ void SqliteDatabase::runStatement(const std::string& sql) const {
         log::error("database not usable, statement skipped: ", sql);
         return;
     }
-    const Connection db = connect(_workingPath);
-    execute(db.get(), sql);
+    execute(SharedConnection::to(_workingPath), sql);
 }
 
 void SqliteDatabase::runTransaction(const std::vector<std::string>& statements) const {
     if (!_usable) {
         throw DatabaseError("database not usable, transaction not run");
     }
-    const Connection db = connect(_workingPath);
-    // IMMEDIATE takes the write lock at once, so a database held by another
-    // writer fails here, before anything is written.
-    execute(db.get(), "BEGIN IMMEDIATE;");
+    SharedConnection& connection = SharedConnection::to(_workingPath);
+    if (!connection.enterScope()) {
+        connection.leaveScope(false);
+        throw DatabaseError(std::string("transaction could not begin: ") +
+                            sqlite3_errmsg(connection.get()));
+    }
     try {
         for (const std::string& sql : statements) {
-            execute(db.get(), sql);
+            execute(connection, sql);
         }
-        execute(db.get(), "COMMIT;");
     } catch (const DatabaseError&) {
-        // SQLite may have ended the transaction itself; a second rollback is harmless.
-        sqlite3_exec(db.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+        connection.leaveScope(false);
         throw;
+    }
+    if (!connection.leaveScope(true)) {
+        throw DatabaseError("transaction could not be committed");
     }
 }
 
@@ -177,8 +176,9 @@ std::optional<ResultTable> SqliteDatabase::runQuery(const std::string& sql) cons
         log::error("database not usable, query skipped: ", sql);
         return std::nullopt;
     }
-    const Connection db = connect(_workingPath);
-    const Statement stmt = prepare(db.get(), sql);
+    SharedConnection& connection = SharedConnection::to(_workingPath);
+    sqlite3* db = connection.get();
+    const Statement stmt = prepare(db, sql);
     ResultTable table;
     auto names = std::make_shared<std::vector<std::string>>();
     if (!stmt) {
@@ -190,6 +190,10 @@ std::optional<ResultTable> SqliteDatabase::runQuery(const std::string& sql) cons
         names->emplace_back(sqlite3_column_name(stmt.get(), i));
     }
     table.columns = names;
+    if (refusedInFailedScope(connection, stmt.get())) {
+        log::error("query not run after a failure in its transaction \"", sql, "\"");
+        return table;
+    }
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::vector<DbValue> values;
@@ -201,8 +205,10 @@ std::optional<ResultTable> SqliteDatabase::runQuery(const std::string& sql) cons
     }
     if (rc != SQLITE_DONE) {
         // Writes on this path report nothing to their caller; the log keeps
-        // the failure from going unnoticed.
-        log::error("query failed \"", sql, "\": ", sqlite3_errmsg(db.get()));
+        // the failure from going unnoticed, and an open transaction learns
+        // that it must not commit.
+        connection.noteFailure();
+        log::error("query failed \"", sql, "\": ", sqlite3_errmsg(db));
     }
     return table;
 }

@@ -11,8 +11,9 @@
 namespace lumora {
 
 // Handle on the working copy of one database file. Opening provisions the
-// working copy from the packaged one; every run opens the file, runs one
-// statement and closes it again, so no connection outlives an operation.
+// working copy from the packaged one; every run goes through the process's
+// one connection to it (SharedConnection), inside a WriteScope when one is
+// open.
 class SqliteDatabase {
   public:
     // Provisions (first open after installation) and returns the handle.

@@ -680,11 +680,22 @@ void MainSceneManager::showResult() {
         return;
     }
     _isPlaySettled = true;
+    LocalData& local = *_localData;
+    const bool buttonEnable = local.startButtonEnable;
+    const MODE buttonMode = local.startButtonMode;
     // The start button is dead from here: the play no longer exists.
-    _localData->startButtonEnable = false;
-    _localData->startButtonMode = MODE::NONE;
-    _localData->autoPlayEnable = false;
-    _resultCtrl->dispResult();
+    local.startButtonEnable = false;
+    local.startButtonMode = MODE::NONE;
+    local.autoPlayEnable = false;
+    if (_resultCtrl->dispResult()) {
+        return;
+    }
+    // Nothing of the settlement was written: the play is still the saved one
+    // and goes on, and the player may settle again once the disk allows it.
+    _isPlaySettled = false;
+    local.startButtonEnable = buttonEnable;
+    local.startButtonMode = buttonMode;
+    _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SEISAN_FAILED);
 }
 
 void MainSceneManager::sceneChangeToTitle() {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "dbaccess/DatabaseError.h"
+#include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 #include "engine/Scene.h"
@@ -66,9 +68,9 @@ void ResultController::awake() {
     }
 }
 
-void ResultController::dispResult() {
+bool ResultController::dispResult() {
     if (_localData == nullptr || _mainDataCtrl == nullptr) {
-        return;
+        return false;
     }
     const DGameEntity& game = _localData->dGameEntity;
     if (btnReturnTitle != nullptr) {
@@ -92,31 +94,62 @@ void ResultController::dispResult() {
     setLabelText(txtGetMedalNumDiff, std::to_string(medalDiff));
     dispChangeRate();
 
-    const int point = _mainDataCtrl->getSetteiHighPoint(game.TotalGameCount);
-    _mainDataCtrl->updateSetteiHighPoint(point);
-    setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
-    log::debug("取得した高設定ポイント", point);
+    // From here the play moves into the history and the player's gold: every
+    // write of the settlement lands together or none does, so a kill or a
+    // refused write can neither lose the play's gold nor leave it continuable
+    // after it was counted.
+    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
+    int achievementNo = AchievementCheckUtil::NO_ACHIEVEMENT;
+    bool settled = false;
+    try {
+        WriteScope settlement;
+        const int point = _mainDataCtrl->getSetteiHighPoint(game.TotalGameCount);
+        _mainDataCtrl->updateSetteiHighPoint(point);
+        setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
+        log::debug("取得した高設定ポイント", point);
 
-    if (AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
-        checker != nullptr && _mainSceneMngr != nullptr) {
-        _mainSceneMngr->checkToDispAchievement(checker->checkAchievement(
-            MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
-            _localData->dHistoryEntity.TotalGetMedalCount + game.CurrentMedal));
-    }
-    _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
-                                  medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
-                                  game.NoBonusGameCurrentMax);
-    GlobalData* global = GlobalData::Instance();
-    if (global != nullptr) {
-        global->mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
-    }
-    _mainDataCtrl->deleteSaveGameData();
-    setTitleEvent();
+        if (checker != nullptr && _mainSceneMngr != nullptr) {
+            achievementNo = checker->checkAchievement(
+                MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
+                _localData->dHistoryEntity.TotalGetMedalCount + game.CurrentMedal);
+        }
+        _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
+                                      medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
+                                      game.NoBonusGameCurrentMax);
+        GlobalData* global = GlobalData::Instance();
+        if (global != nullptr) {
+            global->mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
+        }
+        _mainDataCtrl->deleteSaveGameData();
+        setTitleEvent();
 
+        changeGold = getChangeGold(medalDiff);
+        _mainDataCtrl->updateCurrentGold(game.CurrentGold + changeGold);
+        settled = settlement.commit();
+    } catch (const DatabaseError& error) {
+        log::error("the settlement was rolled back: ", error.what());
+    }
+    if (!settled) {
+        log::error("精算の書き込みに失敗しました");
+        changeGold = 0;
+        node().setActive(false);
+        if (GlobalData* global = GlobalData::Instance()) {
+            global->returnTitleEvent = RETURN_TITLE_EVENT::NONE;
+        }
+        if (checker != nullptr) {
+            // The mission reached by this attempt was not recorded: read the
+            // tables again so that the next attempt records it.
+            checker->initAchieveArray();
+        }
+        return false;
+    }
+    // Announced only once it is written, so a failed attempt shows no banner.
+    if (_mainSceneMngr != nullptr) {
+        _mainSceneMngr->checkToDispAchievement(achievementNo);
+    }
     setLabelText(txtLastResultNum, std::string(kGoldMark) + "0");
-    changeGold = getChangeGold(medalDiff);
-    _mainDataCtrl->updateCurrentGold(game.CurrentGold + changeGold);
     after(kCountStartDelay, [this] { incrementChangeGold(0, changeGold); });
+    return true;
 }
 
 int ResultController::getMedalDiff(int totalMedalNum) {

@@ -27,7 +27,9 @@ class ResultController : public engine::Component {
 
     void awake() override;
 
-    void dispResult();
+    // False when the settlement could not be written: nothing of it was, the
+    // panel is hidden again and the play is still the saved one.
+    bool dispResult();
     int getMedalDiff(int totalMedalNum);
     int getChangeGold(int medalNum);
     void dispChangeRate();

@@ -58,6 +58,8 @@ class MAlertAccess : public TableAccess {
         SEISAN_KAKUNIN = 24,
         TO_RESULT = 25,
         ADD_AUTO_GAME_COUNT = 26,
+        SAVE_FAILED = 27,
+        SEISAN_FAILED = 28,
         VIEW_MOVIE_COMP_TITLE = 81,
         VIEW_MOVIE_FAILED_TITLE = 82,
         VIEW_MOVIE_COMP_MAIN = 83,

@@ -1,0 +1,139 @@
+#include "dbaccess/SharedConnection.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <utility>
+
+#include "dbaccess/DatabaseError.h"
+#include "log/Log.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileId {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileId fileId(const fs::path& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    return {info.st_dev, info.st_ino};
+}
+
+// The mode a pragma reports, or empty when it failed.
+std::string pragmaText(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    std::string text;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) == SQLITE_OK &&
+        sqlite3_step(raw) == SQLITE_ROW) {
+        if (const auto* value = sqlite3_column_text(raw, 0)) {
+            text = reinterpret_cast<const char*>(value);
+        }
+    }
+    sqlite3_finalize(raw);
+    return text;
+}
+
+bool run(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace
+
+void SharedConnection::Closer::operator()(sqlite3* db) const {
+    sqlite3_close_v2(db);
+}
+
+SharedConnection::SharedConnection(fs::path path, std::unique_ptr<sqlite3, Closer> db, dev_t device,
+                                   ino_t inode)
+    : _path(std::move(path)), _db(std::move(db)), _device(device), _inode(inode) {}
+
+std::unique_ptr<SharedConnection>& SharedConnection::slot() {
+    static std::unique_ptr<SharedConnection> connection;
+    return connection;
+}
+
+SharedConnection& SharedConnection::to(const fs::path& path) {
+    std::unique_ptr<SharedConnection>& current = slot();
+    const FileId id = fileId(path);
+    if (current && current->_path == path &&
+        (current->inScope() || (current->_device == id.device && current->_inode == id.inode))) {
+        return *current;
+    }
+    current.reset();
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    std::unique_ptr<sqlite3, Closer> db(raw);
+    if (rc != SQLITE_OK) {
+        const std::string message = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+        throw DatabaseError("cannot open database " + path.string() + ": " + message);
+    }
+    // WAL commits without a sync and NORMAL syncs only at checkpoints: a
+    // commit survives the process being killed, and only a power cut may undo
+    // the last ones. Where WAL cannot be had (a read-only folder) the file
+    // keeps its journal and the default, fully synced commits.
+    if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
+        run(db.get(), "PRAGMA synchronous=NORMAL;");
+    }
+    current.reset(new SharedConnection(path, std::move(db), id.device, id.inode));
+    return *current;
+}
+
+void SharedConnection::close() {
+    std::unique_ptr<SharedConnection>& current = slot();
+    if (current && !current->inScope()) {
+        pragmaText(current->get(), "PRAGMA journal_mode=DELETE;");
+    }
+    current.reset();
+}
+
+void SharedConnection::noteFailure() {
+    if (inScope()) {
+        _scopeFailed = true;
+    }
+}
+
+bool SharedConnection::enterScope() {
+    if (_scopeDepth++ > 0) {
+        return !_scopeFailed;
+    }
+    _scopeFailed = false;
+    // IMMEDIATE takes the write lock at once, so a database held by another
+    // writer fails here, before anything is written.
+    if (!run(_db.get(), "BEGIN IMMEDIATE;")) {
+        log::error("transaction could not begin: ", sqlite3_errmsg(_db.get()));
+        _scopeFailed = true;
+        return false;
+    }
+    return true;
+}
+
+bool SharedConnection::leaveScope(bool commit) {
+    if (_scopeDepth == 0) {
+        return false;
+    }
+    if (!commit) {
+        _scopeFailed = true;
+    }
+    if (--_scopeDepth > 0) {
+        return !_scopeFailed;
+    }
+    if (!_scopeFailed && run(_db.get(), "COMMIT;")) {
+        return true;
+    }
+    if (!_scopeFailed) {
+        log::error("transaction could not be committed: ", sqlite3_errmsg(_db.get()));
+    }
+    // SQLite may have ended the transaction itself; a second rollback is harmless.
+    run(_db.get(), "ROLLBACK;");
+    _scopeFailed = false;
+    return false;
+}
+
+}  // namespace lumora

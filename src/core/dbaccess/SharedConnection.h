@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace lumora {
+
+// The one connection to the working database, kept for the process's life.
+// A save is then a few statements on an open file in WAL mode, with no sync
+// on the commit, instead of an open, a journal, four syncs and a close per
+// statement. The connection follows the working file: another folder, or a
+// file replaced on disk, is reopened at the next use.
+class SharedConnection {
+  public:
+    // The connection to the file at `path`. Throws DatabaseError when the file
+    // cannot be opened.
+    static SharedConnection& to(const std::filesystem::path& path);
+
+    // Closes the connection, after putting the file back in rollback-journal
+    // mode: a WAL file cannot be read from a read-only folder without its
+    // side files, and a clean exit leaves none.
+    static void close();
+
+    sqlite3* get() const { return _db.get(); }
+
+    // Transaction scopes (WriteScope). While one is open, every statement of
+    // every access class runs inside it; after the first failure no further
+    // write runs, so nothing lands outside the transaction.
+    bool inScope() const { return _scopeDepth > 0; }
+    bool scopeFailed() const { return _scopeFailed; }
+    void noteFailure();
+    // False, with the scope marked failed, when the transaction cannot begin.
+    bool enterScope();
+    // Commits (or rolls back, when `commit` is false or anything failed) as
+    // the outermost scope ends; true when everything was written.
+    bool leaveScope(bool commit);
+
+  private:
+    struct Closer {
+        void operator()(sqlite3* db) const;
+    };
+
+    SharedConnection(std::filesystem::path path, std::unique_ptr<sqlite3, Closer> db, dev_t device,
+                     ino_t inode);
+    static std::unique_ptr<SharedConnection>& slot();
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, Closer> _db;
+    dev_t _device;
+    ino_t _inode;
+    int _scopeDepth = 0;
+    bool _scopeFailed = false;
+};
+
+}  // namespace lumora
