@@ -18,14 +18,17 @@ INSERT INTO D_History (Idx, PlayGameCount, TotalGameCount, MaxNoBonusGameCount, 
 -- the lowest setting level and the base exchange rate of 7 medals per 100 gold.
 INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel, ChangeRate, ReelColor, LampDesign, BackGroundDesign) VALUES (1, 1, 1, 0, 1, 70, 1, 1, 1);
 
--- D_BonusHistory and D_Achievement ship empty.
+-- D_BonusHistory, D_Achievement, D_SlumpGraph, D_PlayRecord and
+-- D_PlayRecordGraph ship empty.
 
 -- ---------------------------------------------------------------------------
--- M_System: one row. The shop button is shown from the first start; the
+-- M_System: one row. DbVersion 2 is the release that added the graph and
+-- the past plays; a player file of an older version is upgraded at start.
+-- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
 --  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
-INSERT INTO M_System VALUES (1, 0, 0, 0, 0, 1, 0, 0, 0);
+INSERT INTO M_System VALUES (2, 0, 0, 0, 0, 1, 0, 0, 0);
 
 -- ---------------------------------------------------------------------------
 -- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.

@@ -103,6 +103,43 @@ CREATE TABLE D_Achievement (
     PRIMARY KEY (AchievementNo)
 );
 
+-- The medal difference of the current play after its games, one point per
+-- game until the play grows long, then every second, fourth ... game; the
+-- games of its bonuses are always kept (BonusType 1 BIG, 2 REG, 0 none).
+CREATE TABLE D_SlumpGraph (
+    GameCount INTEGER NOT NULL,
+    MedalDiff INTEGER NOT NULL,
+    BonusType INTEGER NOT NULL,
+    PRIMARY KEY (GameCount)
+);
+
+-- Every settled play, numbered in order.
+CREATE TABLE D_PlayRecord (
+    PlayNo INTEGER NOT NULL,
+    PlayYear INTEGER NOT NULL,
+    PlayMonth INTEGER NOT NULL,
+    PlayDay INTEGER NOT NULL,
+    PlayHour INTEGER NOT NULL,
+    PlayMinute INTEGER NOT NULL,
+    TotalGameCount INTEGER NOT NULL,
+    BigBonusCount INTEGER NOT NULL,
+    RegBonusCount INTEGER NOT NULL,
+    MedalDiff INTEGER NOT NULL,
+    Settei INTEGER NOT NULL,
+    OpenSetteiFlg INTEGER NOT NULL,
+    GetGold INTEGER NOT NULL,
+    PRIMARY KEY (PlayNo)
+);
+
+-- A few points of each recent settled play's graph, for the past plays list.
+CREATE TABLE D_PlayRecordGraph (
+    PlayNo INTEGER NOT NULL,
+    PointNum INTEGER NOT NULL,
+    GameCount INTEGER NOT NULL,
+    MedalDiff INTEGER NOT NULL,
+    PRIMARY KEY (PlayNo, PointNum)
+);
+
 -- Master tables: read by the game, only a few flags are written.
 
 -- System flags, exactly one row.

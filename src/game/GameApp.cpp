@@ -8,6 +8,7 @@
 #include "GameConfig.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/DatabaseUpgrade.h"
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
@@ -175,6 +176,17 @@ int runGame(const GameOptions& options) {
                      "exists (is --asset-dir right?)\n",
                      (*dataFolder / GlobalData::DB_NAME).c_str(),
                      (options.assetDir / GlobalData::DB_NAME).c_str());
+        return 1;
+    }
+    // A file of an older release gains this release's tables and master rows
+    // before anything reads it.
+    const DatabaseUpgradeReport upgrade =
+        upgradeDatabase(*dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
+    if (upgrade.outcome == DatabaseUpgradeReport::OUTCOME::FAILED) {
+        std::fprintf(stderr,
+                     "lumora: the saved data could not be brought up to this version (%s); it "
+                     "was left as it was\n",
+                     upgrade.reason.c_str());
         return 1;
     }
     log::setSink([](log::Level level, std::string_view line) {

@@ -2,6 +2,7 @@
 # Runs one end-to-end script of the real game, headless, in a fresh data folder:
 #   run.sh LUMORA ASSET_DIR CASE_DIR NAME
 # Optional files next to NAME.script:
+#   NAME.player     the name of a player file in tests/fixtures to start from
 #   NAME.seed.sql   SQL applied to a fresh copy of the packaged database first
 #   NAME.args       extra options for lumora (one line)
 #   NAME.check.sql  one query per line, each must print 1 after the run
@@ -10,7 +11,9 @@ lumora=$1 assets=$2 dir=$3 name=$4
 data=$(mktemp -d "${TMPDIR:-/tmp}/lumora-e2e-$name.XXXXXX")
 trap 'rm -rf "$data"' EXIT
 
-if [ -f "$dir/$name.seed.sql" ]; then
+if [ -f "$dir/$name.player" ]; then
+  cp "$dir/../fixtures/$(cat "$dir/$name.player")" "$data/LUMORA.sqlite"
+elif [ -f "$dir/$name.seed.sql" ]; then
   cp "$assets/LUMORA.sqlite" "$data/LUMORA.sqlite"
   sqlite3 "$data/LUMORA.sqlite" < "$dir/$name.seed.sql"
 fi

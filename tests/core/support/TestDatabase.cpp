@@ -78,4 +78,25 @@ long long TestDatabase::scalar(const std::string& sql) const {
     return value;
 }
 
+std::string TestDatabase::scalarText(const std::string& sql) const {
+    SqliteDatabase::open("LUMORA.sqlite");
+    return scalarTextIn(workingPath(), sql);
+}
+
+std::string TestDatabase::scalarTextIn(const fs::path& file, const std::string& sql) {
+    const auto db = connect(file);
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
+        throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + " in: " + sql);
+    }
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    std::string value;
+    if (sqlite3_step(stmt.get()) == SQLITE_ROW) {
+        if (const auto* text = sqlite3_column_text(stmt.get(), 0)) {
+            value = reinterpret_cast<const char*>(text);
+        }
+    }
+    return value;
+}
+
 }  // namespace lumora::test

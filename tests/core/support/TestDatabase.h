@@ -23,6 +23,10 @@ class TestDatabase {
     void exec(const std::string& sql) const;
     // First column of the first row, as an integer.
     long long scalar(const std::string& sql) const;
+    // First column of the first row as text (empty for NULL or no row), of
+    // the working copy or of any other database file.
+    std::string scalarText(const std::string& sql) const;
+    static std::string scalarTextIn(const std::filesystem::path& file, const std::string& sql);
 
   private:
     std::filesystem::path _root;

@@ -1,0 +1,348 @@
+#include "dbaccess/DatabaseUpgrade.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "log/Log.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ConnectionCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+struct BackupFinisher {
+    void operator()(sqlite3_backup* backup) const { sqlite3_backup_finish(backup); }
+};
+using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+class UpgradeError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What a player owns that lives in master tables: these columns survive the
+// refresh of their table, matched by the key columns (M_System has one row
+// and no key).
+struct KeptState {
+    const char* table;
+    std::vector<std::string> keys;
+    std::vector<std::string> columns;
+};
+
+const std::vector<KeptState>& keptStates() {
+    static const std::vector<KeptState> states = {
+        {"M_Service", {"ServiceNo", "ServiceSubNo"}, {"OpenFlg"}},
+        {"M_Achievement",
+         {"AchievementNo"},
+         {"ReceivedReward", "CompleteFlg", "CompleteYear", "CompleteMonth", "CompleteDay",
+          "CompleteHour", "CompleteMinute", "CompleteSec"}},
+        {"M_System",
+         {},
+         {"ReviewFlg", "MenuA_OpenFlg", "MenuB_OpenFlg", "MenuC_OpenFlg", "AdHiddenFlg"}},
+    };
+    return states;
+}
+
+Connection connect(const fs::path& path, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    Connection db(raw);
+    if (rc != SQLITE_OK) {
+        throw UpgradeError("cannot open " + path.string() + ": " +
+                           (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    }
+    return db;
+}
+
+// Identifiers come from the files' own catalogues; quoting keeps any name safe.
+std::string quoted(const std::string& name) {
+    std::string text = "\"";
+    for (const char c : name) {
+        text += c;
+        if (c == '"') {
+            text += '"';
+        }
+    }
+    return text + "\"";
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every row of one statement as texts (NULL as an empty text), with the
+// given values bound in order.
+Rows select(sqlite3* db, const std::string& sql, const std::vector<std::string>& binds = {}) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) !=
+        SQLITE_OK) {
+        throw UpgradeError("cannot prepare \"" + sql + "\": " + sqlite3_errmsg(db));
+    }
+    const Statement stmt(raw);
+    for (std::size_t i = 0; i < binds.size(); ++i) {
+        sqlite3_bind_text(stmt.get(), static_cast<int>(i + 1), binds[i].c_str(),
+                          static_cast<int>(binds[i].size()), SQLITE_TRANSIENT);
+    }
+    Rows rows;
+    int rc = SQLITE_ROW;
+    const int count = sqlite3_column_count(stmt.get());
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
+        for (int c = 0; c < count; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), c));
+            row.emplace_back(text ? text : "");
+        }
+    }
+    if (rc != SQLITE_DONE) {
+        throw UpgradeError("\"" + sql + "\" failed: " + sqlite3_errmsg(db));
+    }
+    return rows;
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    select(db, sql);
+}
+
+int readVersion(sqlite3* db, const std::string& schema) {
+    const Rows rows = select(db, "SELECT DbVersion FROM " + schema + ".M_System LIMIT 1");
+    if (rows.empty()) {
+        throw UpgradeError(schema + " file has no M_System row");
+    }
+    const std::string& text = rows.front().front();
+    char* end = nullptr;
+    const long version = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0') {
+        throw UpgradeError(schema + " file has no readable DbVersion");
+    }
+    return static_cast<int>(version);
+}
+
+struct ColumnInfo {
+    std::string name;
+    std::string type;
+    bool notNull = false;
+    std::string defaultValue;
+};
+
+std::vector<ColumnInfo> columnsOf(sqlite3* db, const std::string& schema,
+                                  const std::string& table) {
+    std::vector<ColumnInfo> columns;
+    for (const auto& row : select(db, "PRAGMA " + schema + ".table_info(" + quoted(table) + ")")) {
+        columns.push_back({row[1], row[2], row[3] == "1", row[4]});
+    }
+    return columns;
+}
+
+std::vector<std::string> tablesOf(sqlite3* db, const std::string& schema) {
+    std::vector<std::string> names;
+    for (const auto& row : select(db, "SELECT name FROM " + schema +
+                                          ".sqlite_master WHERE type = 'table' AND name NOT "
+                                          "LIKE 'sqlite_%' ORDER BY rowid")) {
+        names.push_back(row.front());
+    }
+    return names;
+}
+
+using ColumnSets = std::map<std::string, std::set<std::string>>;
+
+ColumnSets existingColumns(sqlite3* db) {
+    ColumnSets sets;
+    for (const std::string& table : tablesOf(db, "main")) {
+        for (const ColumnInfo& column : columnsOf(db, "main", table)) {
+            sets[table].insert(column.name);
+        }
+    }
+    return sets;
+}
+
+// New tables are made as the packaged file declares them, with its rows (a
+// fresh installation would have them); new columns of existing tables get
+// the declared default, or 0 where the column may not be NULL.
+void addMissingSchema(sqlite3* db, const ColumnSets& before) {
+    for (const std::string& table : tablesOf(db, "pkg")) {
+        const auto existing = before.find(table);
+        if (existing == before.end()) {
+            const Rows create = select(
+                db, "SELECT sql FROM pkg.sqlite_master WHERE type = 'table' AND name = ?", {table});
+            exec(db, create.front().front());
+            exec(db, "INSERT INTO main." + quoted(table) + " SELECT * FROM pkg." + quoted(table));
+            continue;
+        }
+        for (const ColumnInfo& column : columnsOf(db, "pkg", table)) {
+            if (existing->second.count(column.name) != 0) {
+                continue;
+            }
+            std::string sql = "ALTER TABLE main." + quoted(table) + " ADD COLUMN " +
+                              quoted(column.name) + " " + column.type;
+            if (!column.defaultValue.empty()) {
+                sql += " DEFAULT " + column.defaultValue;
+            } else if (column.notNull) {
+                sql += " NOT NULL DEFAULT 0";
+            }
+            exec(db, sql);
+        }
+    }
+}
+
+const KeptState* keptStateOf(const std::string& table) {
+    for (const KeptState& state : keptStates()) {
+        if (table == state.table) {
+            return &state;
+        }
+    }
+    return nullptr;
+}
+
+std::string joined(const std::vector<std::string>& names, const std::string& prefix) {
+    std::string text;
+    for (const std::string& name : names) {
+        text += (text.empty() ? "" : ", ") + prefix + quoted(name);
+    }
+    return text;
+}
+
+void refreshMasterTable(sqlite3* db, const std::string& table, const ColumnSets& before) {
+    const std::string target = "main." + quoted(table);
+    std::vector<std::string> columns;
+    for (const ColumnInfo& column : columnsOf(db, "pkg", table)) {
+        columns.push_back(column.name);
+    }
+    // Only state the old file already held can be kept; a column new in this
+    // version starts from the packaged value.
+    std::vector<std::string> kept;
+    std::vector<std::string> keys;
+    if (const KeptState* state = keptStateOf(table); state && before.count(table) != 0) {
+        const auto& old = before.at(table);
+        for (const std::string& column : state->columns) {
+            if (old.count(column) != 0) {
+                kept.push_back(column);
+            }
+        }
+        keys = state->keys;
+    }
+    if (!kept.empty()) {
+        std::vector<std::string> saved = keys;
+        saved.insert(saved.end(), kept.begin(), kept.end());
+        exec(db,
+             "CREATE TEMP TABLE upgrade_kept AS SELECT " + joined(saved, "") + " FROM " + target);
+    }
+    exec(db, "DELETE FROM " + target);
+    exec(db, "INSERT INTO " + target + " (" + joined(columns, "") + ") SELECT " +
+                 joined(columns, "") + " FROM pkg." + quoted(table));
+    if (kept.empty()) {
+        return;
+    }
+    std::string match = "1";
+    for (const std::string& key : keys) {
+        match += " AND k." + quoted(key) + " = " + quoted(table) + "." + quoted(key);
+    }
+    std::string sets;
+    for (const std::string& column : kept) {
+        sets += (sets.empty() ? "" : ", ") + quoted(column) + " = (SELECT k." + quoted(column) +
+                " FROM temp.upgrade_kept k WHERE " + match + " LIMIT 1)";
+    }
+    exec(db, "UPDATE " + target + " SET " + sets +
+                 " WHERE EXISTS (SELECT 1 FROM temp.upgrade_kept k WHERE " + match + ")");
+    exec(db, "DROP TABLE temp.upgrade_kept");
+}
+
+// Through SQLite's backup, so the copy is consistent whatever journal the
+// file keeps; written beside the target and renamed into place.
+void writeBackup(sqlite3* source, const fs::path& backupPath) {
+    const fs::path partial = fs::path(backupPath).concat(".partial");
+    std::error_code ec;
+    fs::remove(partial, ec);
+    {
+        const Connection target = connect(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        const std::unique_ptr<sqlite3_backup, BackupFinisher> backup(
+            sqlite3_backup_init(target.get(), "main", source, "main"));
+        if (!backup) {
+            throw UpgradeError(std::string("backup could not start: ") +
+                               sqlite3_errmsg(target.get()));
+        }
+        if (sqlite3_backup_step(backup.get(), -1) != SQLITE_DONE) {
+            const std::string message = sqlite3_errmsg(target.get());
+            fs::remove(partial, ec);
+            throw UpgradeError("backup could not be written: " + message);
+        }
+    }
+    fs::rename(partial, backupPath, ec);
+    if (ec) {
+        fs::remove(partial, ec);
+        throw UpgradeError("backup could not be put in place: " + backupPath.string());
+    }
+}
+
+}  // namespace
+
+DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::path& packagedPath) {
+    DatabaseUpgradeReport report;
+    std::error_code ec;
+    if (!fs::is_regular_file(workingPath, ec) || !fs::is_regular_file(packagedPath, ec)) {
+        return report;
+    }
+    try {
+        const Connection db = connect(workingPath, SQLITE_OPEN_READWRITE);
+        try {
+            report.fromVersion = readVersion(db.get(), "main");
+        } catch (const UpgradeError& error) {
+            throw UpgradeError(std::string("the player's file could not be read: ") + error.what());
+        }
+        sqlite3_stmt* raw = nullptr;
+        sqlite3_prepare_v2(db.get(), "ATTACH DATABASE ? AS pkg", -1, &raw, nullptr);
+        const Statement attach(raw);
+        const std::string packaged = packagedPath.string();
+        sqlite3_bind_text(attach.get(), 1, packaged.c_str(), static_cast<int>(packaged.size()),
+                          SQLITE_TRANSIENT);
+        if (sqlite3_step(attach.get()) != SQLITE_DONE) {
+            throw UpgradeError(std::string("the packaged file could not be read: ") +
+                               sqlite3_errmsg(db.get()));
+        }
+        report.toVersion = readVersion(db.get(), "pkg");
+        if (report.fromVersion >= report.toVersion) {
+            return report;
+        }
+        report.backupPath =
+            fs::path(workingPath).concat(".v" + std::to_string(report.fromVersion) + ".bak");
+        writeBackup(db.get(), report.backupPath);
+
+        exec(db.get(), "BEGIN IMMEDIATE");
+        try {
+            const ColumnSets before = existingColumns(db.get());
+            addMissingSchema(db.get(), before);
+            for (const std::string& table : tablesOf(db.get(), "pkg")) {
+                if (table.rfind("M_", 0) == 0) {
+                    refreshMasterTable(db.get(), table, before);
+                }
+            }
+            exec(db.get(), "COMMIT");
+        } catch (const UpgradeError&) {
+            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        report.outcome = DatabaseUpgradeReport::OUTCOME::UPGRADED;
+        log::debug("player data upgraded from version ", report.fromVersion, " to ",
+                   report.toVersion, "; the old file is kept as ", report.backupPath.string());
+    } catch (const UpgradeError& error) {
+        report.outcome = DatabaseUpgradeReport::OUTCOME::FAILED;
+        report.reason = error.what();
+        log::error("player data could not be upgraded from version ", report.fromVersion, " to ",
+                   report.toVersion, " and was left as it was: ", report.reason);
+    }
+    return report;
+}
+
+}  // namespace lumora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lumora {
+
+// What bringing a player's file up to the packaged version did.
+struct DatabaseUpgradeReport {
+    enum class OUTCOME : int {
+        NONE = 0,      // already current (or nothing to compare with)
+        UPGRADED = 1,  // upgraded in place; the old file is kept as `backupPath`
+        FAILED = 2,    // nothing was changed; `reason` says why
+    };
+
+    OUTCOME outcome = OUTCOME::NONE;
+    int fromVersion = 0;
+    int toVersion = 0;
+    std::filesystem::path backupPath;
+    std::string reason;
+};
+
+// Upgrades the working file when its M_System.DbVersion is older than the
+// packaged file's. A backup copy is written next to it first; then, in one
+// transaction, the tables and columns the new version has are created and
+// every master row is refreshed from the packaged file, keeping what the
+// player owns in master tables (bought levels, missions, menu, review and
+// ads flags). Player tables are left as they are. On failure the working
+// file is exactly as it was.
+DatabaseUpgradeReport upgradeDatabase(const std::filesystem::path& workingPath,
+                                      const std::filesystem::path& packagedPath);
+
+}  // namespace lumora

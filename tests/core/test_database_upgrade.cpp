@@ -1,0 +1,159 @@
+// Bringing a player's file of the first release up to the packaged version:
+// everything the player owns survives, master rows come from the package,
+// and a failed upgrade leaves the file byte for byte as it was.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "dbaccess/DatabaseUpgrade.h"
+#include "support/LogCapture.h"
+#include "support/TestDatabase.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using OUTCOME = DatabaseUpgradeReport::OUTCOME;
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The fixture is a file the first release wrote: gold, a bought level,
+// collected missions and a saved play with its bonus history.
+class UpgradeFromReleaseOne : public ::testing::Test {
+  protected:
+    UpgradeFromReleaseOne() {
+        fs::copy_file(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/release1_player.sqlite",
+                      db.workingPath());
+    }
+
+    DatabaseUpgradeReport upgrade() const {
+        return upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+    }
+
+    // Every row of a query as one text, to compare tables before and after.
+    static std::string rowsOf(const std::string& select) {
+        const auto from = select.find(" FROM ");
+        return "SELECT group_concat(r, '|') FROM (SELECT " + select.substr(0, from) + " AS r" +
+               select.substr(from) + ")";
+    }
+    std::string dump(const std::string& select) const { return db.scalarText(rowsOf(select)); }
+    std::string packaged(const std::string& select) const {
+        return test::TestDatabase::scalarTextIn(db.assetDir() / "LUMORA.sqlite", rowsOf(select));
+    }
+
+    test::TestDatabase db;
+};
+
+// Player rows and the player's state in master tables, as text.
+const std::vector<std::string> kPlayerState = {
+    "Idx || ',' || CurrentGold || ',' || TotalGameCount || ',' || CurrentMedal || ',' || "
+    "MedalInCount || ',' || MedalOutCount || ',' || BigBonusCount || ',' || Settei FROM D_Game "
+    "ORDER BY Idx",
+    "HistoryNum || ',' || BonusType || ',' || GameCount FROM D_BonusHistory ORDER BY 1",
+    "PlayGameCount || ',' || TotalGameCount || ',' || TotalGetMedalCount FROM D_History",
+    "SetteiLevel || ',' || ChangeRate || ',' || TapScreenPlay FROM D_Setting",
+    "AchievementNo || ',' || CompleteYear FROM D_Achievement ORDER BY AchievementNo",
+    "ServiceNo || ',' || ServiceSubNo || ',' || OpenFlg FROM M_Service ORDER BY 1",
+    "AchievementNo || ',' || ReceivedReward || ',' || CompleteFlg || ',' || CompleteYear || ',' "
+    "|| CompleteSec FROM M_Achievement ORDER BY AchievementNo",
+    "ReviewFlg || ',' || MenuA_OpenFlg || ',' || MenuB_OpenFlg || ',' || MenuC_OpenFlg || ',' || "
+    "AdHiddenFlg FROM M_System",
+};
+
+TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
+    // The player's state in M_System the fixture's play did not reach, and
+    // master rows as an older release might have shipped them.
+    db.exec(
+        "UPDATE M_System SET ReviewFlg = 1, AdHiddenFlg = 1;"
+        "UPDATE M_Service SET ServicePrice = 1 WHERE ServiceNo = 1;"
+        "UPDATE M_Alert SET AlertText = 'old text';"
+        "DELETE FROM M_AchievementNm WHERE AchievementNo = 43;");
+    std::vector<std::string> before;
+    for (const std::string& query : kPlayerState) {
+        before.push_back(dump(query));
+    }
+    ASSERT_NE(before[0].find("2,2100,232"), std::string::npos) << "the saved play is there";
+
+    const DatabaseUpgradeReport report = upgrade();
+
+    ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    EXPECT_EQ(report.fromVersion, 1);
+    EXPECT_EQ(report.toVersion, 2);
+    for (std::size_t i = 0; i < kPlayerState.size(); ++i) {
+        EXPECT_EQ(dump(kPlayerState[i]), before[i]) << kPlayerState[i];
+    }
+    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"), 2);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_SlumpGraph"), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecord"), 0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecordGraph"), 0);
+    // Master rows, the kept columns aside, are the packaged ones.
+    for (const char* query :
+         {"ServiceNo || ServiceSubNo || ServicePrice || ServiceValue FROM M_Service ORDER BY 1",
+          "AlertType || AlertText FROM M_Alert ORDER BY AlertType",
+          "AchievementNo || AchievementNm FROM M_AchievementNm ORDER BY 1",
+          "ReelNo || KoyakuIdx || Koyaku FROM M_Reel ORDER BY 1"}) {
+        EXPECT_EQ(dump(query), packaged(query)) << query;
+    }
+    // The backup holds the file as it was.
+    ASSERT_TRUE(fs::exists(report.backupPath));
+    EXPECT_EQ(report.backupPath.filename(), "LUMORA.sqlite.v1.bak");
+    const auto inBackup = [&](const std::string& select) {
+        return test::TestDatabase::scalarTextIn(report.backupPath, rowsOf(select));
+    };
+    EXPECT_EQ(inBackup("DbVersion FROM M_System"), "1");
+    EXPECT_EQ(inBackup("DISTINCT AlertText FROM M_Alert"), "old text");
+    for (std::size_t i = 0; i < kPlayerState.size(); ++i) {
+        EXPECT_EQ(inBackup(kPlayerState[i]), before[i]) << kPlayerState[i];
+    }
+}
+
+TEST_F(UpgradeFromReleaseOne, RunsOnceAndLeavesACurrentFileAlone) {
+    ASSERT_EQ(upgrade().outcome, OUTCOME::UPGRADED);
+    fs::remove(db.workingPath().string() + ".v1.bak");
+    const std::string upgraded = bytesOf(db.workingPath());
+
+    const DatabaseUpgradeReport again = upgrade();
+
+    EXPECT_EQ(again.outcome, OUTCOME::NONE);
+    EXPECT_TRUE(bytesOf(db.workingPath()) == upgraded);
+    EXPECT_FALSE(fs::exists(db.workingPath().string() + ".v1.bak"));
+}
+
+TEST_F(UpgradeFromReleaseOne, AWriteRefusedHalfWayLeavesTheFileAsItWas) {
+    // M_Alert is refreshed after the new tables are made and other master
+    // tables are refreshed, so the refusal comes half-way.
+    db.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON M_Alert "
+        "BEGIN SELECT RAISE(ABORT, 'write refused'); END;");
+    const std::string before = bytesOf(db.workingPath());
+    test::LogCapture log;
+
+    const DatabaseUpgradeReport report = upgrade();
+
+    EXPECT_EQ(report.outcome, OUTCOME::FAILED);
+    EXPECT_NE(report.reason.find("write refused"), std::string::npos) << report.reason;
+    EXPECT_TRUE(bytesOf(db.workingPath()) == before);
+    EXPECT_FALSE(fs::exists(db.workingPath().string() + "-journal"));
+    EXPECT_TRUE(log.contains("left as it was"));
+}
+
+TEST(DatabaseUpgrade, DamagedOrMissingFiles) {
+    test::TestDatabase db;
+    const fs::path packaged = db.assetDir() / "LUMORA.sqlite";
+    // Nothing to upgrade before the first start provisions the file.
+    EXPECT_EQ(upgradeDatabase(db.workingPath(), packaged).outcome, OUTCOME::NONE);
+
+    std::ofstream(db.workingPath()) << "this is not a database";
+    const DatabaseUpgradeReport damaged = upgradeDatabase(db.workingPath(), packaged);
+    EXPECT_EQ(damaged.outcome, OUTCOME::FAILED);
+    EXPECT_EQ(bytesOf(db.workingPath()), "this is not a database");
+}
+
+}  // namespace
+}  // namespace lumora
