@@ -192,6 +192,9 @@ bool App::start() {
     if (!_director.hasScene(_firstScene)) {
         return fail("the first scene '" + _firstScene + "' is not registered");
     }
+    if (_hooks.onStarted && !_hooks.onStarted()) {
+        return fail("");
+    }
     _director.loadScene(_firstScene);
     _director.applyRequests();
     if (_director.current() == nullptr) {

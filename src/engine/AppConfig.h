@@ -32,6 +32,10 @@ struct AppConfig {
 // Notifications for the game; all run on the main thread between frames'
 // stages, never inside a component callback.
 struct AppHooks {
+    // Every service of the application is open and the first scene is not
+    // built yet: the game builds what its scenes need. False ends start-up
+    // (the hook has said why).
+    std::function<bool()> onStarted;
     // The application is about to end (window closed, quit requested): save.
     std::function<void()> onQuit;
     // The system is about to suspend the application (phones): save.

@@ -115,25 +115,6 @@ TEST(NewPlay, StartsWithBoughtServicesAndTheVideoBonus) {
     }
 }
 
-TEST_F(RecordKeeping, ControllerFindsTheVideoRewardOnTheSingleGlobalData) {
-    GlobalData::Adopt(std::make_unique<GlobalData>()).isSetteiHighByMovieAdReward = true;
-    {
-        LocalData visit;
-        MainDataController machine(visit);
-        machine.setDGameData(false);
-        EXPECT_EQ(visit.dGameEntity.SetteiHighByAdMovie, 1);
-        EXPECT_GE(visit.dGameEntity.Settei, 4);
-    }
-    GlobalData::Release();
-
-    const LogCapture log;
-    LocalData visit;
-    MainDataController machine(visit);
-    machine.setDGameData(false);
-    EXPECT_EQ(visit.dGameEntity.SetteiHighByAdMovie, 0) << "no GlobalData, no reward";
-    EXPECT_TRUE(log.contains("GlobalData is nothing"));
-}
-
 TEST_F(RecordKeeping, NewPlayDrawsItsSettingFromThePlayersLevel) {
     db.exec("UPDATE D_Setting SET SetteiLevel = 5;");
     loadPlayer();

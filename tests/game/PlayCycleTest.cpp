@@ -63,9 +63,9 @@ TEST_F(PlayCycle, PressBetsAndSinksTheFacesAndTheReleaseShowsTheStopInTheSameFra
 
     play.release();
     // No frame has run: the pictures are in place before the next drawing.
-    EXPECT_EQ(payLine(0), symbolPicture(game().LastStopL));
-    EXPECT_EQ(payLine(1), symbolPicture(game().LastStopC));
-    EXPECT_EQ(payLine(2), symbolPicture(game().LastStopR));
+    EXPECT_EQ(payLine(0), symbolPicture(play.services().sprites, game().LastStopL));
+    EXPECT_EQ(payLine(1), symbolPicture(play.services().sprites, game().LastStopC));
+    EXPECT_EQ(payLine(2), symbolPicture(play.services().sprites, game().LastStopR));
     EXPECT_EQ(play.node("objKoyakuReel").position, rest);
     EXPECT_TRUE(play.local().startButtonEnable);
 }
@@ -131,7 +131,7 @@ TEST_F(PlayCycle, LastGameCompletesAndTheNextPressOffersTheVideoOnce) {
     EXPECT_EQ(game().RemainingGameCount, 0);
     EXPECT_EQ(game().TotalGameCount, 1);
 
-    ASSERT_TRUE(game::MovieAdManager::Instance()->checkStandby());
+    ASSERT_TRUE(play.services().movieAds.checkStandby());
     play.press();
     play.release();
     play.frames(20);
@@ -199,7 +199,8 @@ TEST_F(PlayCycle, ReleaseDuringAutoPlayLetsTheRunningGameCompleteByItself) {
     EXPECT_FALSE(play.local().autoPlayEnable);
     EXPECT_EQ(game().TotalGameCount, 1);
     play.advance(0.1);
-    EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")), symbolPicture(game().LastStopL));
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")),
+              symbolPicture(play.services().sprites, game().LastStopL));
     EXPECT_TRUE(play.local().startButtonEnable);
     EXPECT_EQ(game().TotalGameCount, 1);
 }
@@ -272,7 +273,7 @@ TEST_F(BonusCycle, ThreeStopsRevealTheBonusAndItIsPaidAndRecorded) {
     EXPECT_TRUE(play.reels().isSpinning(1));
     EXPECT_FALSE(play.visible("imgKoyakuReelL_Base"));
     EXPECT_EQ(game().CurrentMedal, medals - 3) << "the bonus spin is a game too";
-    const std::string bonusSymbol = symbolPicture(game().LastStopL);
+    const std::string bonusSymbol = symbolPicture(play.services().sprites, game().LastStopL);
 
     pressRelease();
     EXPECT_FALSE(play.reels().isSpinning(1));
@@ -434,7 +435,8 @@ TEST(PlayCycleContinue, HeldBonusLightsTheLampAgainAndLeadsToTheBonusSpin) {
     EXPECT_FALSE(local.medalLendNow);
     EXPECT_EQ(play.text("txtCurrentMedal"), "420");
     EXPECT_EQ(play.text("txtGameCount"), "57");
-    EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")), symbolPicture(GlobalData::KOYAKU_IMG::BAR));
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")),
+              symbolPicture(play.services().sprites, GlobalData::KOYAKU_IMG::BAR));
     EXPECT_TRUE(local.lightOnPekaNow);
     EXPECT_EQ(pictureOf(&play.node("imgPekaLamp")), "Images/Peka/LampOn_1");
     EXPECT_FALSE(local.startButtonEnable);

@@ -3,26 +3,15 @@
 #include <algorithm>
 
 #include "engine/Transform.h"
-#include "global/AdManager.h"
 #include "global/AudioManager.h"
-#include "global/MovieAdManager.h"
-#include "global/ProgressManager.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
 #include "main/MainScene.h"
-#include "util/AchievementCheckUtil.h"
-#include "util/CommonUtil.h"
 #include "util/GameRandom.h"
 #include "util/LocalClock.h"
-#include "util/SpriteCache.h"
 
 namespace lumora::test {
 namespace {
-
-using game::AdManager;
-using game::AudioManager;
-using game::MovieAdManager;
-using game::SpriteCache;
 
 // The player's standing row, made from the template as the title does.
 constexpr const char* kStandingRow =
@@ -30,16 +19,6 @@ constexpr const char* kStandingRow =
     "UPDATE standing SET Idx = 1;"
     "INSERT INTO D_Game SELECT * FROM standing;"
     "DROP TABLE standing;";
-
-void releaseServices() {
-    MovieAdManager::Release();
-    AdManager::Release();
-    CommonUtil::Release();
-    AchievementCheckUtil::Release();
-    AudioManager::Release();
-    SpriteCache::Release();
-    GlobalData::Release();
-}
 
 template <class T>
 T& required(T* pointer, const char* what) {
@@ -58,8 +37,6 @@ PlayScene::PlayScene(PlaySceneOptions options) {
     }
     gameRandom().seed(options.seed);
     setLocalClock([] { return LocalDateTime{2026, 1, 1, 12, 0, 0}; });
-    GlobalData::Adopt(std::make_unique<GlobalData>()).isContinue = options.isContinue;
-    AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
 
     engine::AppConfig config;
     config.headless = true;
@@ -69,26 +46,23 @@ PlayScene::PlayScene(PlaySceneOptions options) {
     config.assetDir = LUMORA_TEST_ASSET_DIR;
     _app = std::make_unique<engine::App>(config);
     engine::App& app = *_app;
-    const game::AdFillMode ads = options.ads;
-    app.registerScene("MainScene", [this, &app, ads](engine::Scene& scene) {
-        if (!SpriteCache::Exists()) {
-            SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
-            AudioManager& audio = AudioManager::Adopt(std::make_unique<AudioManager>(
-                app.audio(), app.preferences(), app.timers(), app.config().assetDir));
-            audio.onEffectPlayed = [this](const std::string& name) { _sounds.push_back(name); };
-            CommonUtil::Adopt(std::make_unique<CommonUtil>());
-            _adService =
-                std::make_unique<game::LocalAdService>(app.persistent(), app.resources(), ads);
-            AdManager::Adopt(std::make_unique<AdManager>(*_adService, "top", "bottom", "inter"));
-            MovieAdManager::Adopt(std::make_unique<MovieAdManager>(*_adService, "movie"));
+    _services = std::make_unique<game::ServiceContext>(app, options.ads);
+    app.hooks().onStarted = [this, isContinue = options.isContinue] {
+        if (!_services->open()) {
+            return false;
         }
-        game::buildMainScene(scene);
-    });
+        services().global.isContinue = isContinue;
+        services().audio.onEffectPlayed = [this](const std::string& name) {
+            _sounds.push_back(name);
+        };
+        return true;
+    };
+    app.registerScene("MainScene",
+                      [this](engine::Scene& scene) { game::buildMainScene(scene, services()); });
     app.registerScene("MiddleScene", [](engine::Scene&) {});
-    app.registerTemplate(game::ProgressManager::TEMPLATE_NAME, game::ProgressManager::makeTemplate);
     app.setFirstScene("MainScene");
     if (!app.start()) {
-        releaseServices();
+        _services.reset();
         throw std::runtime_error("the headless application did not start");
     }
     cabinet().vibrate = [this](int) { ++_vibrations; };
@@ -98,9 +72,8 @@ PlayScene::PlayScene(PlaySceneOptions options) {
 
 PlayScene::~PlayScene() {
     // The services hold pictures of this application's renderer.
-    releaseServices();
+    _services.reset();
     _app.reset();
-    _adService.reset();
     setLocalClock({});
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ServiceContext.h"
 #include "engine/App.h"
 #include "global/GlobalData.h"
 #include "main/AchievementDispController.h"
@@ -49,7 +50,8 @@ class PlayScene {
     engine::App& app() { return *_app; }
     engine::Scene& scene() { return *_app->currentScene(); }
     TestDatabase& db() { return _db; }
-    GlobalData& global() { return *GlobalData::Instance(); }
+    game::Services& services() { return _services->services(); }
+    GlobalData& global() { return services().global; }
 
     LocalData& local();
     MainDataController& data();
@@ -90,8 +92,8 @@ class PlayScene {
 
   private:
     TestDatabase _db;
-    std::unique_ptr<game::LocalAdService> _adService;
     std::unique_ptr<engine::App> _app;
+    std::unique_ptr<game::ServiceContext> _services;
     std::vector<std::string> _sounds;
     int _vibrations = 0;
 };

@@ -14,13 +14,14 @@ inline std::string pictureOf(const engine::Node* node) {
 }
 
 // The asset path of a reel symbol's picture; empty for NONE.
-inline std::string symbolPicture(int koyakuImg) {
-    const auto sprite = game::SpriteCache::Instance()->getKoyaku(koyakuImg);
+inline std::string symbolPicture(const game::SpriteCache& sprites, int koyakuImg) {
+    const auto sprite = sprites.getKoyaku(koyakuImg);
     return sprite ? sprite->name : std::string();
 }
 
-inline std::string symbolPicture(GlobalData::KOYAKU_IMG koyakuImg) {
-    return symbolPicture(static_cast<int>(koyakuImg));
+inline std::string symbolPicture(const game::SpriteCache& sprites,
+                                 GlobalData::KOYAKU_IMG koyakuImg) {
+    return symbolPicture(sprites, static_cast<int>(koyakuImg));
 }
 
 }  // namespace lumora::test

@@ -43,12 +43,13 @@ TEST_F(ReelDisplay, StripsWrapTheirRowsForASeamlessPass) {
         const std::vector<engine::Node*>& images = *strips[reel - 1];
         const std::size_t n = rows.size();
         ASSERT_EQ(images.size(), n + 3);
-        EXPECT_EQ(pictureOf(images[0]), symbolPicture(rows[n - 1].Koyaku));
+        EXPECT_EQ(pictureOf(images[0]), symbolPicture(play.services().sprites, rows[n - 1].Koyaku));
         for (std::size_t k = 0; k < n; ++k) {
-            EXPECT_EQ(pictureOf(images[k + 1]), symbolPicture(rows[k].Koyaku));
+            EXPECT_EQ(pictureOf(images[k + 1]),
+                      symbolPicture(play.services().sprites, rows[k].Koyaku));
         }
-        EXPECT_EQ(pictureOf(images[n + 1]), symbolPicture(rows[0].Koyaku));
-        EXPECT_EQ(pictureOf(images[n + 2]), symbolPicture(rows[1].Koyaku));
+        EXPECT_EQ(pictureOf(images[n + 1]), symbolPicture(play.services().sprites, rows[0].Koyaku));
+        EXPECT_EQ(pictureOf(images[n + 2]), symbolPicture(play.services().sprites, rows[1].Koyaku));
         // What shows at the start of a pass (the last images) is what showed at
         // its end (the first ones): they lie exactly one travel apart.
         for (std::size_t k = 0; k < 3; ++k) {
@@ -98,7 +99,8 @@ TEST_F(ReelDisplay, NoneShowsNoPictureOnEitherRow) {
     EXPECT_FALSE(reels().imgKoyakuL->image.has_value());
     EXPECT_FALSE(reels().imgKoyakuL2->image.has_value());
     EXPECT_FALSE(reels().imgKoyakuR2->image.has_value());
-    EXPECT_EQ(pictureOf(reels().imgKoyakuC), symbolPicture(KOYAKU_IMG::SEVEN));
+    EXPECT_EQ(pictureOf(reels().imgKoyakuC),
+              symbolPicture(play.services().sprites, KOYAKU_IMG::SEVEN));
     EXPECT_FALSE(reels().getKoyaku2Sprite(0, KOYAKU_IMG::SEVEN).has_value());
     EXPECT_FALSE(reels().getKoyaku2Sprite(4, KOYAKU_IMG::SEVEN).has_value());
 }
@@ -157,7 +159,9 @@ TEST_F(ReelDisplay, SecondRowFollowsTheNeighbourTableOfEachReel) {
         }
         ASSERT_EQ(seen.size(), c.shares.size());
         for (const auto& [symbol, share] : c.shares) {
-            EXPECT_NEAR(seen[symbolPicture(symbol)] / static_cast<double>(kDraws), share, 0.05);
+            EXPECT_NEAR(
+                seen[symbolPicture(play.services().sprites, symbol)] / static_cast<double>(kDraws),
+                share, 0.05);
         }
     }
 }

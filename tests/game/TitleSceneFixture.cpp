@@ -3,27 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "global/AnalyticsManager.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "title/TitleScene.h"
-#include "util/AchievementCheckUtil.h"
-#include "util/CommonUtil.h"
-#include "util/SpriteCache.h"
 
 namespace lumora::game::testing {
-namespace {
-
-void releaseServices() {
-    AnalyticsManager::Release();
-    CommonUtil::Release();
-    AchievementCheckUtil::Release();
-    AudioManager::Release();
-    SpriteCache::Release();
-    GlobalData::Release();
-}
-
-}  // namespace
 
 TitleSceneFixture::TitleSceneFixture() {
     engine::AppConfig config;
@@ -31,26 +15,28 @@ TitleSceneFixture::TitleSceneFixture() {
     config.dataDir = db.dataDir();
     config.assetDir = LUMORA_TEST_ASSET_DIR;
     _app = std::make_unique<engine::App>(config);
+    _services = std::make_unique<ServiceContext>(*_app, AdFillMode::Fill);
 }
 
 TitleSceneFixture::~TitleSceneFixture() {
+    _services.reset();
     _app.reset();
-    releaseServices();
 }
 
 void TitleSceneFixture::startTitle() {
     engine::App& app = *_app;
-    app.registerScene("TitleScene", [this, &app](engine::Scene& scene) {
-        GlobalData::Adopt(std::make_unique<GlobalData>());
-        SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
-        auto& audio = AudioManager::Adopt(std::make_unique<AudioManager>(
-            app.audio(), app.preferences(), app.timers(), app.config().assetDir));
-        audio.onEffectPlayed = [this](const std::string& name) { effects.push_back(name); };
-        AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
-        CommonUtil::Adopt(std::make_unique<CommonUtil>());
-        AnalyticsManager::Adopt(std::make_unique<AnalyticsManager>(db.dataDir()));
-        buildTitleScene(scene);
-    });
+    app.hooks().onStarted = [this] {
+        if (!_services->open()) {
+            return false;
+        }
+        services().audio.onEffectPlayed = [this](const std::string& name) {
+            effects.push_back(name);
+        };
+        return true;
+    };
+    app.registerScene("TitleScene",
+                      [this](engine::Scene& scene) { buildTitleScene(scene, services()); });
+
     app.setFirstScene("TitleScene");
     ASSERT_TRUE(app.start());
     frames(2);
@@ -76,7 +62,7 @@ std::string TitleSceneFixture::text(const std::string& name) const {
 }
 
 int TitleSceneFixture::dialogOnScreen() const {
-    return shown("objDialog") ? GlobalData::Instance()->mAlertEntity.AlertType : 0;
+    return shown("objDialog") ? _services->services().global.mAlertEntity.AlertType : 0;
 }
 
 bool TitleSceneFixture::played(const std::string& effect) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ServiceContext.h"
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "support/TestDatabase.h"
@@ -38,12 +39,14 @@ class TitleSceneFixture : public ::testing::Test {
     int dialogOnScreen() const;
     bool played(const std::string& effect) const;
     engine::App& app() { return *_app; }
+    Services& services() { return _services->services(); }
 
     test::TestDatabase db;
     std::vector<std::string> effects;
 
   private:
     std::unique_ptr<engine::App> _app;
+    std::unique_ptr<ServiceContext> _services;
 };
 
 // The player's row, made from the template, with that much gold.

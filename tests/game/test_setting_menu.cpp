@@ -158,8 +158,8 @@ TEST_F(SettingMenu, SavingWritesEveryFieldAndAppliesTheSoundSwitch) {
     EXPECT_EQ(stored("SoundEffect"), 0);
     EXPECT_EQ(stored("TapScreenPlay"), 1);
     EXPECT_EQ(stored("LampDesign"), 2);
-    EXPECT_FALSE(AudioManager::Instance()->playBgmFlg);
-    EXPECT_FALSE(AudioManager::Instance()->playSeFlg);
+    EXPECT_FALSE(services().audio.playBgmFlg);
+    EXPECT_FALSE(services().audio.playSeFlg);
 }
 
 TEST_F(SettingMenu, DroppedChangesAreForgottenAtTheNextOpening) {

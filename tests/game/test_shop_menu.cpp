@@ -254,7 +254,7 @@ TEST_F(ShopMenu, HidingTheAdsSetsTheFlagAndSaysSo) {
     buy(9, 1);
 
     EXPECT_EQ(db.scalar("SELECT AdHiddenFlg FROM M_System"), 1);
-    EXPECT_TRUE(GlobalData::Instance()->adHidden);
+    EXPECT_TRUE(services().global.adHidden);
     EXPECT_EQ(dialogOnScreen(), static_cast<int>(Alert::COMP_AD_HIDDEN));
 }
 

@@ -31,13 +31,11 @@ class AdsTest : public ::testing::Test {
         _app->registerScene("Empty", [](engine::Scene&) {});
         _app->setFirstScene("Empty");
         ASSERT_TRUE(_app->start());
-        GlobalData::Adopt(std::make_unique<GlobalData>());
     }
     void TearDown() override {
         _movies.reset();
         _ads.reset();
         _service.reset();
-        GlobalData::Release();
         _app.reset();
         fs::remove_all(_folder);
     }
@@ -45,7 +43,7 @@ class AdsTest : public ::testing::Test {
     void start(AdFillMode mode) {
         _service = std::make_unique<LocalAdService>(_app->persistent(), _app->resources(), mode);
         _ads = std::make_unique<AdManager>(*_service, "top", "bottom", "interstitial");
-        _movies = std::make_unique<MovieAdManager>(*_service, "video");
+        _movies = std::make_unique<MovieAdManager>(*_service, _global, "video");
         frames(60);
     }
     void frames(int count) {
@@ -60,9 +58,10 @@ class AdsTest : public ::testing::Test {
         node->getComponent<engine::Button>()->onClick();
         frames(2);
     }
-    GlobalData& global() { return *GlobalData::Instance(); }
+    GlobalData& global() { return _global; }
 
     fs::path _folder;
+    GlobalData _global;
     std::unique_ptr<engine::App> _app;
     std::unique_ptr<LocalAdService> _service;
     std::unique_ptr<AdManager> _ads;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ServiceContext.h"
 #include "engine/App.h"
 #include "global/GlobalData.h"
 #include "global/ProgressManager.h"
@@ -27,41 +28,51 @@ class HeadlessApp : public ::testing::Test {
         config.dataDir = _folder;
         config.assetDir = LUMORA_TEST_ASSET_DIR;
         app = std::make_unique<engine::App>(config);
+        context = std::make_unique<ServiceContext>(*app, AdFillMode::Fill);
+        app->hooks().onStarted = [this] { return context->open(); };
         app->registerScene("Host",
                            [](engine::Scene& scene) { scene.root().createChild("Canvas"); });
         app->registerScene("TitleScene",
                            [](engine::Scene& scene) { scene.root().createChild("objTitle"); });
         app->registerScene("MainScene",
                            [](engine::Scene& scene) { scene.root().createChild("objMain"); });
-        app->registerScene("MiddleScene", buildMiddleScene);
-        app->registerTemplate(ProgressManager::TEMPLATE_NAME, ProgressManager::makeTemplate);
+        app->registerScene("MiddleScene", [this](engine::Scene& scene) {
+            buildMiddleScene(scene, context->services());
+        });
         app->setFirstScene("Host");
         ASSERT_TRUE(app->start());
-        GlobalData::Adopt(std::make_unique<GlobalData>());
-        SpriteCache::Adopt(std::make_unique<SpriteCache>(app->resources()));
     }
     void TearDown() override {
-        SpriteCache::Release();
-        GlobalData::Release();
+        context.reset();
         app.reset();
         fs::remove_all(_folder);
     }
 
     fs::path _folder;
     std::unique_ptr<engine::App> app;
+    std::unique_ptr<ServiceContext> context;
 };
 
 using ProgressOverlay = HeadlessApp;
 
-// Frames from startProgress until the overlay is gone, and the gauge
-// picture of each frame.
-std::vector<const engine::Texture*> runOverlay(engine::App& app, int wait, int& frames) {
+struct OverlayRun {
+    // The gauge picture of each frame, a repeat counted once.
+    std::vector<const engine::Texture*> shown;
+    // Frames from startProgress until the overlay is gone.
+    int frames = 0;
+    // Calls of the completion callback.
+    int completions = 0;
+};
+
+OverlayRun runOverlay(engine::App& app, int wait) {
     engine::Node& overlay = app.instantiate(ProgressManager::TEMPLATE_NAME, *app.find("Canvas"));
     auto* progress = overlay.getComponent<ProgressManager>();
     progress->setParam(ProgressManager::CALLING_SCENE::NONE, 1, wait);
+    OverlayRun run;
+    progress->onComplete = [&run] { ++run.completions; };
     progress->startProgress();
-    std::vector<const engine::Texture*> shown;
-    frames = 0;
+    std::vector<const engine::Texture*>& shown = run.shown;
+    int& frames = run.frames;
     while (app.find("ObjProgress") && frames < 600) {
         const engine::Texture* picture = app.find("imgProgress")->image->sprite.texture.get();
         if (shown.empty() || shown.back() != picture) {
@@ -70,19 +81,24 @@ std::vector<const engine::Texture*> runOverlay(engine::App& app, int wait, int& 
         app.frame();
         ++frames;
     }
-    return shown;
+    // Late timers would call back a second time.
+    for (int i = 0; i < 30; ++i) {
+        app.frame();
+    }
+    return run;
 }
 
-TEST_F(ProgressOverlay, StepsThroughTheGaugeForItsWaitThenGoes) {
-    const SpriteCache& sprites = *SpriteCache::Instance();
+TEST_F(ProgressOverlay, StepsThroughTheGaugeForItsWaitThenCallsBackOnceAndGoes) {
+    const SpriteCache& sprites = context->services().sprites;
     const struct {
         int wait;
         double seconds;
     } cases[] = {{0, 0.2}, {10, 0.7}, {14, 0.9}};
     for (const auto& c : cases) {
-        int frames = 0;
-        const auto shown = runOverlay(*app, c.wait, frames);
-        EXPECT_NEAR(frames / 60.0, c.seconds, 2.5 / 60.0) << c.wait;
+        const OverlayRun run = runOverlay(*app, c.wait);
+        const auto& shown = run.shown;
+        EXPECT_NEAR(run.frames / 60.0, c.seconds, 2.5 / 60.0) << c.wait;
+        EXPECT_EQ(run.completions, 1) << c.wait;
         // The transparent picture first, then steps 0 to wait wrapping round
         // the twelve gauge pictures; the last step shows in the frame the
         // overlay closes, so it is not seen between frames.
@@ -106,7 +122,8 @@ TEST_F(LoadingScene, DarkensTowardsThePlaySceneAndDimsTowardsTheTitle) {
     } cases[] = {{GlobalData::SCENE::MAIN, "objMain", 0.95f},
                  {GlobalData::SCENE::TITLE, "objTitle", 0.25f}};
     for (const auto& c : cases) {
-        GlobalData::Instance()->nextScene = c.next;
+        GlobalData& global = context->services().global;
+        global.nextScene = c.next;
         app->loadScene("MiddleScene");
         float lastAlpha = -1.0f;
         int frames = 0;
@@ -121,7 +138,7 @@ TEST_F(LoadingScene, DarkensTowardsThePlaySceneAndDimsTowardsTheTitle) {
         EXPECT_NEAR(lastAlpha, c.alpha, 1e-4f);
         // The fade and its hold take 0.75 s on top of a load of a few frames.
         EXPECT_NEAR(frames / 60.0, 0.75, 6.0 / 60.0);
-        EXPECT_EQ(GlobalData::Instance()->nextScene, GlobalData::SCENE::NONE);
+        EXPECT_EQ(global.nextScene, GlobalData::SCENE::NONE);
     }
 }
 

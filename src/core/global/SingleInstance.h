@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
-#include <string>
-#include <typeinfo>
 #include <utility>
-
-#include "log/Log.h"
 
 namespace lumora {
 
-// Runs the set-up hook once, on first use through the single-instance accessor.
+// Runs the set-up hook once, when the single instance is adopted.
 class InitOnce {
   public:
     InitOnce() = default;
@@ -35,21 +28,12 @@ class InitOnce {
 };
 
 // The long-lived service objects: the first instance offered wins and lives
-// until the application ends; a copy made later (when a scene is loaded
-// again) removes itself, so the first one keeps its fields across scenes.
+// until the application ends; a copy offered later is dropped, so the first
+// one keeps its fields. Nothing looks the instance up: whoever adopts it
+// hands the reference on (the game's service context does, once, at start).
 template <class T>
 class SingleInstance : public InitOnce {
   public:
-    // The instance, or null after an error line naming the type.
-    static T* Instance() {
-        if (!_instance) {
-            log::error(typeName(), " is nothing");
-            return nullptr;
-        }
-        _instance->InitIfNeeded();
-        return _instance.get();
-    }
-
     static bool Exists() { return _instance != nullptr; }
 
     // Offers a newly created object. Returns the single instance, which is
@@ -57,6 +41,7 @@ class SingleInstance : public InitOnce {
     static T& Adopt(std::unique_ptr<T> candidate) {
         if (!_instance) {
             _instance = std::move(candidate);
+            _instance->InitIfNeeded();
         }
         return *_instance;
     }
@@ -65,13 +50,6 @@ class SingleInstance : public InitOnce {
     static void Release() { _instance.reset(); }
 
   private:
-    static std::string typeName() {
-        int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
-    }
-
     static inline std::unique_ptr<T> _instance;
 };
 

@@ -73,18 +73,13 @@ BONUS bonusFromStored(int nowBonus) {
 
 }  // namespace
 
-MainDataController::MainDataController(LocalData& localData)
-    : _localData(localData), _globalData(GlobalData::Instance()) {
-    initKoyakuRange();
-}
-
-MainDataController::MainDataController(LocalData& localData, GlobalData& globalData)
-    : _localData(localData), _globalData(&globalData) {
+MainDataController::MainDataController(LocalData& localData, const GlobalData& globalData)
+    : _localData(localData), _globalData(globalData) {
     initKoyakuRange();
 }
 
 bool MainDataController::isSetteiHighByMovieAdReward() const {
-    return _globalData && _globalData->isSetteiHighByMovieAdReward;
+    return _globalData.isSetteiHighByMovieAdReward;
 }
 
 // --- Setting and role lottery -----------------------------------------------

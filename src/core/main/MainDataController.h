@@ -33,9 +33,8 @@ class MainDataController {
     // Draws of the role lottery cover 0 <= v < KOYAKU_DRAW_RANGE.
     static constexpr int KOYAKU_DRAW_RANGE = 65536;
 
-    // Reads GlobalData::Instance() for the high-setting video reward.
-    explicit MainDataController(LocalData& localData);
-    MainDataController(LocalData& localData, GlobalData& globalData);
+    // globalData carries the high-setting video reward of the next play.
+    MainDataController(LocalData& localData, const GlobalData& globalData);
 
     MainDataController(const MainDataController&) = delete;
     MainDataController& operator=(const MainDataController&) = delete;
@@ -119,7 +118,7 @@ class MainDataController {
     void countGame();
 
     LocalData& _localData;
-    GlobalData* _globalData;
+    const GlobalData& _globalData;
     bool _savingEnabled = true;
     MSystemAccess _mSystemAccs;
     DGameAccess _dGameAccs;

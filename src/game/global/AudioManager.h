@@ -27,7 +27,7 @@ class AudioManager : public SingleInstance<AudioManager> {
     AudioManager(engine::Audio& audio, engine::Preferences& preferences, engine::TimerQueue& timers,
                  const std::filesystem::path& assetDir);
 
-    void PlaySE(const std::string& seName, float delay);
+    void PlaySE(const std::string& seName, float delay = 0.0f);
     // As PlaySE, but an empty name plays "se_increment". Delay comes first.
     void PlayIncrementSE(float delay, const std::string& incrementSeNm);
     void PlayBGM(const std::string& bgmName, float fadeSpeedRate);

@@ -2,13 +2,12 @@
 
 #include <utility>
 
-#include "global/GlobalData.h"
 #include "log/Log.h"
 
 namespace lumora::game {
 
-MovieAdManager::MovieAdManager(LocalAdService& service, std::string movieUnit)
-    : Android_MovieAd(std::move(movieUnit)), _service(service) {
+MovieAdManager::MovieAdManager(LocalAdService& service, GlobalData& global, std::string movieUnit)
+    : Android_MovieAd(std::move(movieUnit)), _service(service), _global(global) {
     adUnitId = Android_MovieAd;
     _service.initialize({});
     LoadRewardedAd();
@@ -49,23 +48,16 @@ void MovieAdManager::LoadRewardedAd() {
             };
             ad->events.onFullScreenContentClosed = [this] {
                 log::debug("Rewarded ad full screen content closed.");
-                if (GlobalData* global = GlobalData::Instance()) {
-                    global->compMovieAd = true;
-                    global->failedMovieAd = false;
-                }
+                _global.compMovieAd = true;
+                _global.failedMovieAd = false;
                 LoadRewardedAd();
             };
             ad->events.onFullScreenContentFailed = [this](const AdError& failure) {
-                GlobalData* global = GlobalData::Instance();
-                if (global) {
-                    global->viewMovieAdType = GlobalData::MOVIE_AD_TYPE::NONE;
-                }
+                _global.viewMovieAdType = GlobalData::MOVIE_AD_TYPE::NONE;
                 log::debug("Rewarded ad failed to open full screen content with error : ",
                            failure.message);
-                if (global) {
-                    global->compMovieAd = false;
-                    global->failedMovieAd = true;
-                }
+                _global.compMovieAd = false;
+                _global.failedMovieAd = true;
                 LoadRewardedAd();
             };
         });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "global/GlobalData.h"
 #include "global/SingleInstance.h"
 #include "platform/LocalAdService.h"
 
@@ -13,7 +14,8 @@ namespace lumora::game {
 // consumes in its per-frame step.
 class MovieAdManager : public SingleInstance<MovieAdManager> {
   public:
-    MovieAdManager(LocalAdService& service, std::string movieUnit);
+    // The outcome of every video is written into `global`.
+    MovieAdManager(LocalAdService& service, GlobalData& global, std::string movieUnit);
     ~MovieAdManager() override;
 
     std::string Android_MovieAd;
@@ -27,6 +29,7 @@ class MovieAdManager : public SingleInstance<MovieAdManager> {
 
   private:
     LocalAdService& _service;
+    GlobalData& _global;
 };
 
 }  // namespace lumora::game

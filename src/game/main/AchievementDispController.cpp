@@ -3,9 +3,9 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Tween.h"
+#include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "main/LocalDataComponent.h"
-#include "main/PlaySound.h"
 #include "main/SceneLookup.h"
 
 namespace lumora::game {
@@ -47,9 +47,7 @@ void AchievementDispController::dispBeforeTran() {
         const auto rows = _mAchievementAccs.selectData(
             MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_KEY, achievementNo);
         if (!rows.empty()) {
-            const GlobalData* global = GlobalData::Instance();
-            const int language =
-                static_cast<int>(global ? global->language : GlobalData::LANGUAGE::JP);
+            const int language = static_cast<int>(_services.global.language);
             const auto names =
                 _mAchievementNmAccs.selectData(MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY,
                                                language, rows.front().AchievementNo);
@@ -65,7 +63,7 @@ void AchievementDispController::dispBeforeTran() {
 
 void AchievementDispController::dispAchievementTran() {
     dispBeforeTran();
-    playSE("se_sharara", static_cast<float>(kShararaDelay));
+    _services.audio.PlaySE("se_sharara", static_cast<float>(kShararaDelay));
     if (objAchievement == nullptr) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "dbaccess/access/MAchievementNmAccess.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 
 namespace lumora::game {
@@ -14,6 +15,8 @@ namespace lumora::game {
 // LocalData.aryAchieve are shown one after the other.
 class AchievementDispController : public engine::Component {
   public:
+    explicit AchievementDispController(Services& services) : _services(services) {}
+
     static constexpr float kRise = 20.0f;
 
     void awake() override;
@@ -42,6 +45,7 @@ class AchievementDispController : public engine::Component {
   private:
     void onBannerDone();
 
+    Services& _services;
     LocalData* _localData = nullptr;
     MAchievementAccess _mAchievementAccs;
     MAchievementNmAccess _mAchievementNmAccs;

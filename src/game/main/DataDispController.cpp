@@ -133,9 +133,7 @@ void DataDispController::incrementPayOutNum(int dispNum, int toNum, int incremen
     double delay = kPayOutDelay;
     if (isBonusPayOut) {
         if (count == 0 || (count + 1) % kPayOutSoundEvery == 0) {
-            if (AudioManager* audio = AudioManager::Instance()) {
-                audio->PlayIncrementSE(0.0f, "se_payout");
-            }
+            _services.audio.PlayIncrementSE(0.0f, "se_payout");
         }
         delay = kBonusPayOutDelay;
     }

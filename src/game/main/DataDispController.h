@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 #include "main/StepChain.h"
 
@@ -23,7 +24,8 @@ class DataDispController : public engine::Component {
     static constexpr double kBonusPayOutDelay = 0.01;
     static constexpr int kPayOutSoundEvery = 110;
 
-    DataDispController() : _medalChain(*this), _payOutChain(*this) {}
+    explicit DataDispController(Services& services)
+        : _services(services), _medalChain(*this), _payOutChain(*this) {}
 
     void awake() override;
 
@@ -59,6 +61,7 @@ class DataDispController : public engine::Component {
     engine::Node* objMainManager = nullptr;
 
   private:
+    Services& _services;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     StepChain _medalChain;

@@ -10,7 +10,8 @@ namespace lumora::game {
 // "ObjMainManager", working on the scene's LocalData.
 class MainDataControllerComponent : public engine::Component {
   public:
-    explicit MainDataControllerComponent(LocalData& localData) : mainDataController(localData) {}
+    MainDataControllerComponent(LocalData& localData, const GlobalData& globalData)
+        : mainDataController(localData, globalData) {}
 
     MainDataController mainDataController;
 };

@@ -4,12 +4,12 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "global/AdManager.h"
+#include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
 #include "log/Log.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainSceneManager.h"
-#include "main/PlaySound.h"
 #include "main/SceneLookup.h"
 #include "main/layout/MainLayout.h"
 #include "main/layout/ScreenFit.h"
@@ -93,14 +93,14 @@ void MainDispController::setHeaderFotterPos() {
 }
 
 void MainDispController::setPekaSprite() {
-    const SpriteCache* sprites = SpriteCache::Instance();
-    if (_localData == nullptr || sprites == nullptr) {
+    if (_localData == nullptr) {
         return;
     }
+    const SpriteCache& sprites = _services.sprites;
     const int design = _localData->dSettingEntity.LampDesign;
     if (design == 1 || design == 2) {
-        sprtPekaOff = sprites->sprtPekaOffDesign[static_cast<std::size_t>(design)];
-        sprtPekaOn = sprites->sprtPekaOnDesign[static_cast<std::size_t>(design)];
+        sprtPekaOff = sprites.sprtPekaOffDesign[static_cast<std::size_t>(design)];
+        sprtPekaOn = sprites.sprtPekaOnDesign[static_cast<std::size_t>(design)];
     }
 }
 
@@ -112,7 +112,7 @@ void MainDispController::lightOnPeka(bool isOn) {
         if (imgPekaLamp != nullptr) {
             imgPekaLamp->setSprite(sprtPekaOn);
         }
-        playSE("se_peka");
+        _services.audio.PlaySE("se_peka");
     } else if (imgPekaLamp != nullptr) {
         imgPekaLamp->setSprite(sprtPekaOff);
     }
@@ -164,21 +164,15 @@ void MainDispController::checkToDestroyScreenPlayButton() {
 }
 
 void MainDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
-    GlobalData* global = GlobalData::Instance();
+    GlobalData& global = _services.global;
     if (alertTypeEnum == ALERT_TYPE_ENUM::AD_MOVIE_TITLE ||
         alertTypeEnum == ALERT_TYPE_ENUM::AD_MOVIE_MAIN) {
-        if (global != nullptr) {
-            global->viewMovieAdType = GlobalData::MOVIE_AD_TYPE::ADD_GAME_COUNT;
-        }
-        if (MovieAdManager* movie = MovieAdManager::Instance()) {
-            movie->ShowRewardedAd();
-        }
+        global.viewMovieAdType = GlobalData::MOVIE_AD_TYPE::ADD_GAME_COUNT;
+        _services.movieAds.ShowRewardedAd();
         return;
     }
     if (alertTypeEnum == ALERT_TYPE_ENUM::AD_INTERSTITIAL) {
-        if (AdManager* ads = AdManager::Instance()) {
-            ads->ShowAd();
-        }
+        _services.ads.ShowAd();
         return;
     }
     dispDialogBefore();
@@ -189,20 +183,15 @@ void MainDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
         return;
     }
     const MAlertEntity& row = rows.front();
-    if (global != nullptr) {
-        global->mAlertEntity = row;
-    }
+    global.mAlertEntity = row;
     if (!_dialog) {
         return;
     }
     _dialog->setFrameSize(row.FrameSizeWidth, row.FrameSizeHeight);
-    if (const SpriteCache* sprites = SpriteCache::Instance()) {
-        _dialog->showButtons(row, *sprites);
-    }
+    _dialog->showButtons(row, _services.sprites);
     if (row.AlertImgNo <= 0) {
-        _dialog->showText(row.AlertText.value_or(""), global ? global->strReplacementX1 : "",
-                          global ? global->strReplacementX2 : "",
-                          global ? global->strReplacementX3 : "");
+        _dialog->showText(row.AlertText.value_or(""), global.strReplacementX1,
+                          global.strReplacementX2, global.strReplacementX3);
     } else {
         _dialog->showPicture(std::nullopt);
     }
@@ -217,9 +206,8 @@ void MainDispController::dispDialogBefore() {
 
 void MainDispController::setDialogButtonImage(int btnLayout, BUTTON_TYPE_ENUM btnType,
                                               COLOR_ENUM btnColor, int btnNo) {
-    const SpriteCache* sprites = SpriteCache::Instance();
-    if (_dialog && sprites != nullptr) {
-        _dialog->setDialogButtonImage(btnLayout, btnType, btnColor, btnNo, *sprites);
+    if (_dialog) {
+        _dialog->setDialogButtonImage(btnLayout, btnType, btnColor, btnNo, _services.sprites);
     }
 }
 

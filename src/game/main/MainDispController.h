@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 #include "ui/DialogView.h"
 
@@ -21,6 +22,8 @@ class MainSceneManager;
 // scene's alert dialogs. It shows what it is told and keeps no game state.
 class MainDispController : public engine::Component {
   public:
+    explicit MainDispController(Services& services) : _services(services) {}
+
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using BUTTON_TYPE_ENUM = MAlertAccess::BUTTON_TYPE_ENUM;
     using COLOR_ENUM = MAlertAccess::COLOR_ENUM;
@@ -75,6 +78,7 @@ class MainDispController : public engine::Component {
     std::function<void(int milliseconds)> vibrate;
 
   private:
+    Services& _services;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     std::optional<DialogView> _dialog;

@@ -1,7 +1,6 @@
 #include "main/MainScene.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/App.h"
 #include "engine/Node.h"
@@ -31,15 +30,6 @@ namespace {
 
 using engine::Node;
 
-const SpriteCache& spriteCache(engine::Resources& resources) {
-    if (!SpriteCache::Exists()) {
-        // The application makes the cache with its first scene; a scene
-        // built on its own (tests, tools) makes it here.
-        SpriteCache::Adopt(std::make_unique<SpriteCache>(resources));
-    }
-    return *SpriteCache::Instance();
-}
-
 void buildBackground(Node& canvas, engine::Resources& resources) {
     const float height = std::max(canvas.size.y, 1200.0f);
     ui::image(canvas, "imgBackground", resources.sprite("Images/Cabinet/Background"), {},
@@ -58,10 +48,10 @@ void buildScreenStartButton(Node& canvas) {
 
 }  // namespace
 
-void buildMainScene(engine::Scene& scene) {
+void buildMainScene(engine::Scene& scene, Services& services) {
     engine::App& app = scene.app();
     engine::Resources& resources = app.resources();
-    const SpriteCache& sprites = spriteCache(resources);
+    const SpriteCache& sprites = services.sprites;
     Node& root = scene.root();
     const float height = root.size.y;
     const CommonUtil::SCREEN_ASPECT aspect =
@@ -94,22 +84,22 @@ void buildMainScene(engine::Scene& scene) {
     opener.color = engine::colors::clear;
 #endif
 
-    canvas.addComponent<MainDispController>();
-    canvas.addComponent<DataDispController>();
-    canvas.addComponent<ReelController>();
-    canvas.addComponent<AchievementDispController>();
-    canvas.addComponent<MainTapManager>();
+    canvas.addComponent<MainDispController>(services);
+    canvas.addComponent<DataDispController>(services);
+    canvas.addComponent<ReelController>(services);
+    canvas.addComponent<AchievementDispController>(services);
+    canvas.addComponent<MainTapManager>(services);
     if (Node* history = canvas.find("objBonusHistory")) {
         history->addComponent<BonusHistoryController>();
     }
     if (Node* result = canvas.find("pnlResult")) {
-        result->addComponent<ResultController>();
+        result->addComponent<ResultController>(services);
     }
 
     Node& manager = root.createChild("ObjMainManager");
     auto& localData = manager.addComponent<LocalDataComponent>();
-    manager.addComponent<MainDataControllerComponent>(localData.localData);
-    manager.addComponent<MainSceneManager>();
+    manager.addComponent<MainDataControllerComponent>(localData.localData, services.global);
+    manager.addComponent<MainSceneManager>(services);
 }
 
 }  // namespace lumora::game

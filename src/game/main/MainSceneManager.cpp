@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "global/AnalyticsManager.h"
+#include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
 #include "log/Log.h"
@@ -16,7 +17,6 @@
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
 #include "main/MainDispController.h"
-#include "main/PlaySound.h"
 #include "main/ReelController.h"
 #include "main/ResultController.h"
 #include "main/SceneLookup.h"
@@ -103,8 +103,7 @@ void MainSceneManager::start() {
         return;
     }
     LocalData& local = *_localData;
-    const GlobalData* global = GlobalData::Instance();
-    const bool isContinue = global != nullptr && global->isContinue;
+    const bool isContinue = _services.global.isContinue;
 
     _mainDataCtrl->setDSettingData();
     _mainDataCtrl->setMSystemData();
@@ -134,9 +133,7 @@ void MainSceneManager::start() {
     } else {
         _mainDataCtrl->initBonusHistoryData();
         checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
-        if (AnalyticsManager::Exists()) {
-            AnalyticsManager::Instance()->onPlayStarted(local.dHistoryEntity.PlayGameCount);
-        }
+        _services.analytics.onPlayStarted(local.dHistoryEntity.PlayGameCount);
     }
 
     _dataDispCtrl->dispDataAll(game.BigBonusCount, game.RegBonusCount, game.BonusAfterGameCount,
@@ -175,9 +172,7 @@ void MainSceneManager::startUpContinuedPlay() {
         game.CountForAutoPlay += addCount;
         _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
         saveGameData();
-        if (GlobalData* global = GlobalData::Instance()) {
-            global->setReplacementText(std::to_string(addCount), "", "");
-        }
+        _services.global.setReplacementText(std::to_string(addCount), "", "");
         startAlertEvent(ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT);
     }
 
@@ -220,8 +215,7 @@ void MainSceneManager::spinOn() {
     }
     if (game.RemainingGameCount <= 0) {
         saveGameData();
-        const MovieAdManager* movie = MovieAdManager::Instance();
-        if (game.RemainingAddCount <= 0 && movie != nullptr && movie->checkStandby()) {
+        if (game.RemainingAddCount <= 0 && _services.movieAds.checkStandby()) {
             _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME);
         } else {
             _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
@@ -236,7 +230,7 @@ void MainSceneManager::spinOn() {
     }
     local.validTap = true;
 
-    playSE("se_start");
+    _services.audio.PlaySE("se_start");
     _mainDispCtrl->startButtonBaseLightOn(false);
     _reelCtrl->setKoyakuReelPos(true);
 
@@ -395,7 +389,7 @@ void MainSceneManager::reelSpinStart() {
     }
     LocalData& local = *_localData;
     DGameEntity& game = local.dGameEntity;
-    playSE("se_reelspin");
+    _services.audio.PlaySE("se_reelspin");
     _mainDispCtrl->startButtonBaseLightOn(false);
     if (game.RemainingGameCount <= 0) {
         _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
@@ -426,7 +420,7 @@ void MainSceneManager::reelSpinStop(int reelNo) {
     if (!_isPlayLoaded) {
         return;
     }
-    playSE("se_start");
+    _services.audio.PlaySE("se_start");
     _mainDispCtrl->startButtonBaseLightOn(false);
     _reelCtrl->reelStop(reelNo);
     _reelCtrl->hiddenSpinReel(reelNo);
@@ -480,9 +474,9 @@ void MainSceneManager::bonusCompAfter() {
     DGameEntity& game = local.dGameEntity;
     reelSpinStopAll();
     if (local.compBonus == BONUS::BIG) {
-        playSE("se_big");
+        _services.audio.PlaySE("se_big");
     } else if (local.compBonus == BONUS::REG) {
-        playSE("se_reg");
+        _services.audio.PlaySE("se_reg");
     }
     payLinedUpBonus();
     local.startButtonEnable = false;
@@ -540,9 +534,7 @@ void MainSceneManager::changeAutoPlayEnable() {
 }
 
 void MainSceneManager::checkAchievementAndQueue(ACHIEVE_TYPE type, int value) {
-    if (AchievementCheckUtil* checker = AchievementCheckUtil::Instance()) {
-        checkToDispAchievement(checker->checkAchievement(type, value));
-    }
+    checkToDispAchievement(_services.achievements.checkAchievement(type, value));
 }
 
 void MainSceneManager::checkToDispAchievement(int achievementNo) {
@@ -559,12 +551,11 @@ void MainSceneManager::checkToDispAchievement(int achievementNo) {
 // --- Events ------------------------------------------------------------------
 
 void MainSceneManager::startAlertEvent(ALERT_TYPE_ENUM alertType) {
-    GlobalData* global = GlobalData::Instance();
-    if (global == nullptr || _mainDispCtrl == nullptr) {
+    if (_mainDispCtrl == nullptr) {
         return;
     }
-    global->setAlertEntity(alertType);
-    const MAlertEntity& row = global->mAlertEntity;
+    _services.global.setAlertEntity(alertType);
+    const MAlertEntity& row = _services.global.mAlertEntity;
     if (row.ProgressType == 0) {
         _mainDispCtrl->dispDialog(alertType);
         return;
@@ -588,15 +579,15 @@ void MainSceneManager::instantiateProgress(ProgressManager::CALLING_SCENE /*call
         return;
     }
     progress->setParam(ProgressManager::CALLING_SCENE::MAIN, progressType, waitVal);
+    progress->onComplete = [this] { progressAfter(); };
     progress->startProgress();
 }
 
 void MainSceneManager::progressAfter() {
-    const GlobalData* global = GlobalData::Instance();
-    if (global == nullptr || _mainDispCtrl == nullptr) {
+    if (_mainDispCtrl == nullptr) {
         return;
     }
-    const auto alertType = static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType);
+    const auto alertType = static_cast<ALERT_TYPE_ENUM>(_services.global.mAlertEntity.AlertType);
     if (alertType == ALERT_TYPE_ENUM::TO_RESULT) {
         showResult();
     } else {
@@ -606,16 +597,13 @@ void MainSceneManager::progressAfter() {
 }
 
 void MainSceneManager::update(float /*dt*/) {
-    GlobalData* global = GlobalData::Instance();
-    if (global == nullptr) {
-        return;
-    }
-    if (global->compMovieAd) {
-        global->compMovieAd = false;
+    GlobalData& global = _services.global;
+    if (global.compMovieAd) {
+        global.compMovieAd = false;
         playAdMovieAfter();
     }
-    if (global->failedMovieAd) {
-        global->failedMovieAd = false;
+    if (global.failedMovieAd) {
+        global.failedMovieAd = false;
         playAdMovieFailedAfter();
     }
 }
@@ -630,16 +618,12 @@ void MainSceneManager::playAdMovieAfter() {
     game.CountForAutoPlay += kMovieAddAutoGames;
     _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
     _mainDataCtrl->addRemainingGameAddCount();
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->addViewMovieCount();
-    }
+    _services.common.addViewMovieCount();
     ++_localData->dHistoryEntity.ViewAdMovieCount;
     checkToUpdateViewAdMovie();
     saveGameData();
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->setReplacementText(std::to_string(kMovieAddGames),
-                                   std::to_string(kMovieAddAutoGames), "");
-    }
+    _services.global.setReplacementText(std::to_string(kMovieAddGames),
+                                        std::to_string(kMovieAddAutoGames), "");
     startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_MAIN);
 }
 
@@ -656,12 +640,8 @@ void MainSceneManager::checkToUpdateViewAdMovie() {
     if (rows.empty()) {
         return;
     }
-    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
-    if (checker == nullptr) {
-        return;
-    }
-    const int achievementNo =
-        checker->checkAchievement(ACHIEVE_TYPE::VIEW_AD_MOVIE, rows.front().ViewAdMovieCount);
+    const int achievementNo = _services.achievements.checkAchievement(
+        ACHIEVE_TYPE::VIEW_AD_MOVIE, rows.front().ViewAdMovieCount);
     if (achievementNo > 0) {
         const LocalDateTime now = localNow();
         MAchievementAccess().updateCompDT(achievementNo, now.year, now.month, now.day, now.hour,
@@ -699,15 +679,13 @@ void MainSceneManager::showResult() {
 }
 
 void MainSceneManager::sceneChangeToTitle() {
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->isSetteiHighByMovieAdReward = false;
-        global->nextScene = GlobalData::SCENE::TITLE;
-    }
+    _services.global.isSetteiHighByMovieAdReward = false;
+    _services.global.nextScene = GlobalData::SCENE::TITLE;
     app().loadScene("MiddleScene");
 }
 
 void MainSceneManager::playMainSE() {
-    playSE("se_main");
+    _services.audio.PlaySE("se_main");
 }
 
 void MainSceneManager::debugDisp() {

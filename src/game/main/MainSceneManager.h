@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "global/ProgressManager.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
 
@@ -26,6 +27,8 @@ class ResultController;
 // changed by MainDataController; this class decides order and timing.
 class MainSceneManager : public engine::Component {
   public:
+    explicit MainSceneManager(Services& services) : _services(services) {}
+
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
 
@@ -100,6 +103,7 @@ class MainSceneManager : public engine::Component {
     bool isAutoRunning() const;
     void setSwitchPicture(engine::Node* button, bool isOn);
 
+    Services& _services;
     LocalData* _localData = nullptr;
     MainDataController* _mainDataCtrl = nullptr;
     MainDispController* _mainDispCtrl = nullptr;

@@ -19,10 +19,8 @@ namespace {
 using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
 using MODE = LocalData::START_BUTTON_MODE;
 
-ALERT_TYPE_ENUM alertOnScreen() {
-    const GlobalData* global = GlobalData::Instance();
-    return global ? static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType)
-                  : ALERT_TYPE_ENUM::NONE;
+ALERT_TYPE_ENUM alertOnScreen(const GlobalData& global) {
+    return static_cast<ALERT_TYPE_ENUM>(global.mAlertEntity.AlertType);
 }
 
 }  // namespace
@@ -181,15 +179,11 @@ void MainTapManager::tapExit() {
 }
 
 void MainTapManager::tapKaiseki() {
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->instantiateKaiseki("Canvas");
-    }
+    _services.common.instantiateKaiseki("Canvas");
 }
 
 void MainTapManager::tapShare() {
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->OnShare();
-    }
+    _services.common.OnShare();
 }
 
 void MainTapManager::tapReturn() {
@@ -202,7 +196,7 @@ void MainTapManager::tapDialogA1() {
     if (_mainDispCtrl == nullptr) {
         return;
     }
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL:
         case ALERT_TYPE_ENUM::NOT_REMAINING_GAME:
         case ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT:
@@ -221,7 +215,7 @@ void MainTapManager::tapDialogB1() {
     if (_mainDispCtrl == nullptr) {
         return;
     }
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
         case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
             _mainDispCtrl->hiddenDialog();
@@ -235,7 +229,7 @@ void MainTapManager::tapDialogB2() {
     if (_mainDispCtrl == nullptr || _mainSceneMngr == nullptr) {
         return;
     }
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
             _mainDispCtrl->hiddenDialog();
             _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_MAIN);

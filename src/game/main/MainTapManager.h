@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 
 namespace lumora::game {
@@ -16,6 +17,8 @@ class ReelController;
 // and the dialog buttons. It keeps no state of its own.
 class MainTapManager : public engine::Component {
   public:
+    explicit MainTapManager(Services& services) : _services(services) {}
+
     static constexpr float kPressedScale = 0.85f;
     static constexpr float kReleasedScale = 0.9f;
 
@@ -40,6 +43,7 @@ class MainTapManager : public engine::Component {
     void wireControls();
     void scaleStartButton(float scale);
 
+    Services& _services;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     MainDispController* _mainDispCtrl = nullptr;

@@ -12,9 +12,8 @@ namespace {
 
 using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 
-std::optional<engine::Sprite> koyakuPicture(KOYAKU_IMG koyaku) {
-    const SpriteCache* sprites = SpriteCache::Instance();
-    return sprites ? sprites->getKoyaku(static_cast<int>(koyaku)) : std::nullopt;
+std::optional<engine::Sprite> koyakuPicture(const SpriteCache& sprites, KOYAKU_IMG koyaku) {
+    return sprites.getKoyaku(static_cast<int>(koyaku));
 }
 
 std::vector<engine::Node*> stripImages(engine::Node* strip) {
@@ -142,8 +141,9 @@ void ReelController::fillStrip(int reelNo, const std::vector<engine::Node*>& ima
         // The strip is built from the same table; a shorter one cannot wrap.
         return;
     }
-    const auto set = [&images](std::size_t index, int koyaku) {
-        showKoyakuPicture(images[index], koyakuPicture(static_cast<KOYAKU_IMG>(koyaku)));
+    const auto set = [this, &images](std::size_t index, int koyaku) {
+        showKoyakuPicture(images[index],
+                          koyakuPicture(_services.sprites, static_cast<KOYAKU_IMG>(koyaku)));
     };
     for (std::size_t j = 0; j < count; ++j) {
         const int koyaku = rows[j].Koyaku;
@@ -161,9 +161,9 @@ void ReelController::fillStrip(int reelNo, const std::vector<engine::Node*>& ima
 }
 
 void ReelController::setKoyakuImg(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAKU_IMG koyakuR) {
-    showKoyakuPicture(imgKoyakuL, koyakuPicture(koyakuL));
-    showKoyakuPicture(imgKoyakuC, koyakuPicture(koyakuC));
-    showKoyakuPicture(imgKoyakuR, koyakuPicture(koyakuR));
+    showKoyakuPicture(imgKoyakuL, koyakuPicture(_services.sprites, koyakuL));
+    showKoyakuPicture(imgKoyakuC, koyakuPicture(_services.sprites, koyakuC));
+    showKoyakuPicture(imgKoyakuR, koyakuPicture(_services.sprites, koyakuR));
     setKoyaku2Img(koyakuL, koyakuC, koyakuR);
 }
 
@@ -180,7 +180,7 @@ std::optional<engine::Sprite> ReelController::getKoyaku2Sprite(int reelNum,
     if (reelNum < 1 || reelNum > 3) {
         return std::nullopt;
     }
-    return koyakuPicture(neighbourOf(reelNum, koyakuImg, r));
+    return koyakuPicture(_services.sprites, neighbourOf(reelNum, koyakuImg, r));
 }
 
 void ReelController::reelSpin(int reelNo) {

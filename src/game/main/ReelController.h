@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/TweenManager.h"
 #include "global/GlobalData.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -19,6 +20,8 @@ namespace lumora::game {
 // ignored.
 class ReelController : public engine::Component {
   public:
+    explicit ReelController(Services& services) : _services(services) {}
+
     using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 
     static constexpr float kDefaultSpinReelYPos = 630.0f;
@@ -70,6 +73,7 @@ class ReelController : public engine::Component {
     engine::TweenHandle* spinReelTweener(int reelNo);
     const engine::TweenHandle* spinReelTweener(int reelNo) const;
 
+    Services& _services;
     engine::Vec2 _defaultKoyakuReelPos{};
     engine::TweenHandle _spinReelL_Tweener;
     engine::TweenHandle _spinReelC_Tweener;

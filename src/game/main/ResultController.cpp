@@ -9,13 +9,13 @@
 #include "dbaccess/access/DSettingAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 #include "engine/Scene.h"
+#include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "log/Log.h"
 #include "main/DataDispController.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
-#include "main/PlaySound.h"
 #include "main/SceneLookup.h"
 #include "util/AchievementCheckUtil.h"
 
@@ -98,7 +98,7 @@ bool ResultController::dispResult() {
     // write of the settlement lands together or none does, so a kill or a
     // refused write can neither lose the play's gold nor leave it continuable
     // after it was counted.
-    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
+    AchievementCheckUtil& checker = _services.achievements;
     int achievementNo = AchievementCheckUtil::NO_ACHIEVEMENT;
     bool settled = false;
     try {
@@ -108,18 +108,15 @@ bool ResultController::dispResult() {
         setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
         log::debug("取得した高設定ポイント", point);
 
-        if (checker != nullptr && _mainSceneMngr != nullptr) {
-            achievementNo = checker->checkAchievement(
+        if (_mainSceneMngr != nullptr) {
+            achievementNo = checker.checkAchievement(
                 MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
                 _localData->dHistoryEntity.TotalGetMedalCount + game.CurrentMedal);
         }
         _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
                                       medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
                                       game.NoBonusGameCurrentMax);
-        GlobalData* global = GlobalData::Instance();
-        if (global != nullptr) {
-            global->mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
-        }
+        _services.global.mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
         _mainDataCtrl->deleteSaveGameData();
         setTitleEvent();
 
@@ -133,14 +130,10 @@ bool ResultController::dispResult() {
         log::error("精算の書き込みに失敗しました");
         changeGold = 0;
         node().setActive(false);
-        if (GlobalData* global = GlobalData::Instance()) {
-            global->returnTitleEvent = RETURN_TITLE_EVENT::NONE;
-        }
-        if (checker != nullptr) {
-            // The mission reached by this attempt was not recorded: read the
-            // tables again so that the next attempt records it.
-            checker->initAchieveArray();
-        }
+        _services.global.returnTitleEvent = RETURN_TITLE_EVENT::NONE;
+        // The mission reached by this attempt was not recorded: read the
+        // tables again so that the next attempt records it.
+        checker.initAchieveArray();
         return false;
     }
     // Announced only once it is written, so a failed attempt shows no banner.
@@ -190,10 +183,7 @@ void ResultController::dispChangeRate() {
 }
 
 void ResultController::setTitleEvent() {
-    GlobalData* global = GlobalData::Instance();
-    if (global == nullptr) {
-        return;
-    }
+    GlobalData& global = _services.global;
     const DGameEntity& game = _localData->dGameEntity;
     RETURN_TITLE_EVENT event = RETURN_TITLE_EVENT::NONE;
     if (game.BigBonusCount + game.RegBonusCount <= kInterstitialMaxBonuses) {
@@ -212,10 +202,10 @@ void ResultController::setTitleEvent() {
             event = RETURN_TITLE_EVENT::PLEASE_REVIEW;
         }
     }
-    if (global->adHidden) {
+    if (global.adHidden) {
         event = RETURN_TITLE_EVENT::NONE;
     }
-    global->returnTitleEvent = event;
+    global.returnTitleEvent = event;
 }
 
 double ResultController::goldStepDelay(int toNum) {
@@ -236,7 +226,7 @@ void ResultController::incrementChangeGold(int dispNum, int toNum) {
             return;
         }
         if (dispNum > 0) {
-            playSE("se_cash");
+            _services.audio.PlaySE("se_cash");
         }
         checkToDispOpenSettei();
         after(kReturnButtonDelay, [this] {

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "global/Services.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
 #include "main/StepChain.h"
@@ -23,7 +24,7 @@ class ResultController : public engine::Component {
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;
 
-    ResultController() : _goldChain(*this) {}
+    explicit ResultController(Services& services) : _services(services), _goldChain(*this) {}
 
     void awake() override;
 
@@ -59,6 +60,7 @@ class ResultController : public engine::Component {
     int changeGold = 0;
 
   private:
+    Services& _services;
     LocalData* _localData = nullptr;
     MainSceneManager* _mainSceneMngr = nullptr;
     MainDataController* _mainDataCtrl = nullptr;

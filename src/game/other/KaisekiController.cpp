@@ -82,11 +82,11 @@ void row(Node& table, int index, const std::string& a, const std::string& b, con
 
 }  // namespace
 
-std::unique_ptr<Node> KaisekiController::makeTemplate() {
+std::unique_ptr<Node> KaisekiController::makeTemplate(Services& services) {
     auto sheet = std::make_unique<Node>("ObjKaiseki");
     sheet->size = {540.0f, 2400.0f};
     ui::blocker(*sheet, "imgKaisekiBackdrop", {0.0f, 0.0f, 0.0f, 0.6f}, {540.0f, 2400.0f});
-    sheet->addComponent<KaisekiController>();
+    sheet->addComponent<KaisekiController>(services);
     return sheet;
 }
 
@@ -100,7 +100,7 @@ void KaisekiController::awake() {
              {.fontSize = 30.0f, .color = kHeading, .outline = true});
     row(panel, 0, "設定", "BIG", "REG", "合算", "機械割", kHeading);
     LocalData scratch;
-    MainDataController machine(scratch);
+    MainDataController machine(scratch, _services.global);
     for (int s = 1; s <= 6; ++s) {
         const SetteiFigures f = figuresOf(machine, static_cast<GlobalData::SETTEI>(s));
         row(panel, s, std::to_string(s), oneIn(f.big), oneIn(f.reg), oneIn(f.big + f.reg),
@@ -125,9 +125,7 @@ void KaisekiController::destroyThis() {
 }
 
 void KaisekiController::playSE() {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySE("se_main", 0.0f);
-    }
+    _services.audio.PlaySE("se_main");
 }
 
 }  // namespace lumora::game

@@ -4,6 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -11,15 +12,20 @@ namespace lumora::game {
 // opened from a button of either scene and closed by its own button.
 class KaisekiController : public engine::Component {
   public:
+    explicit KaisekiController(Services& services) : _services(services) {}
+
     static constexpr const char* TEMPLATE_NAME = "Prefabs/ObjKaiseki";
 
     // "ObjKaiseki" with its table and its close button "btnKaisekiClose".
-    static std::unique_ptr<engine::Node> makeTemplate();
+    static std::unique_ptr<engine::Node> makeTemplate(Services& services);
 
     void awake() override;
     void tapClose();
     void destroyThis();
     void playSE();
+
+  private:
+    Services& _services;
 };
 
 }  // namespace lumora::game

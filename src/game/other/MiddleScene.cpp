@@ -7,7 +7,7 @@
 
 namespace lumora::game {
 
-void buildMiddleScene(engine::Scene& scene) {
+void buildMiddleScene(engine::Scene& scene, Services& services) {
     engine::Resources& resources = scene.app().resources();
     engine::Node& root = scene.root();
     engine::Node& canvas = ui::group(root, "Canvas", {}, root.size);
@@ -31,7 +31,7 @@ void buildMiddleScene(engine::Scene& scene) {
     overlay.setSprite(engine::Sprite{});
     overlay.color = {0.0f, 0.0f, 0.0f, 0.0f};
 
-    ui::group(root, "ObjMiddleSceneManager").addComponent<MiddleSceneMnager>();
+    ui::group(root, "ObjMiddleSceneManager").addComponent<MiddleSceneMnager>(services);
 }
 
 }  // namespace lumora::game

@@ -22,8 +22,7 @@ void MiddleSceneMnager::start() {
     setHeaderFotterPos();
     // The previous scene's pictures are returned before the next one loads.
     app().collectMemory();
-    const GlobalData* global = GlobalData::Instance();
-    const GlobalData::SCENE next = global ? global->nextScene : GlobalData::SCENE::NONE;
+    const GlobalData::SCENE next = _services.global.nextScene;
     if (next == GlobalData::SCENE::MAIN) {
         _nextSceneNm = "MainScene";
     } else if (next == GlobalData::SCENE::TITLE) {
@@ -52,8 +51,7 @@ void MiddleSceneMnager::update(float) {
     }
     if (_sceneLoaded) {
         _sceneLoaded = false;
-        const GlobalData* global = GlobalData::Instance();
-        overGroundFade(global && global->nextScene == GlobalData::SCENE::MAIN);
+        overGroundFade(_services.global.nextScene == GlobalData::SCENE::MAIN);
     }
 }
 
@@ -69,9 +67,7 @@ void MiddleSceneMnager::overGroundFade(bool fadeToBlack) {
 }
 
 void MiddleSceneMnager::sceneChange() {
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->nextScene = GlobalData::SCENE::NONE;
-    }
+    _services.global.nextScene = GlobalData::SCENE::NONE;
     _async->allowSceneActivation = true;
 }
 

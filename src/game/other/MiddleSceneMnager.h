@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/SceneDirector.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -14,6 +15,8 @@ namespace lumora::game {
 // then lets the destination replace it.
 class MiddleSceneMnager : public engine::Component {
   public:
+    explicit MiddleSceneMnager(Services& services) : _services(services) {}
+
     void awake() override;
     void start() override;
     void update(float dt) override;
@@ -24,6 +27,7 @@ class MiddleSceneMnager : public engine::Component {
     void overGroundFade(bool fadeToBlack);
     void sceneChange();
 
+    Services& _services;
     engine::NodeRef imgBackGround;
     engine::NodeRef imgOverGround;
     engine::NodeRef pnlHeader;

@@ -222,15 +222,11 @@ void AchievementMenuManager::receiveReward() {
     }
     if (!transaction.commit()) {
         log::debug("ミッション報酬の受け取りに失敗しました");
-        if (AudioManager* audio = AudioManager::Instance()) {
-            audio->PlaySE("se_ng", 0.0f);
-        }
+        _services.audio.PlaySE("se_ng", 0.0f);
         return;
     }
     setAchievement();
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->setReplacementText(_strClearMission, std::to_string(waiting.sum), "");
-    }
+    _services.global.setReplacementText(_strClearMission, std::to_string(waiting.sum), "");
     if (_titleSceneMngr) {
         _titleSceneMngr->startAlertEvent(MAlertAccess::ALERT_TYPE_ENUM::GET_MISSION_REWARD);
     }

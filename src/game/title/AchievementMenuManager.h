@@ -10,6 +10,7 @@
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -21,6 +22,8 @@ class TitleSceneManager;
 // together with the reward flags.
 class AchievementMenuManager : public engine::Component {
   public:
+    explicit AchievementMenuManager(Services& services) : _services(services) {}
+
     // The rewards a tap collects.
     struct WaitingRewards {
         int sum = 0;
@@ -65,6 +68,7 @@ class AchievementMenuManager : public engine::Component {
     void dispCompPercentage();
     void dispReceiveRewardButton();
 
+    Services& _services;
     TitleSceneManager* _titleSceneMngr = nullptr;
     MAchievementAccess _mAchievementAccs;
     MAchievementNmAccess _mAchievementNmAccs;

@@ -55,7 +55,8 @@ std::unique_ptr<Node> achievementItem(engine::Resources& resources) {
 
 }  // namespace
 
-engine::Node& buildAchievementPanel(engine::Node& frame, engine::Resources& resources) {
+engine::Node& buildAchievementPanel(engine::Node& frame, engine::Resources& resources,
+                                    Services& services) {
     Node& panel = ui::group(frame, "objMenuMission", {}, frame.size);
     const float top = panel.size.y * 0.5f;
     menu::heading(panel, "txtMissionTitle", "ミッション");
@@ -73,7 +74,7 @@ engine::Node& buildAchievementPanel(engine::Node& frame, engine::Resources& reso
                      {0.0f, -top + 54.0f}, {360.0f, 72.0f}, 25.0f)
         .setActive(false);
 
-    auto& missions = panel.addComponent<AchievementMenuManager>();
+    auto& missions = panel.addComponent<AchievementMenuManager>(services);
     missions.imgAchievement_prfb = [&resources] { return achievementItem(resources); };
     missions.sprtAchieveComp = resources.sprite("Images/UI/MissionComp");
     missions.sprtAchieveNotComp = resources.sprite("Images/UI/MissionNotComp");

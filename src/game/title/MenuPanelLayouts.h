@@ -2,14 +2,17 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "global/Services.h"
 
 // The four panels of the title's menu frame, each as large as the frame and
 // hidden until the frame shows it, with its manager attached.
 namespace lumora::game {
 
-engine::Node& buildShopPanel(engine::Node& frame, engine::Resources& resources);
-engine::Node& buildAchievementPanel(engine::Node& frame, engine::Resources& resources);
+engine::Node& buildShopPanel(engine::Node& frame, engine::Resources& resources, Services& services);
+engine::Node& buildAchievementPanel(engine::Node& frame, engine::Resources& resources,
+                                    Services& services);
 engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resources);
-engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resources);
+engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resources,
+                                Services& services);
 
 }  // namespace lumora::game

@@ -206,13 +206,12 @@ void SettingMenuManager::dispReelColor() {
 
 void SettingMenuManager::dispLampDesign() {
     engine::Node* sample = imgLampDesign.get();
-    const SpriteCache* sprites = SpriteCache::Instance();
-    if (!sample || !sprites || !_currentSetting) {
+    if (!sample || !_currentSetting) {
         return;
     }
     const int design = _currentSetting->LampDesign;
     if (design >= 1 && design <= LAMP_DESIGN_MAX) {
-        sample->setSprite(sprites->sprtPekaOnDesign[static_cast<std::size_t>(design)]);
+        sample->setSprite(_services.sprites.sprtPekaOnDesign[static_cast<std::size_t>(design)]);
     }
 }
 

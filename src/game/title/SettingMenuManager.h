@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -24,6 +25,8 @@ class MenuController;
 // and closing with unsaved changes asks first.
 class SettingMenuManager : public engine::Component {
   public:
+    explicit SettingMenuManager(Services& services) : _services(services) {}
+
     static constexpr int REEL_COLOR_MAX = 2;
     static constexpr int LAMP_DESIGN_MAX = 2;
     // The service lines the bounds come from, and the rate's own bounds.
@@ -97,6 +100,7 @@ class SettingMenuManager : public engine::Component {
     static void applyStep(int& field, int candidate, bool accepted);
     static void toggle(int& field);
 
+    Services& _services;
     TitleSceneManager* _titleSceneMngr = nullptr;
     TitleDispController* _titleDispCtrl = nullptr;
     MenuController* _menuCtrl = nullptr;

@@ -63,7 +63,8 @@ void valueLabel(Node& row, const std::string& name) {
 
 }  // namespace
 
-engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resources) {
+engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resources,
+                                Services& services) {
     Node& panel = ui::group(frame, "objMenuSetting", {}, frame.size);
     const float top = panel.size.y * 0.5f;
     menu::heading(panel, "txtSettingTitle", "設定");
@@ -112,7 +113,7 @@ engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resource
     ui::button(panel, "btnCloseThis", resources.sprite("Images/Dialog/Close"),
                menu::closePosition(panel.size), menu::kCloseSize);
 
-    auto& settings = panel.addComponent<SettingMenuManager>();
+    auto& settings = panel.addComponent<SettingMenuManager>(services);
     settings.sprtSwitchOn = resources.sprite("Images/UI/SwitchOn");
     settings.sprtSwitchOff = resources.sprite("Images/UI/SwitchOff");
     settings.settingRowPitch = pitch;

@@ -34,12 +34,6 @@ constexpr int kSettingRow = 1;
 constexpr int kSetteiLevelMissionValue = 1;
 constexpr int kChangeRateMissionValue = 2;
 
-void playSE(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySE(name, 0.0f);
-    }
-}
-
 engine::NodeRef childRef(engine::Node& panel, const char* name) {
     engine::Node* node = panel.find(name);
     return node ? node->ref() : engine::NodeRef{};
@@ -246,7 +240,7 @@ int ShopMenuManager::countCompletedLines(const std::vector<MServiceEntity>& allR
 }
 
 void ShopMenuManager::tapService(int serviceNo, int serviceSubNo) {
-    playSE("se_main");
+    _services.audio.PlaySE("se_main");
     setSelectServiceData(serviceNo, serviceSubNo);
     if (isType(selectService, SERVICE_TYPE_ENUM::AD_HIDDEN) && !checkSetteiLevelIsMax()) {
         if (_titleSceneMngr) {
@@ -257,14 +251,14 @@ void ShopMenuManager::tapService(int serviceNo, int serviceSubNo) {
     if (checkPurchased()) {
         return;
     }
-    GlobalData* global = GlobalData::Instance();
-    if (!global || !_titleDispCtrl) {
+    if (!_titleDispCtrl) {
         return;
     }
+    GlobalData& global = _services.global;
     const auto names = serviceNames(selectService);
-    global->setReplacementText(names ? names->ServiceNm.value_or("") : std::string(),
-                               std::to_string(selectService.ServicePrice),
-                               std::to_string(dGameData ? dGameData->CurrentGold : 0));
+    global.setReplacementText(names ? names->ServiceNm.value_or("") : std::string(),
+                              std::to_string(selectService.ServicePrice),
+                              std::to_string(dGameData ? dGameData->CurrentGold : 0));
     _titleDispCtrl->dispDialog(Alert::SHOP_KAKUNIN);
 }
 
@@ -275,7 +269,7 @@ void ShopMenuManager::tapBuy() {
         purchase();
         return;
     }
-    playSE("se_ng");
+    _services.audio.PlaySE("se_ng");
     if (_titleDispCtrl) {
         _titleDispCtrl->dispDialog(Alert::SHOP_NOT_ENOUGH_MONEY);
     }
@@ -301,7 +295,7 @@ void ShopMenuManager::purchase() {
     }
     setDGameData();
     if (!checkEnoughMoney()) {
-        playSE("se_ng");
+        _services.audio.PlaySE("se_ng");
         if (_titleDispCtrl) {
             _titleDispCtrl->dispDialog(Alert::SHOP_NOT_ENOUGH_MONEY);
         }
@@ -345,11 +339,11 @@ void ShopMenuManager::purchase() {
     }
     if (!transaction.commit()) {
         log::debug("サービスの購入に失敗しました: ", bought.ServiceNo, "-", bought.ServiceSubNo);
-        playSE("se_ng");
+        _services.audio.PlaySE("se_ng");
         refresh();
         return;
     }
-    playSE("se_cash");
+    _services.audio.PlaySE("se_cash");
     refresh();
     if (completesLine) {
         sendServiceLineAnalytics();
@@ -373,26 +367,20 @@ void ShopMenuManager::updateAchievementServiceMax(WriteTransaction& purchase, in
 }
 
 void ShopMenuManager::sendServiceLineAnalytics() {
-    if (AnalyticsManager::Exists()) {
-        AnalyticsManager::Instance()->onServiceLineCompleted(
-            countCompletedLines(_mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_ALL)));
-    }
+    _services.analytics.onServiceLineCompleted(
+        countCompletedLines(_mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_ALL)));
 }
 
 void ShopMenuManager::afterAdHidden() {
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->adHidden = true;
-    }
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->adHidden();
-    }
+    _services.global.adHidden = true;
+    _services.common.adHidden();
     if (_titleDispCtrl) {
         _titleDispCtrl->dispDialog(Alert::COMP_AD_HIDDEN);
     }
 }
 
 void ShopMenuManager::dispServiceDetail(int serviceNo, int serviceSubNo) {
-    playSE("se_main");
+    _services.audio.PlaySE("se_main");
     engine::Node* window = objServiceDetailDialog.get();
     if (window) {
         window->position = {};

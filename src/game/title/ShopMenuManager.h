@@ -12,6 +12,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/Templates.h"
+#include "global/Services.h"
 
 namespace lumora {
 class WriteTransaction;
@@ -27,6 +28,8 @@ class TitleDispController;
 // purchase, which charges the gold and hands out the level together.
 class ShopMenuManager : public engine::Component {
   public:
+    explicit ShopMenuManager(Services& services) : _services(services) {}
+
     using SERVICE_TYPE_ENUM = MServiceAccess::SERVICE_TYPE_ENUM;
 
     // The three labels of one service button.
@@ -104,6 +107,7 @@ class ShopMenuManager : public engine::Component {
     void sendServiceLineAnalytics();
     void afterAdHidden();
 
+    Services& _services;
     TitleSceneManager* _titleSceneMngr = nullptr;
     TitleDispController* _titleDispCtrl = nullptr;
     DGameAccess _dGameAccs;

@@ -79,7 +79,8 @@ void detailWindow(Node& panel, engine::Resources& resources) {
 
 }  // namespace
 
-engine::Node& buildShopPanel(engine::Node& frame, engine::Resources& resources) {
+engine::Node& buildShopPanel(engine::Node& frame, engine::Resources& resources,
+                             Services& services) {
     Node& panel = ui::group(frame, "objMenuShop", {}, frame.size);
     const float top = panel.size.y * 0.5f;
     menu::heading(panel, "txtShopTitle", "ショップ");
@@ -94,7 +95,7 @@ engine::Node& buildShopPanel(engine::Node& frame, engine::Resources& resources) 
 
     detailWindow(panel, resources);
 
-    auto& shop = panel.addComponent<ShopMenuManager>();
+    auto& shop = panel.addComponent<ShopMenuManager>(services);
     shop.btnServicePrfb = [&resources] { return serviceButton(resources); };
     shop.serviceButtonPitch = kServiceButtonPitch;
     panel.setActive(false);

@@ -82,50 +82,41 @@ void TitleDispController::dispHighModePoint() {
 }
 
 void TitleDispController::dispDialog(ALERT_TYPE_ENUM alertTypeEnum) {
-    GlobalData* global = GlobalData::Instance();
+    GlobalData& global = _services.global;
     switch (alertTypeEnum) {
         case ALERT_TYPE_ENUM::AD_INTERSTITIAL:
-            if (AdManager* ads = AdManager::Instance()) {
-                ads->ShowAd();
-            }
+            _services.ads.ShowAd();
             return;
         case ALERT_TYPE_ENUM::GET_MISSION_REWARD:
-            if (AudioManager* audio = AudioManager::Instance()) {
-                audio->PlaySE("se_cash", 0.0f);
-            }
+            _services.audio.PlaySE("se_cash", 0.0f);
             break;
         case ALERT_TYPE_ENUM::AD_MOVIE_TITLE:
         case ALERT_TYPE_ENUM::AD_MOVIE_MAIN:
-            if (global) {
-                global->viewMovieAdType = alertTypeEnum == ALERT_TYPE_ENUM::AD_MOVIE_TITLE
-                                              ? GlobalData::MOVIE_AD_TYPE::SETTEI_TO_HIGH
-                                              : GlobalData::MOVIE_AD_TYPE::ADD_GAME_COUNT;
-            }
-            if (MovieAdManager* movies = MovieAdManager::Instance()) {
-                movies->ShowRewardedAd();
-            }
+            global.viewMovieAdType = alertTypeEnum == ALERT_TYPE_ENUM::AD_MOVIE_TITLE
+                                         ? GlobalData::MOVIE_AD_TYPE::SETTEI_TO_HIGH
+                                         : GlobalData::MOVIE_AD_TYPE::ADD_GAME_COUNT;
+            _services.movieAds.ShowRewardedAd();
             return;
         default:
             break;
     }
-    if (!_dialog || !global) {
+    if (!_dialog) {
         return;
     }
     dialogDispBefore();
-    global->setAlertEntity(alertTypeEnum);
-    const MAlertEntity& row = global->mAlertEntity;
+    global.setAlertEntity(alertTypeEnum);
+    const MAlertEntity& row = global.mAlertEntity;
     _dialog->setFrameSize(row.FrameSizeWidth, row.FrameSizeHeight);
-    if (const SpriteCache* sprites = SpriteCache::Instance()) {
-        _dialog->showButtons(row, *sprites);
-        if (row.AlertImgNo > 0) {
-            _dialog->hideText();
-            // A number without a picture shows none, not the last picture alert's.
-            _dialog->showPicture(sprites->getDialog(row.AlertImgNo).value_or(sprites->sprtClear));
-        }
+    _dialog->showButtons(row, _services.sprites);
+    if (row.AlertImgNo > 0) {
+        _dialog->hideText();
+        // A number without a picture shows none, not the last picture alert's.
+        _dialog->showPicture(
+            _services.sprites.getDialog(row.AlertImgNo).value_or(_services.sprites.sprtClear));
     }
     if (row.AlertImgNo <= 0) {
-        _dialog->showText(row.AlertText.value_or(""), global->strReplacementX1,
-                          global->strReplacementX2, global->strReplacementX3);
+        _dialog->showText(row.AlertText.value_or(""), global.strReplacementX1,
+                          global.strReplacementX2, global.strReplacementX3);
     }
     dialogDisp(row.ShowEffect);
 }
@@ -139,9 +130,8 @@ void TitleDispController::dialogDispBefore() {
 void TitleDispController::setDialogButtonImage(int btnLayout,
                                                MAlertAccess::BUTTON_TYPE_ENUM btnType,
                                                MAlertAccess::COLOR_ENUM btnColor, int btnNo) {
-    const SpriteCache* sprites = SpriteCache::Instance();
-    if (_dialog && sprites) {
-        _dialog->setDialogButtonImage(btnLayout, btnType, btnColor, btnNo, *sprites);
+    if (_dialog) {
+        _dialog->setDialogButtonImage(btnLayout, btnType, btnColor, btnNo, _services.sprites);
     }
 }
 
@@ -150,9 +140,7 @@ void TitleDispController::dialogDisp(int effect) {
         _dialog->dialogDisp(effect, scene().tweens());
     }
     // The title's replacement texts are good for one dialog only.
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->setReplacementText("", "", "");
-    }
+    _services.global.setReplacementText("", "", "");
 }
 
 void TitleDispController::hiddenDialog() {

@@ -5,6 +5,7 @@
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
+#include "global/Services.h"
 #include "ui/DialogView.h"
 
 namespace lumora::game {
@@ -13,6 +14,8 @@ namespace lumora::game {
 // exist yet, the high-setting point count, and the title's alert dialog.
 class TitleDispController : public engine::Component {
   public:
+    explicit TitleDispController(Services& services) : _services(services) {}
+
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
 
     void awake() override;
@@ -42,6 +45,7 @@ class TitleDispController : public engine::Component {
   private:
     // Shared by the whole class, as the title's dialogs read one table.
     static inline MAlertAccess _mAlertAccs;
+    Services& _services;
     std::unique_ptr<DialogView> _dialog;
 };
 

@@ -85,9 +85,8 @@ void buildDebugPanel(Node& canvas, engine::Resources& resources) {
 
 }  // namespace
 
-void buildTitleScene(engine::Scene& scene) {
+void buildTitleScene(engine::Scene& scene, Services& services) {
     engine::Resources& resources = scene.app().resources();
-    const SpriteCache* sprites = SpriteCache::Instance();
     Node& root = scene.root();
     Node& canvas = ui::group(root, "Canvas", {}, root.size);
     ui::image(canvas, "imgBackGround", resources.sprite("Images/Title/Background"), {},
@@ -119,15 +118,13 @@ void buildTitleScene(engine::Scene& scene) {
 #ifndef NDEBUG
     buildDebugPanel(canvas, resources);
 #endif
-    buildMenuFrame(canvas, resources);
-    if (sprites) {
-        DialogView::build(canvas, resources, *sprites);
-    }
-    canvas.addComponent<TitleDispController>();
+    buildMenuFrame(canvas, resources, services);
+    DialogView::build(canvas, resources, services.sprites);
+    canvas.addComponent<TitleDispController>(services);
 
     Node& manager = ui::group(root, "ObjTitleManager");
-    manager.addComponent<TitleSceneManager>();
-    manager.addComponent<TitleTapManager>();
+    manager.addComponent<TitleSceneManager>(services);
+    manager.addComponent<TitleTapManager>(services);
 }
 
 }  // namespace lumora::game

@@ -20,16 +20,6 @@
 #include "util/LocalClock.h"
 
 namespace lumora::game {
-namespace {
-
-void playSE(const char* name) {
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlaySE(name, 0.0f);
-    }
-}
-
-}  // namespace
-
 void TitleSceneManager::awake() {
     engine::Scene& owner = scene();
     if (engine::Node* node = owner.find("Canvas")) {
@@ -45,15 +35,13 @@ void TitleSceneManager::awake() {
     checkToInitDGameData();
     setSoundSettingData();
     const engine::Screen& screen = app().screen();
-    CommonUtil* util = CommonUtil::Instance();
+    CommonUtil& util = _services.common;
     const bool tablet =
         CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()) ==
         CommonUtil::SCREEN_ASPECT::RATIO_3_4;
-    if (util && (tablet || util->checkAdHidden())) {
-        if (GlobalData* global = GlobalData::Instance()) {
-            global->adHidden = true;
-        }
-        util->adHidden();
+    if (tablet || util.checkAdHidden()) {
+        _services.global.adHidden = true;
+        util.adHidden();
     }
 }
 
@@ -74,31 +62,27 @@ void TitleSceneManager::checkToInitDGameData() {
 
 void TitleSceneManager::setSoundSettingData() {
     const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1);
-    AudioManager* audio = AudioManager::Instance();
-    if (rows.empty() || !audio) {
+    if (rows.empty()) {
         return;
     }
     const bool on = rows.front().SoundEffect != 0;
-    audio->playBgmFlg = on;
-    audio->playSeFlg = on;
+    _services.audio.playBgmFlg = on;
+    _services.audio.playSeFlg = on;
 }
 
 void TitleSceneManager::start() {
-    GlobalData* global = GlobalData::Instance();
-    if (!global) {
-        return;
-    }
-    log::debug("Language = ", global->language == GlobalData::LANGUAGE::JP ? "JP" : "NONE");
-    if (global->mAchievementUpdateFlg) {
+    GlobalData& global = _services.global;
+    log::debug("Language = ", global.language == GlobalData::LANGUAGE::JP ? "JP" : "NONE");
+    if (global.mAchievementUpdateFlg) {
         updateMAchievement();
-        global->mAchievementUpdateFlg = false;
+        global.mAchievementUpdateFlg = false;
     }
     if (DGameAccess().checkDataExist(2)) {
         startAlertEvent(ALERT_TYPE_ENUM::CONTINUE);
         return;
     }
-    global->isContinue = false;
-    switch (global->returnTitleEvent) {
+    global.isContinue = false;
+    switch (global.returnTitleEvent) {
         case GlobalData::RETURN_TITLE_EVENT::AD_INTERSTITIAL:
             startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
             break;
@@ -118,16 +102,13 @@ void TitleSceneManager::start() {
 }
 
 void TitleSceneManager::update(float) {
-    GlobalData* global = GlobalData::Instance();
-    if (!global) {
-        return;
-    }
-    if (global->compMovieAd) {
-        global->compMovieAd = false;
+    GlobalData& global = _services.global;
+    if (global.compMovieAd) {
+        global.compMovieAd = false;
         playAdMovieAfter();
     }
-    if (global->failedMovieAd) {
-        global->failedMovieAd = false;
+    if (global.failedMovieAd) {
+        global.failedMovieAd = false;
         playAdMovieFailedAfter();
     }
 }
@@ -148,12 +129,9 @@ void TitleSceneManager::updateMAchievement() {
 }
 
 void TitleSceneManager::startAlertEvent(ALERT_TYPE_ENUM alertType) {
-    GlobalData* global = GlobalData::Instance();
-    if (!global) {
-        return;
-    }
-    global->setAlertEntity(alertType);
-    const MAlertEntity& row = global->mAlertEntity;
+    GlobalData& global = _services.global;
+    global.setAlertEntity(alertType);
+    const MAlertEntity& row = global.mAlertEntity;
     if (row.ProgressType == 0) {
         if (_titleDispCtrl) {
             _titleDispCtrl->dispDialog(alertType);
@@ -173,13 +151,15 @@ void TitleSceneManager::instantiateProgress(ProgressManager::CALLING_SCENE, int 
     overlay.position = {};
     if (auto* progress = overlay.getComponent<ProgressManager>()) {
         progress->setParam(ProgressManager::CALLING_SCENE::TITLE, progressType, waitVal);
+        progress->onComplete = [this] { progressAfter(); };
         progress->startProgress();
     }
 }
 
 void TitleSceneManager::progressAfter() {
-    if (const GlobalData* global = GlobalData::Instance(); global && _titleDispCtrl) {
-        _titleDispCtrl->dispDialog(static_cast<ALERT_TYPE_ENUM>(global->mAlertEntity.AlertType));
+    if (_titleDispCtrl) {
+        _titleDispCtrl->dispDialog(
+            static_cast<ALERT_TYPE_ENUM>(_services.global.mAlertEntity.AlertType));
     }
     log::debug("プログレスバーの表示が完了しました");
 }
@@ -190,27 +170,22 @@ bool TitleSceneManager::checkDispAdMovieDialog() {
 }
 
 void TitleSceneManager::sceneChangeToGame(bool checkAdMovieAnnounce) {
-    GlobalData* global = GlobalData::Instance();
-    if (!global) {
-        return;
-    }
+    GlobalData& global = _services.global;
     if (checkAdMovieAnnounce && checkDispAdMovieDialog()) {
         const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
         if (!rows.empty()) {
-            global->setReplacementText("100", std::to_string(rows.front().SetteiHighPoint), "");
+            global.setReplacementText("100", std::to_string(rows.front().SetteiHighPoint), "");
         }
         startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_ANNOUNCE);
         return;
     }
-    global->nextScene = GlobalData::SCENE::MAIN;
+    global.nextScene = GlobalData::SCENE::MAIN;
     app().loadScene("MiddleScene");
 }
 
 void TitleSceneManager::continueGame() {
-    playSE("se_reelspin");
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->isContinue = true;
-    }
+    _services.audio.PlaySE("se_reelspin");
+    _services.global.isContinue = true;
     sceneChangeToGame(false);
 }
 
@@ -221,32 +196,26 @@ void TitleSceneManager::showTitleMenu(MenuController::TITLE_MENU titleMenu) {
 }
 
 void TitleSceneManager::playAdMovieAfter() {
-    GlobalData* global = GlobalData::Instance();
-    if (!global) {
-        return;
-    }
-    global->isSetteiHighByMovieAdReward = true;
+    GlobalData& global = _services.global;
+    global.isSetteiHighByMovieAdReward = true;
     DGameAccess game;
     const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
     if (!rows.empty()) {
         game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, rows.front().SetteiHighPoint - 100);
     }
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->addViewMovieCount();
-    }
+    _services.common.addViewMovieCount();
     checkToUpdateViewAdMovie();
-    global->setReplacementText("250", "100", "");
+    global.setReplacementText("250", "100", "");
     startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_TITLE);
 }
 
 void TitleSceneManager::checkToUpdateViewAdMovie() {
     const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
-    AchievementCheckUtil* checker = AchievementCheckUtil::Instance();
-    if (rows.empty() || !checker) {
+    if (rows.empty()) {
         return;
     }
-    const int number = checker->checkAchievement(MAchievementAccess::ACHIEVE_TYPE::VIEW_AD_MOVIE,
-                                                 rows.front().ViewAdMovieCount);
+    const int number = _services.achievements.checkAchievement(
+        MAchievementAccess::ACHIEVE_TYPE::VIEW_AD_MOVIE, rows.front().ViewAdMovieCount);
     if (number == 0 || number == -1) {
         return;
     }
@@ -263,11 +232,11 @@ void TitleSceneManager::playAdMovieFailedAfter() {
 }
 
 void TitleSceneManager::playMainSE() {
-    playSE("se_main");
+    _services.audio.PlaySE("se_main");
 }
 
 void TitleSceneManager::playGameStartSE() {
-    playSE("se_reelspin");
+    _services.audio.PlaySE("se_reelspin");
 }
 
 void TitleSceneManager::debug(int debugNum) {
@@ -312,9 +281,7 @@ void TitleSceneManager::debug(int debugNum) {
             break;
         }
         case 8:
-            if (CommonUtil* util = CommonUtil::Instance()) {
-                util->OnShare();
-            }
+            _services.common.OnShare();
             break;
         case 9:
             startAlertEvent(ALERT_TYPE_ENUM::PLEASE_REVIEW);

@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "global/ProgressManager.h"
+#include "global/Services.h"
 #include "title/MenuController.h"
 
 namespace lumora::game {
@@ -16,6 +17,8 @@ class TitleDispController;
 // continued plays, the rewarded video for a high setting, alerts.
 class TitleSceneManager : public engine::Component {
   public:
+    explicit TitleSceneManager(Services& services) : _services(services) {}
+
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
 
     void awake() override;
@@ -45,6 +48,7 @@ class TitleSceneManager : public engine::Component {
     bool checkDispAdMovieDialog();
     void checkToUpdateViewAdMovie();
 
+    Services& _services;
     TitleDispController* _titleDispCtrl = nullptr;
     MenuController* _menuCtrl = nullptr;
     MSystemAccess _mSysAccs;

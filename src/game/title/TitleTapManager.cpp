@@ -18,9 +18,8 @@ namespace {
 
 using Alert = MAlertAccess::ALERT_TYPE_ENUM;
 
-Alert alertOnScreen() {
-    const GlobalData* global = GlobalData::Instance();
-    return global ? static_cast<Alert>(global->mAlertEntity.AlertType) : Alert::NONE;
+Alert alertOnScreen(const GlobalData& global) {
+    return static_cast<Alert>(global.mAlertEntity.AlertType);
 }
 
 }  // namespace
@@ -72,9 +71,8 @@ void TitleTapManager::wire(const char* buttonName, void (TitleTapManager::*handl
         return;
     }
     node->makeButton().onClick = [this, handler] {
-        if (AudioManager* audio = AudioManager::Instance();
-            audio && handler != &TitleTapManager::tapGameStart) {
-            audio->PlaySE("se_main", 0.0f);
+        if (handler != &TitleTapManager::tapGameStart) {
+            _services.audio.PlaySE("se_main");
         }
         (this->*handler)();
     };
@@ -87,9 +85,7 @@ void TitleTapManager::hideDialog() {
 }
 
 void TitleTapManager::tapGameStart() {
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->isContinue = false;
-    }
+    _services.global.isContinue = false;
     if (_titleSceneMngr) {
         _titleSceneMngr->playGameStartSE();
         _titleSceneMngr->sceneChangeToGame(true);
@@ -121,28 +117,22 @@ void TitleTapManager::tapMenuSetting() {
 }
 
 void TitleTapManager::tapReview() {
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->toStorePage(CommonUtil::PELLWICK_APP::LUMORA);
-    }
+    _services.common.toStorePage(CommonUtil::PELLWICK_APP::LUMORA);
 }
 
 void TitleTapManager::tapKaiseki() {
-    if (CommonUtil* util = CommonUtil::Instance()) {
-        util->instantiateKaiseki("Canvas");
-    }
+    _services.common.instantiateKaiseki("Canvas");
 }
 
 void TitleTapManager::tapHighModePoint() {
-    if (GlobalData* global = GlobalData::Instance()) {
-        global->setReplacementText("100", "", "");
-    }
+    _services.global.setReplacementText("100", "", "");
     if (_titleSceneMngr) {
         _titleSceneMngr->startAlertEvent(Alert::ANNOUNCE_HIGH_MODE_POINT);
     }
 }
 
 void TitleTapManager::tapTitleDialogA1() {
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case Alert::CONTINUE:
             if (_titleSceneMngr) {
                 _titleSceneMngr->continueGame();
@@ -170,7 +160,7 @@ void TitleTapManager::tapTitleDialogA1() {
 }
 
 void TitleTapManager::tapTitleDialogB1() {
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case Alert::PLEASE_REVIEW:
         case Alert::SHOP_KAKUNIN:
             hideDialog();
@@ -182,9 +172,7 @@ void TitleTapManager::tapTitleDialogB1() {
             }
             break;
         case Alert::AD_MOVIE_ANNOUNCE:
-            if (GlobalData* global = GlobalData::Instance()) {
-                global->isContinue = false;
-            }
+            _services.global.isContinue = false;
             if (_titleSceneMngr) {
                 _titleSceneMngr->sceneChangeToGame(false);
             }
@@ -195,7 +183,7 @@ void TitleTapManager::tapTitleDialogB1() {
 }
 
 void TitleTapManager::tapTitleDialogB2() {
-    switch (alertOnScreen()) {
+    switch (alertOnScreen(_services.global)) {
         case Alert::PLEASE_REVIEW:
             hideDialog();
             tapReview();

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
+#include "global/Services.h"
 
 namespace lumora::game {
 
@@ -14,6 +15,8 @@ class SettingMenuManager;
 // dialog buttons act by the type of the alert on screen.
 class TitleTapManager : public engine::Component {
   public:
+    explicit TitleTapManager(Services& services) : _services(services) {}
+
     void awake() override;
 
     void tapGameStart();
@@ -37,6 +40,7 @@ class TitleTapManager : public engine::Component {
     void wire(const char* buttonName, void (TitleTapManager::*handler)());
     void hideDialog();
 
+    Services& _services;
     TitleSceneManager* _titleSceneMngr = nullptr;
     TitleDispController* _titleDispCtrl = nullptr;
     ShopMenuManager* _shopMenuMngr = nullptr;

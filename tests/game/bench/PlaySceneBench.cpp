@@ -73,8 +73,10 @@ void BM_ReleaseToPicture(benchmark::State& state) {
         const DGameEntity& game = play.local().dGameEntity;
         // Compared before any frame runs: a picture not yet in place would
         // be drawn a frame late.
-        late += pictureOf(&play.node("imgKoyakuL")) != symbolPicture(game.LastStopL) ||
-                pictureOf(&play.node("imgKoyakuR")) != symbolPicture(game.LastStopR);
+        late += pictureOf(&play.node("imgKoyakuL")) !=
+                    symbolPicture(play.services().sprites, game.LastStopL) ||
+                pictureOf(&play.node("imgKoyakuR")) !=
+                    symbolPicture(play.services().sprites, game.LastStopR);
         play.frames(1);
         state.ResumeTiming();
     }

@@ -1,0 +1,139 @@
+#include "ServiceContext.h"
+
+#include <exception>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "GameConfig.h"
+#include "engine/Component.h"
+#include "engine/Node.h"
+#include "global/AdManager.h"
+#include "global/AnalyticsManager.h"
+#include "global/AudioManager.h"
+#include "global/GlobalData.h"
+#include "global/MovieAdManager.h"
+#include "global/ProgressManager.h"
+#include "log/Log.h"
+#include "other/KaisekiController.h"
+#include "platform/DesktopShare.h"
+#include "util/AchievementCheckUtil.h"
+#include "util/CommonUtil.h"
+#include "util/SpriteCache.h"
+
+namespace lumora::game {
+namespace {
+
+// Runs the sound service's per-frame work (the music fade).
+class ServiceTicker : public engine::Component {
+  public:
+    explicit ServiceTicker(AudioManager& audio) : _audio(audio) {}
+    void update(float dt) override { _audio.update(dt); }
+
+  private:
+    AudioManager& _audio;
+};
+
+void wirePlatform(CommonUtil& util, engine::App& app, DesktopShare& share, AdManager& ads) {
+    util.setScreenSizeProvider([&app] {
+        return std::pair{app.screen().pixelWidth(), app.screen().pixelHeight()};
+    });
+    util.setStoreAddresses(config::storeAddresses());
+    CommonUtil::PlatformServices services;
+    services.dataFolder = app.platform().dataFolder();
+    services.captureScreen = [&app](const std::filesystem::path& file) {
+        return app.captureScreen(file);
+    };
+    services.share = [&share](const std::string& text, const std::string& link,
+                              const std::filesystem::path& image) {
+        share.share(text, link, image);
+    };
+    services.openUrl = [&app](const std::string& url) {
+        if (app.config().headless) {
+            log::debug("store page (not opened headless): ", url);
+            return true;
+        }
+        return app.platform().openUrl(url);
+    };
+    services.placeOverlay = [&app](const std::string& templateName, const std::string& parentName,
+                                   bool atOrigin) {
+        engine::Node* parent = app.find(parentName);
+        if (!parent) {
+            log::error("no scene object named ", parentName, " for ", templateName);
+            return;
+        }
+        engine::Node& overlay = app.instantiate(templateName, *parent);
+        if (atOrigin) {
+            overlay.position = {};
+        }
+    };
+    services.destroyBanners = [&ads] { ads.destroyBanner(); };
+    util.setPlatformServices(std::move(services));
+}
+
+}  // namespace
+
+ServiceContext::ServiceContext(engine::App& app, AdFillMode ads) : _app(app), _ads(ads) {
+    // The overlays the services place; built from the services like any scene.
+    app.registerTemplate(ProgressManager::TEMPLATE_NAME,
+                         [this] { return ProgressManager::makeTemplate(services().sprites); });
+    app.registerTemplate(KaisekiController::TEMPLATE_NAME,
+                         [this] { return KaisekiController::makeTemplate(services()); });
+}
+
+ServiceContext::~ServiceContext() {
+    AnalyticsManager::Release();
+    MovieAdManager::Release();
+    AdManager::Release();
+    CommonUtil::Release();
+    AchievementCheckUtil::Release();
+    AudioManager::Release();
+    SpriteCache::Release();
+    GlobalData::Release();
+}
+
+bool ServiceContext::open() {
+    try {
+        build();
+        return true;
+    } catch (const std::exception& error) {
+        std::cerr << "LUMORA cannot start: a service could not be built: " << error.what() << '\n';
+        return false;
+    }
+}
+
+Services& ServiceContext::services() {
+    if (!_services) {
+        throw std::logic_error("the services are used before the application built them");
+    }
+    return *_services;
+}
+
+void ServiceContext::build() {
+    engine::App& app = _app;
+    GlobalData& global = GlobalData::Adopt(std::make_unique<GlobalData>());
+    SpriteCache& sprites = SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
+    AudioManager& audio = AudioManager::Adopt(std::make_unique<AudioManager>(
+        app.audio(), app.preferences(), app.timers(), app.config().assetDir));
+    app.persistent().root().createChild("ObjServices").addComponent<ServiceTicker>(audio);
+    AchievementCheckUtil& achievements =
+        AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
+    _adService = std::make_unique<LocalAdService>(app.persistent(), app.resources(), _ads);
+    _share = std::make_unique<DesktopShare>(
+        app, app.config().headless
+                 ? app.platform().dataFolder() / "Pictures"
+                 : DesktopShare::defaultPicturesFolder(app.platform().dataFolder()));
+    CommonUtil& common = CommonUtil::Adopt(std::make_unique<CommonUtil>());
+    AdManager& adManager = AdManager::Adopt(std::make_unique<AdManager>(
+        *_adService, config::kBannerTopUnit, config::kBannerBottomUnit, config::kInterstitialUnit));
+    wirePlatform(common, app, *_share, adManager);
+    MovieAdManager& movieAds = MovieAdManager::Adopt(
+        std::make_unique<MovieAdManager>(*_adService, global, config::kRewardedUnit));
+    AnalyticsManager& analytics =
+        AnalyticsManager::Adopt(std::make_unique<AnalyticsManager>(app.platform().dataFolder()));
+    _services.emplace(
+        Services{global, common, achievements, sprites, audio, adManager, movieAds, analytics});
+}
+
+}  // namespace lumora::game
