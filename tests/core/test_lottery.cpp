@@ -417,35 +417,21 @@ TEST(BonusSpin, LinesUpTheHeldBonusWithoutDrawingARole) {
     }
 }
 
-TEST(Spin, SavesEverySixteenthGameAndTheBonusSpinNever) {
+// A press only plays: the play cycle saves a game once its release has paid
+// it, so no save can hold a game whose symbols are drawn but not paid.
+TEST(Spin, NeitherAGameNorABonusSpinSavesOnItsOwn) {
     TestDatabase db;
-    const auto savedGames = [&db] {
-        return db.scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2");
-    };
     Machine machine;
     machine.controller.setSavingEnabled(true);
     makeEveryGameAMiss(machine);
     machine.local.dGameEntity.Idx = 1;
-    for (int game = 1; game <= 15; ++game) {
-        machine.controller.spin();
-    }
-    EXPECT_EQ(savedGames(), -1) << "no save before the 16th game";
-    machine.controller.spin();
-    EXPECT_EQ(savedGames(), 16);
-    EXPECT_EQ(machine.local.dGameEntity.Idx, 2);
-
-    for (int game = 17; game <= 31; ++game) {
+    for (int game = 1; game <= 32; ++game) {
         machine.controller.spin();
     }
     machine.local.compBonus = BONUS::BIG;
     machine.controller.bonusSpin();
-    EXPECT_EQ(machine.local.dGameEntity.TotalGameCount, 32);
-    EXPECT_EQ(savedGames(), 16) << "the bonus spin never saves";
-    machine.local.compBonus = BONUS::NONE;
-    for (int game = 33; game <= 48; ++game) {
-        machine.controller.spin();
-    }
-    EXPECT_EQ(savedGames(), 48);
+    EXPECT_EQ(machine.local.dGameEntity.TotalGameCount, 33);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_Game WHERE Idx = 2"), 0);
 }
 
 // --- small rules -------------------------------------------------------------

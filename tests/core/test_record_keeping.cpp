@@ -303,6 +303,8 @@ TEST_F(RecordKeeping, BonusHistoryStoresTheReversedCodesInOrder) {
     EXPECT_EQ(local.dBonusHistory[1].HistoryNum, 2);
     EXPECT_EQ(local.dBonusHistory[1].BonusType, 2);
     EXPECT_EQ(local.dBonusHistory[2].BonusType, 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM D_BonusHistory"), 0) << "written with the record";
+    EXPECT_TRUE(controller.saveGameData());
     EXPECT_EQ(value("SELECT GameCount FROM D_BonusHistory WHERE HistoryNum = 2"), 30);
 
     LocalData visit;
@@ -312,6 +314,65 @@ TEST_F(RecordKeeping, BonusHistoryStoresTheReversedCodesInOrder) {
     controller.initBonusHistoryData();
     EXPECT_TRUE(local.dBonusHistory.empty());
     EXPECT_EQ(value("SELECT COUNT(*) FROM D_BonusHistory"), 0);
+}
+
+// A refused write anywhere in a save leaves the stored record and history as
+// they were, and the next save that the disk takes writes what was missed.
+TEST(SavedPlay, TheRecordAndItsBonusesAreSavedTogetherOrNotAtAll) {
+    for (const char* refusal : {"BEFORE INSERT ON D_BonusHistory", "BEFORE UPDATE ON D_Game"}) {
+        SCOPED_TRACE(refusal);
+        TestDatabase db;
+        GlobalData global;
+        LocalData visit;
+        MainDataController machine(visit, global);
+        const auto stored = [&db] {
+            return std::to_string(db.scalar(
+                       "SELECT BigBonusCount + RegBonusCount FROM D_Game WHERE Idx = 2")) +
+                   "/" + std::to_string(db.scalar("SELECT COUNT(*) FROM D_BonusHistory"));
+        };
+        machine.initBonusHistoryData();
+        visit.dGameEntity.BigBonusCount = 1;
+        machine.insertBonusHistory(BONUS::BIG, 40);
+        ASSERT_TRUE(machine.saveGameData());
+        ASSERT_EQ(stored(), "1/1");
+        db.exec(std::string("CREATE TRIGGER refuse ") + refusal +
+                " BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+
+        visit.dGameEntity.RegBonusCount = 1;
+        machine.insertBonusHistory(BONUS::REG, 7);
+        {
+            LogCapture log;
+            EXPECT_FALSE(machine.saveGameData());
+        }
+        EXPECT_EQ(stored(), "1/1");
+
+        db.exec("DROP TRIGGER refuse;");
+        EXPECT_TRUE(machine.saveGameData());
+        EXPECT_EQ(stored(), "2/2");
+        EXPECT_EQ(db.scalar("SELECT GameCount FROM D_BonusHistory WHERE HistoryNum = 2"), 7);
+    }
+}
+
+TEST_F(RecordKeeping, ANewPlayIsSavedWithoutTheBonusesOfThePlayBefore) {
+    db.exec("INSERT INTO D_BonusHistory VALUES (1, 1, 80), (2, 2, 12);");
+    loadPlayer();
+    db.exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON D_Game BEGIN SELECT RAISE(ABORT, 'full'); END;");
+    {
+        LogCapture log;
+        controller.setDGameData(false);
+    }
+    EXPECT_EQ(value("SELECT COUNT(*) FROM D_Game WHERE Idx = 2"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM D_BonusHistory"), 2) << "a refused first save keeps both";
+
+    db.exec("DROP TRIGGER refuse;");
+    LocalData visit;
+    MainDataController machine(visit, global);
+    machine.setDSettingData();
+    machine.setDHistoryData();
+    machine.setDGameData(false);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM D_Game WHERE Idx = 2"), 1);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM D_BonusHistory"), 0) << "cleared by the first save";
 }
 
 TEST_F(RecordKeeping, BonusesEarnAutoPlayGamesAndAVideoAddsToTheGamesAddedCount) {

@@ -401,14 +401,29 @@ TEST_F(BonusCycle, LeavingBetweenTheReelStopsPaysTheBonusOnceAndChargesTheSpinOn
 
 // --- Leaving and continuing --------------------------------------------------------
 
-TEST_F(PlayCycle, LeavingTheApplicationSavesTheGamesSinceTheLastSave) {
+TEST_F(PlayCycle, EveryFinishedGameIsSavedAndAGameLeftHalfWayIsNot) {
+    const auto saved = [this] {
+        return std::to_string(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2")) +
+               "/" +
+               std::to_string(play.db().scalar("SELECT CurrentMedal FROM D_Game WHERE Idx = 2"));
+    };
+    play.forceRole(KOYAKU::BELL);
+    play.playGame();
+    EXPECT_EQ(saved(), "1/511") << "the bell's 14 medals are saved with the game";
     play.forceRole(KOYAKU::NONE);
     play.playGame();
-    play.playGame();
-    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 0);
+    EXPECT_EQ(saved(), "2/508");
+
+    // Pressed but not released: its symbols are drawn and not yet paid, so
+    // leaving keeps the last finished game.
+    play.press();
+    play.frames(1);
+    EXPECT_EQ(play.local().dGameEntity.TotalGameCount, 3);
     play.manager().onApplicationLeaving();
-    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 2);
-    EXPECT_EQ(play.db().scalar("SELECT CurrentMedal FROM D_Game WHERE Idx = 2"), 494);
+    EXPECT_EQ(saved(), "2/508");
+    play.release();
+    play.frames(1);
+    EXPECT_EQ(saved(), "3/505");
 }
 
 TEST_F(BonusCycle, LeavingWithTheLampLitKeepsTheBonusForTheContinue) {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
@@ -298,9 +299,6 @@ void MainDataController::spin() {
     if (_localData.compBonus != BONUS::NONE && !_localData.lightOnPekaNow) {
         _localData.isPekaGame = true;
     }
-    if (game.TotalGameCount % 16 == 0) {
-        saveGameData();
-    }
 }
 
 void MainDataController::bonusSpin() {
@@ -584,6 +582,11 @@ void MainDataController::setDGameData(bool isContinue) {
     if (_localData.dHistoryEntity.PlayGameCount < 2 || videoReward) {
         _localData.yuguNow = true;
     }
+    // The bonuses of the play before go with the new play's first save, in
+    // the same transaction: a new play is never saved beside an old history.
+    _localData.dBonusHistory.clear();
+    _storedBonusHistoryNum = 0;
+    _bonusHistoryStale = true;
     saveGameData();
 }
 
@@ -614,9 +617,9 @@ int MainDataController::getStartRemainingGameCount(int defaultNum) {
     return defaultNum + ownedServiceValueSum(SERVICE_TYPE::PLUS_GAME_COUNT);
 }
 
-void MainDataController::saveGameData() {
+bool MainDataController::saveGameData() {
     if (!_savingEnabled) {
-        return;
+        return true;
     }
     DGameEntity& game = _localData.dGameEntity;
     game.Idx = kSavedPlayIdx;
@@ -629,11 +632,29 @@ void MainDataController::saveGameData() {
     game.SaveSec = now.second;
     game.NowBonus = static_cast<int>(_localData.compBonus);
     game.RepGameFlg = _localData.isRepGame ? 1 : 0;
+    // The record and the bonuses it counts are written together, so a saved
+    // play never lists more or fewer bonuses than its record; what a failed
+    // save did not write is written by the next one.
+    WriteScope save;
+    if (_bonusHistoryStale) {
+        _dBonusHistoryAccs.deleteDataAll();
+    }
+    const std::vector<DBonusHistoryEntity>& history = _localData.dBonusHistory;
+    for (std::size_t i = _storedBonusHistoryNum; i < history.size(); ++i) {
+        _dBonusHistoryAccs.insertData(history[i]);
+    }
     if (_dGameAccs.checkDataExist(kSavedPlayIdx)) {
         _dGameAccs.updateDataAll(game);
     } else {
         _dGameAccs.insertData(game);
     }
+    if (!save.commit()) {
+        log::error("DGameの保存に失敗しました");
+        return false;
+    }
+    _storedBonusHistoryNum = history.size();
+    _bonusHistoryStale = false;
+    return true;
 }
 
 void MainDataController::deleteSaveGameData() {
@@ -643,11 +664,14 @@ void MainDataController::deleteSaveGameData() {
 void MainDataController::initBonusHistoryData() {
     _dBonusHistoryAccs.deleteDataAll();
     _localData.dBonusHistory.clear();
+    _storedBonusHistoryNum = 0;
 }
 
 void MainDataController::setBonusHistory() {
     _localData.dBonusHistory =
         _dBonusHistoryAccs.selectData(DBonusHistoryAccess::D_BONUS_HISTORY_SELECT_ALL);
+    _storedBonusHistoryNum = _localData.dBonusHistory.size();
+    _bonusHistoryStale = false;
 }
 
 void MainDataController::insertBonusHistory(GlobalData::BONUS bonusType, int gameCount) {
@@ -666,8 +690,8 @@ void MainDataController::insertBonusHistory(GlobalData::BONUS bonusType, int gam
             break;
     }
     entry.GameCount = gameCount;
-    _dBonusHistoryAccs.insertData(entry);
-    setBonusHistory();
+    // Written by the next save, together with the record that counts it.
+    _localData.dBonusHistory.push_back(entry);
 }
 
 void MainDataController::checkToUpdateBonusCombo(int afterGameCount) {

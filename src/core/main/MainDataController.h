@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DGameAccess.h"
@@ -76,10 +77,14 @@ class MainDataController {
     void setDGameData(bool isContinue);
     int getStartMedal(int defaultNum);
     int getStartRemainingGameCount(int defaultNum);
-    void saveGameData();
+    // Writes the working record as the saved play, with the bonuses not yet
+    // stored, in one transaction. False when the disk refused it: nothing
+    // was written, and the next save writes all of it.
+    bool saveGameData();
     void deleteSaveGameData();
     void initBonusHistoryData();
     void setBonusHistory();
+    // Appends the bonus to the play's history; the next saveGameData writes it.
     void insertBonusHistory(GlobalData::BONUS bonusType, int gameCount);
     void checkToUpdateBonusCombo(int afterGameCount);
     void addAutoPlayCount(GlobalData::BONUS bonus);
@@ -120,6 +125,10 @@ class MainDataController {
     LocalData& _localData;
     const GlobalData& _globalData;
     bool _savingEnabled = true;
+    // How many entries of LocalData::dBonusHistory the table holds, and
+    // whether the table still holds the bonuses of an earlier play.
+    std::size_t _storedBonusHistoryNum = 0;
+    bool _bonusHistoryStale = false;
     MSystemAccess _mSystemAccs;
     DGameAccess _dGameAccs;
     DBonusHistoryAccess _dBonusHistoryAccs;

@@ -196,7 +196,16 @@ void MainSceneManager::saveGameData() {
     if (_isPlaySettled || !_isPlayLoaded) {
         return;
     }
-    _mainDataCtrl->saveGameData();
+    if (_mainDataCtrl->saveGameData()) {
+        _saveFailureShown = false;
+        return;
+    }
+    // Told once per run of failures; the play goes on in memory and every
+    // later save tries again.
+    if (!_saveFailureShown) {
+        _saveFailureShown = true;
+        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SAVE_FAILED);
+    }
 }
 
 void MainSceneManager::spinOn() {
@@ -235,6 +244,7 @@ void MainSceneManager::spinOn() {
     _reelCtrl->setKoyakuReelPos(true);
 
     _mainDataCtrl->spin();
+    _isGameHalfWay = true;
 
     _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
     _dataDispCtrl->dispCurrentMedal(local.payOutBeforeDispNum);
@@ -304,6 +314,11 @@ void MainSceneManager::spinOff() {
     _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
         game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
     _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
+
+    // The game is over on screen: it is saved now, so that leaving or a kill
+    // never takes it back.
+    _isGameHalfWay = false;
+    saveGameData();
 
     const bool paidByCount =
         isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG;
@@ -514,6 +529,9 @@ void MainSceneManager::payLinedUpBonus() {
     local.compBonus = BONUS::NONE;
     local.yuguNow = false;
     game.BonusAfterGameCount = 0;
+    // The payout, its history entry and the end of the held bonus are saved
+    // together, so continuing can neither pay it again nor list it twice.
+    saveGameData();
 }
 
 void MainSceneManager::currentMedalDispAfter() {
@@ -771,7 +789,11 @@ void MainSceneManager::onApplicationLeaving() {
                 break;
         }
     }
-    saveGameData();
+    // A game pressed and not yet released has its symbols drawn but not
+    // paid; the save of the last finished game stands for it.
+    if (!_isGameHalfWay) {
+        saveGameData();
+    }
 }
 
 }  // namespace lumora::game

@@ -117,6 +117,8 @@ class MainSceneManager : public engine::Component {
     bool _isPlayLoaded = false;
     bool _linedUpBonusPaid = false;
     bool _isPlaySettled = false;
+    bool _saveFailureShown = false;
+    bool _isGameHalfWay = false;
 };
 
 }  // namespace lumora::game
