@@ -9,6 +9,7 @@
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/DatabaseUpgrade.h"
+#include "dbaccess/SchemaCheck.h"
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
@@ -61,6 +62,15 @@ int runGame(const GameOptions& options) {
                      "lumora: the saved data could not be brought up to this version (%s); it "
                      "was left as it was\n",
                      upgrade.reason.c_str());
+        return 1;
+    }
+    // Checked after the upgrade, against this release's schema: a file that
+    // lacks what the game reads stops here, before anything is written.
+    if (const SchemaCheckReport schema = checkDatabaseSchema(
+            *dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
+        !schema.passed()) {
+        std::fprintf(stderr, "lumora: %s\n",
+                     schema.message(*dataFolder / GlobalData::DB_NAME).c_str());
         return 1;
     }
     log::setSink([](log::Level level, std::string_view line) {

@@ -35,6 +35,24 @@ if ! cmp -s "$work/before" "$work/data2/LUMORA.sqlite"; then
   failed=1
 fi
 
+# A file that lacks a table or column the game reads stops the game at once,
+# with its path, before anything is written.
+damage=("DROP TABLE M_Reel;" "ALTER TABLE D_Setting DROP COLUMN ChangeRate;"
+        "ALTER TABLE D_History DROP COLUMN MaxComboCount;")
+for i in "${!damage[@]}"; do
+  mkdir -p "$work/schema$i"
+  cp "$assets/LUMORA.sqlite" "$work/schema$i/LUMORA.sqlite"
+  sqlite3 "$work/schema$i/LUMORA.sqlite" "${damage[$i]}"
+  cp "$work/schema$i/LUMORA.sqlite" "$work/schema$i.before"
+  expect "damaged schema: ${damage[$i]}" 1 "$work/schema$i/LUMORA.sqlite is damaged" -- \
+    "$lumora" --headless --asset-dir "$assets" --data-dir "$work/schema$i" --script "$work/short.script"
+  if ! cmp -s "$work/schema$i.before" "$work/schema$i/LUMORA.sqlite" ||
+     [ -n "$(ls "$work/schema$i" | grep -v '^LUMORA.sqlite$')" ]; then
+    echo "FAIL damaged schema: ${damage[$i]}: the data folder was written" >&2
+    failed=1
+  fi
+done
+
 printf 'tap btnNoSuchThing\n' > "$work/bad.script"
 expect "script error" 1 "script:1:" -- \
   "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data3" --script "$work/bad.script"
