@@ -6,3 +6,4 @@ SELECT COUNT(*) = 3 FROM M_Achievement WHERE CompleteFlg = 1 AND ReceivedReward 
 SELECT MenuB_OpenFlg = 1 FROM M_System;
 SELECT PlayGameCount = 1 AND TotalGameCount = 1000 FROM D_History;
 SELECT COUNT(*) = 1 FROM D_BonusHistory;
+SELECT COUNT(*) > 0 AND MIN(GameCount) > 232 FROM D_SlumpGraph;

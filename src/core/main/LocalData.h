@@ -5,6 +5,7 @@
 #include "dbaccess/entity/MasterRecords.h"
 #include "dbaccess/entity/PlayerRecords.h"
 #include "global/GlobalData.h"
+#include "main/SlumpGraph.h"
 
 namespace lumora {
 
@@ -28,6 +29,8 @@ struct LocalData {
     // Whether dGameEntity was loaded; the play cycle stops its start-up without it.
     bool hasGameEntity = false;
     std::vector<DBonusHistoryEntity> dBonusHistory;
+    // The medal difference after each game of the play, saved with the play.
+    SlumpGraph slumpGraph;
 
     START_BUTTON_MODE startButtonMode = START_BUTTON_MODE::NONE;
     bool startButtonEnable = true;

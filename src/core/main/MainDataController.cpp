@@ -32,6 +32,8 @@ constexpr int kHistoryIdx = 1;
 constexpr int kSetteiDrawMin = 1;
 constexpr int kSetteiDrawEnd = 1000;
 constexpr int kDefaultChangeRate = 70;
+// Enough for the shape of a play in a list row a few hundred pixels wide.
+constexpr int kPlayRecordGraphPoints = 40;
 
 int img(KOYAKU_IMG symbol) {
     return static_cast<int>(symbol);
@@ -474,6 +476,13 @@ void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
     game.MedalOutCount += medals;
     game.CurrentMedal += medals;
     _localData.payOutAfterDispNum = game.CurrentMedal;
+    if (!_savingEnabled) {
+        // The simulator's runs are not plays anyone looks back on.
+        return;
+    }
+    const int linedUp = koyaku == KOYAKU::BONUS_BIG ? 1 : koyaku == KOYAKU::BONUS_REG ? 2 : 0;
+    _localData.slumpGraph.record(game.TotalGameCount, game.MedalOutCount - game.MedalInCount,
+                                 linedUp);
 }
 
 void MainDataController::plusKoyakuCompCount(GlobalData::KOYAKU compKoyaku) {
@@ -632,9 +641,9 @@ bool MainDataController::saveGameData() {
     game.SaveSec = now.second;
     game.NowBonus = static_cast<int>(_localData.compBonus);
     game.RepGameFlg = _localData.isRepGame ? 1 : 0;
-    // The record and the bonuses it counts are written together, so a saved
-    // play never lists more or fewer bonuses than its record; what a failed
-    // save did not write is written by the next one.
+    // The record, the bonuses it counts and its graph are written together,
+    // so a saved play never lists more or fewer bonuses or games than its
+    // record; what a failed save did not write is written by the next one.
     WriteScope save;
     if (_bonusHistoryStale) {
         _dBonusHistoryAccs.deleteDataAll();
@@ -648,13 +657,68 @@ bool MainDataController::saveGameData() {
     } else {
         _dGameAccs.insertData(game);
     }
+    saveSlumpGraph();
     if (!save.commit()) {
         log::error("DGameの保存に失敗しました");
         return false;
     }
     _storedBonusHistoryNum = history.size();
     _bonusHistoryStale = false;
+    _localData.slumpGraph.markSaved();
     return true;
+}
+
+void MainDataController::saveSlumpGraph() {
+    const SlumpGraph& graph = _localData.slumpGraph;
+    if (graph.unsaved().empty()) {
+        return;
+    }
+    if (graph.stride() > 1) {
+        _dSlumpGraphAccs.deleteThinned(graph.stride());
+    }
+    for (const DSlumpGraphEntity& point : graph.unsaved()) {
+        _dSlumpGraphAccs.insertData(point);
+    }
+}
+
+void MainDataController::initSlumpGraphData() {
+    _dSlumpGraphAccs.deleteDataAll();
+    _localData.slumpGraph.clear();
+}
+
+void MainDataController::setSlumpGraph() {
+    _localData.slumpGraph.restore(
+        _dSlumpGraphAccs.selectData(DSlumpGraphAccess::D_SLUMP_GRAPH_SELECT_ALL));
+}
+
+void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
+    const DGameEntity& game = _localData.dGameEntity;
+    const auto latest =
+        _dPlayRecordAccs.selectData(DPlayRecordAccess::D_PLAY_RECORD_SELECT_LATEST, 1);
+    DPlayRecordEntity play;
+    play.PlayNo = latest.empty() ? 1 : latest.front().PlayNo + 1;
+    const LocalDateTime now = localNow();
+    play.PlayYear = now.year;
+    play.PlayMonth = now.month;
+    play.PlayDay = now.day;
+    play.PlayHour = now.hour;
+    play.PlayMinute = now.minute;
+    play.TotalGameCount = game.TotalGameCount;
+    play.BigBonusCount = game.BigBonusCount;
+    play.RegBonusCount = game.RegBonusCount;
+    play.MedalDiff = medalDiff;
+    play.Settei = game.Settei;
+    play.OpenSetteiFlg = checkOpenSettei() ? 1 : 0;
+    play.GetGold = getGold;
+    _dPlayRecordAccs.insertData(play);
+
+    const DSlumpGraphEntity last{game.TotalGameCount, game.MedalOutCount - game.MedalInCount, 0};
+    int pointNum = 0;
+    for (const DSlumpGraphEntity& point :
+         _localData.slumpGraph.summary(kPlayRecordGraphPoints, last)) {
+        _dPlayRecordAccs.insertGraph({play.PlayNo, ++pointNum, point.GameCount, point.MedalDiff});
+    }
+    _dPlayRecordAccs.deleteOldGraphs(play.PlayNo);
 }
 
 void MainDataController::deleteSaveGameData() {

@@ -5,6 +5,8 @@
 
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/DPlayRecordAccess.h"
+#include "dbaccess/access/DSlumpGraphAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 #include "global/GlobalData.h"
@@ -86,6 +88,13 @@ class MainDataController {
     void setBonusHistory();
     // Appends the bonus to the play's history; the next saveGameData writes it.
     void insertBonusHistory(GlobalData::BONUS bonusType, int gameCount);
+    // The play's graph: emptied when a play starts, read back on a continue,
+    // written with every save of the play.
+    void initSlumpGraphData();
+    void setSlumpGraph();
+    // Keeps the settled play (with a small graph) among the past plays; part
+    // of the settlement's writes.
+    void insertPlayRecord(int medalDiff, int getGold);
     void checkToUpdateBonusCombo(int afterGameCount);
     void addAutoPlayCount(GlobalData::BONUS bonus);
     int getAutoPlayGameAddCount();
@@ -121,6 +130,7 @@ class MainDataController {
     bool isSetteiHighByMovieAdReward() const;
     void bet();
     void countGame();
+    void saveSlumpGraph();
 
     LocalData& _localData;
     const GlobalData& _globalData;
@@ -132,6 +142,8 @@ class MainDataController {
     MSystemAccess _mSystemAccs;
     DGameAccess _dGameAccs;
     DBonusHistoryAccess _dBonusHistoryAccs;
+    DSlumpGraphAccess _dSlumpGraphAccs;
+    DPlayRecordAccess _dPlayRecordAccs;
     MServiceAccess _mServiceAccs;
 };
 

@@ -128,10 +128,12 @@ void MainSceneManager::start() {
 
     if (isContinue) {
         _mainDataCtrl->setBonusHistory();
+        _mainDataCtrl->setSlumpGraph();
         _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC),
                                 symbol(game.LastStopR));
     } else {
         _mainDataCtrl->initBonusHistoryData();
+        _mainDataCtrl->initSlumpGraphData();
         checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
         _services.analytics.onPlayStarted(local.dHistoryEntity.PlayGameCount);
     }

@@ -122,6 +122,7 @@ bool ResultController::dispResult() {
 
         changeGold = getChangeGold(medalDiff);
         _mainDataCtrl->updateCurrentGold(game.CurrentGold + changeGold);
+        _mainDataCtrl->insertPlayRecord(medalDiff, changeGold);
         settled = settlement.commit();
     } catch (const DatabaseError& error) {
         log::error("the settlement was rolled back: ", error.what());

@@ -103,4 +103,39 @@ struct DAchievementEntity {
     std::int32_t CompleteSec = 0;
 };
 
+// Row of D_SlumpGraph: the medal difference after one game of the play, and
+// the bonus lined up in that game (1 BIG, 2 REG, 0 none).
+struct DSlumpGraphEntity {
+    std::int32_t GameCount = 0;
+    std::int32_t MedalDiff = 0;
+    std::int32_t BonusType = 0;
+
+    bool operator==(const DSlumpGraphEntity&) const = default;
+};
+
+// Row of D_PlayRecord: one settled play.
+struct DPlayRecordEntity {
+    std::int32_t PlayNo = 0;
+    std::int32_t PlayYear = 0;
+    std::int32_t PlayMonth = 0;
+    std::int32_t PlayDay = 0;
+    std::int32_t PlayHour = 0;
+    std::int32_t PlayMinute = 0;
+    std::int32_t TotalGameCount = 0;
+    std::int32_t BigBonusCount = 0;
+    std::int32_t RegBonusCount = 0;
+    std::int32_t MedalDiff = 0;
+    std::int32_t Settei = 0;
+    std::int32_t OpenSetteiFlg = 0;
+    std::int32_t GetGold = 0;
+};
+
+// Row of D_PlayRecordGraph: one point of a settled play's small graph.
+struct DPlayRecordGraphEntity {
+    std::int32_t PlayNo = 0;
+    std::int32_t PointNum = 0;
+    std::int32_t GameCount = 0;
+    std::int32_t MedalDiff = 0;
+};
+
 }  // namespace lumora
