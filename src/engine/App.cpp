@@ -182,6 +182,7 @@ bool App::start() {
     _resources = std::make_unique<Resources>(_config.assetDir, _sdlRenderer.get());
     _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts);
     _audio = std::make_unique<Audio>(true);
+    _audio->keepEffectJournal(!_config.scriptPath.empty());
     _preferences = std::make_unique<Preferences>(*dataFolder / "preferences.txt");
     _platform = std::make_unique<Platform>(*dataFolder, _config.headless);
     if (_config.pinnedTime) {
@@ -396,13 +397,15 @@ bool App::captureScreen(const std::filesystem::path& file) {
     return saveScreenshot(_sdlRenderer.get(), file);
 }
 
-std::string App::dumpScenes() const {
+std::string App::dumpScenes() {
     Scene* scene = _director.current();
     std::string json =
         "{\"scene\": " + jsonString(scene ? scene->name() : std::string()) + ",\n\"root\": ";
     json += scene ? dumpTree(scene->root()) : std::string("null\n");
     json += ",\n\"persistent\": ";
-    json += dumpTree(const_cast<SceneDirector&>(_director).persistent().root());
+    json += dumpTree(_director.persistent().root());
+    json += ",\n\"audio\": ";
+    json += _audio ? dumpAudio(*_audio) : std::string("null");
     json += "}\n";
     return json;
 }

@@ -95,8 +95,9 @@ class App {
 
     // Draws the current state and saves it as PNG; false after a message.
     bool captureScreen(const std::filesystem::path& file);
-    // The scene trees as JSON.
-    std::string dumpScenes() const;
+    // The scene trees and what is heard as JSON; each dump lists the effects
+    // started since the previous one.
+    std::string dumpScenes();
     // Frees pictures no longer used by any node.
     void collectMemory();
     void setFullscreen(bool fullscreen);

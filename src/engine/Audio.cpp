@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 32;
+constexpr int kMusicFadeInMs = 15;
 
 int mixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -94,6 +95,9 @@ AudioClips Audio::loadFolder(const std::filesystem::path& folder) {
 }
 
 void Audio::playEffect(const AudioClip& clip, float volume) {
+    if (_keepJournal) {
+        _startedEffects.push_back(clip.name);
+    }
     if (!_open || !clip.chunk) {
         return;
     }
@@ -118,7 +122,9 @@ void Audio::playMusic(const AudioClip& clip, float volume) {
     }
     _musicChunk = clip.chunk;
     Mix_Volume(kMusicChannel, mixVolume(_musicVolume));
-    if (Mix_PlayChannel(kMusicChannel, _musicChunk.get(), -1) < 0) {
+    // A loop has no silence at its ends to start from: a short fade-in keeps
+    // the first sample from clicking.
+    if (Mix_FadeInChannel(kMusicChannel, _musicChunk.get(), -1, kMusicFadeInMs) < 0) {
         log::error("audio: music ", clip.name, " cannot start: ", Mix_GetError());
         _musicName.clear();
     }
@@ -146,6 +152,12 @@ bool Audio::isMusicPlaying() const {
 const std::string& Audio::musicName() const {
     static const std::string none;
     return isMusicPlaying() ? _musicName : none;
+}
+
+std::vector<std::string> Audio::takeStartedEffects() {
+    std::vector<std::string> started;
+    started.swap(_startedEffects);
+    return started;
 }
 
 }  // namespace lumora::engine

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace lumora::engine {
 
@@ -46,12 +47,21 @@ class Audio {
     // Empty when no music plays.
     const std::string& musicName() const;
 
+    // While on, the names of the effects started are kept, with or without a
+    // device, so that a script can tell what was heard; off by default, so a
+    // long session keeps nothing.
+    void keepEffectJournal(bool on) { _keepJournal = on; }
+    // The effects started since the last call, in order.
+    std::vector<std::string> takeStartedEffects();
+
   private:
     bool _open = false;
     float _musicVolume = 1.0f;
     std::string _musicName;
     bool _silentMusicPlaying = false;
     std::shared_ptr<Mix_Chunk> _musicChunk;
+    bool _keepJournal = false;
+    std::vector<std::string> _startedEffects;
 };
 
 }  // namespace lumora::engine

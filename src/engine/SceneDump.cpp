@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
@@ -106,6 +107,24 @@ void writeNode(std::ostringstream& out, const Node& node, int depth) {
 std::string jsonString(const std::string& text) {
     std::ostringstream out;
     writeString(out, text);
+    return out.str();
+}
+
+std::string dumpAudio(Audio& audio) {
+    std::ostringstream out;
+    out << "{\"music\": ";
+    if (audio.isMusicPlaying()) {
+        writeString(out, audio.musicName());
+    } else {
+        out << "null";
+    }
+    out << ", \"effects\": [";
+    const auto effects = audio.takeStartedEffects();
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        out << (i == 0 ? "" : ", ");
+        writeString(out, effects[i]);
+    }
+    out << "]}";
     return out.str();
 }
 

@@ -83,7 +83,8 @@ const std::vector<ExpectedSound>& expectedSounds() {
         {"Audio/SE/se_cash", 0.6, 1.0},        {"Audio/SE/se_main", 0.04, 0.12},
         {"Audio/SE/se_ng", 0.2, 0.4},          {"Audio/SE/se_sharara", 0.8, 1.2},
         {"Audio/SE/se_increment", 0.02, 0.06}, {"Audio/BGM/bgm_title", 14.0, 18.0},
-        {"Audio/BGM/bgm_main", 14.0, 18.0},
+        {"Audio/BGM/bgm_main", 14.0, 18.0},    {"Audio/BGM/bgm_big", 7.0, 9.0},
+        {"Audio/BGM/bgm_reg", 7.0, 9.0},
     };
     return sounds;
 }

@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "engine/Audio.h"
+#include "engine/SceneDump.h"
 
 namespace lumora::engine {
 namespace {
@@ -66,6 +67,23 @@ TEST_F(AudioTest, SilentFallbackKnowsTheClipsAndAcceptsEveryCall) {
     EXPECT_FALSE(audio.isMusicPlaying());
     EXPECT_EQ(audio.musicName(), "");
     audio.loadFolder(folder.path() / "missing");
+}
+
+TEST_F(AudioTest, DumpTellsTheMusicAndTheEffectsStartedSinceThePreviousDump) {
+    Audio audio(false);
+    const AudioClips clips = audio.loadFolder(folder.path() / "Audio" / "Effects");
+    audio.playEffect(clips.at("click"));
+    audio.keepEffectJournal(true);
+    EXPECT_EQ(dumpAudio(audio), R"({"music": null, "effects": []})") << "kept only when asked";
+
+    audio.playEffect(clips.at("click"));
+    audio.playEffect(clips.at("chime"));
+    audio.playEffect(clips.at("click"));
+    audio.playMusic(clips.at("chime"));
+    EXPECT_EQ(dumpAudio(audio), R"({"music": "chime", "effects": ["click", "chime", "click"]})");
+    EXPECT_EQ(dumpAudio(audio), R"({"music": "chime", "effects": []})");
+    audio.stopMusic();
+    EXPECT_EQ(dumpAudio(audio), R"({"music": null, "effects": []})");
 }
 
 TEST_F(AudioTest, DummyDeviceDecodesClipsAndLoopsMusic) {

@@ -147,6 +147,7 @@ TEST_F(SettingMenu, UnsavedChangesAskFirstAndTheFrameCloseWaits) {
 TEST_F(SettingMenu, SavingWritesEveryFieldAndAppliesTheSoundSwitch) {
     db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 6 AND ServiceSubNo = 1;");
     openSettings();
+    EXPECT_EQ(app().audio().musicName(), "bgm_title");
     EXPECT_TRUE(shown("objTapScreenPlaySetting"));
     tap("btnSoundEffect");
     tap("btnTapScreenPlay");
@@ -160,6 +161,14 @@ TEST_F(SettingMenu, SavingWritesEveryFieldAndAppliesTheSoundSwitch) {
     EXPECT_EQ(stored("LampDesign"), 2);
     EXPECT_FALSE(services().audio.playBgmFlg);
     EXPECT_FALSE(services().audio.playSeFlg);
+    // The title music playing when the sound was switched off fades away.
+    frames(80);
+    EXPECT_FALSE(app().audio().isMusicPlaying());
+
+    tap("btnMenuSetting");
+    tap("btnSoundEffect");
+    tap("btnChangeToClose");
+    EXPECT_EQ(app().audio().musicName(), "bgm_title");
 }
 
 TEST_F(SettingMenu, DroppedChangesAreForgottenAtTheNextOpening) {

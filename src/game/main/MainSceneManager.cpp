@@ -116,6 +116,7 @@ void MainSceneManager::start() {
         return;
     }
     _isPlayLoaded = true;
+    playSceneMusic(BONUS::NONE);
     const DGameEntity& game = local.dGameEntity;
     _mainDataCtrl->setKoyakuRange(static_cast<GlobalData::SETTEI>(game.Settei));
 
@@ -185,6 +186,21 @@ void MainSceneManager::startUpContinuedPlay() {
         local.startButtonEnable = false;
         _mainDispCtrl->lightOnPeka(true);
         pekaAfter(true);
+    }
+}
+
+void MainSceneManager::playSceneMusic(BONUS bonus) {
+    AudioManager& audio = _services.audio;
+    switch (bonus) {
+        case BONUS::BIG:
+            audio.PlayBGM("bgm_big", kBonusMusicFade);
+            break;
+        case BONUS::REG:
+            audio.PlayBGM("bgm_reg", kBonusMusicFade);
+            break;
+        default:
+            audio.PlayBGM("bgm_main", AudioManager::BGM_FADE_SPEED_RATE_HIGH);
+            break;
     }
 }
 
@@ -336,6 +352,7 @@ void MainSceneManager::payOutAfter(bool isBonus) {
     LocalData& local = *_localData;
     DGameEntity& game = local.dGameEntity;
     if (isBonus) {
+        playSceneMusic(BONUS::NONE);
         _bonusHistoryCtrl->dispBonusHistoryAll();
         game.BonusAfterGameCount = 0;
         local.compBonus = BONUS::NONE;
@@ -495,6 +512,7 @@ void MainSceneManager::bonusCompAfter() {
     } else if (local.compBonus == BONUS::REG) {
         _services.audio.PlaySE("se_reg");
     }
+    playSceneMusic(local.compBonus);
     payLinedUpBonus();
     local.startButtonEnable = false;
     _dataDispCtrl->dispRBNum(game.RegBonusCount);

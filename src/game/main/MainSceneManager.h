@@ -41,6 +41,9 @@ class MainSceneManager : public engine::Component {
     static constexpr int kMovieAddGames = 500;
     static constexpr int kMovieAddAutoGames = 100;
     static constexpr int kDebugAddAutoGames = 100;
+    // Volume units per second: the play music gives way to a lined-up
+    // bonus's tune within a quarter of a second.
+    static constexpr float kBonusMusicFade = 4.0f;
 
     void awake() override;
     void start() override;
@@ -96,6 +99,9 @@ class MainSceneManager : public engine::Component {
     engine::Sprite sprtSwitchOff;
 
   private:
+    // The tune of a bonus being paid, or the play music for NONE: the one
+    // place the play scene asks for music.
+    void playSceneMusic(GlobalData::BONUS bonus);
     void payLinedUpBonus();
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();

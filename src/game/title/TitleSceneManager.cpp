@@ -68,6 +68,18 @@ void TitleSceneManager::setSoundSettingData() {
     const bool on = rows.front().SoundEffect != 0;
     _services.audio.playBgmFlg = on;
     _services.audio.playSeFlg = on;
+    playTitleMusic();
+}
+
+void TitleSceneManager::playTitleMusic() {
+    AudioManager& audio = _services.audio;
+    // The switch only blocks new requests; a track already playing is
+    // faded out, or turning the sound off would leave the music on.
+    if (audio.playBgmFlg) {
+        audio.PlayBGM("bgm_title", AudioManager::BGM_FADE_SPEED_RATE_HIGH);
+    } else {
+        audio.FadeOutBGM(AudioManager::BGM_FADE_SPEED_RATE_HIGH);
+    }
 }
 
 void TitleSceneManager::start() {

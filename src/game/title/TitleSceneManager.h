@@ -44,6 +44,10 @@ class TitleSceneManager : public engine::Component {
     engine::NodeRef pnlMenu;
 
   private:
+    // The title's music, or silence when the sound switch is off: the one
+    // place the title scene asks for music.
+    void playTitleMusic();
+
     void checkToInitDGameData();
     bool checkDispAdMovieDialog();
     void checkToUpdateViewAdMovie();

@@ -14,13 +14,16 @@ using synth::Biquad;
 using synth::kTau;
 using synth::Noise;
 
-constexpr double kPeakDb = -3.0;
+// Every effect is heard at one loudness; the music sits a little below.
+constexpr double kEffectLufs = -18.0;
+constexpr double kCeilingDb = -1.0;
 
-// Fades first: a fade over an early transient would otherwise pull the peak
-// back below the target level.
+// The offset goes before the fades, so the filter's settling cannot leave
+// the last sample away from zero.
 Sound finish(Sound sound, double fadeIn, double fadeOut) {
+    removeDc(sound);
     fadeEdges(sound, fadeIn, fadeOut);
-    normalise(sound, kPeakDb);
+    normaliseLoudness(sound, kEffectLufs, kCeilingDb);
     return sound;
 }
 

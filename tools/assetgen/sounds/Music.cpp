@@ -1,6 +1,7 @@
-// The two loops: a gentle title tune and a casino-floor groove. Both are
-// eight bars at 120 beats a minute (16 seconds); notes are laid out in
-// beats and mixed with wrap-around, so the last bar runs into the first.
+// The loops: a gentle title tune and a casino-floor groove, eight bars at
+// 120 beats a minute (16 seconds), and the two bonus tunes, four bars each.
+// Notes are laid out in beats and mixed with wrap-around, so the last bar
+// runs into the first and the seam has no hole.
 #include <vector>
 
 #include "sounds/Instruments.h"
@@ -43,10 +44,15 @@ void chordsOn(std::vector<Note>& out, double beat, double beats, const std::vect
     }
 }
 
+// The music sits two units under the effects, so a sound is heard over it.
+constexpr double kMusicLufs = -20.0;
+constexpr double kCeilingDb = -1.0;
+
+// No fades: the mix is continuous across the loop point, and a fade at the
+// ends would be a dip in every repeat (the player fades the first start in).
 Sound finishLoop(Sound song) {
-    // Only a few samples: the mix is already continuous across the loop point.
-    fadeEdges(song, 0.002, 0.002);
-    normalise(song, -3.0);
+    removeLoopDc(song);
+    normaliseLoudness(song, kMusicLufs, kCeilingDb);
     return song;
 }
 
@@ -76,10 +82,11 @@ Sound titleTheme() {
             continue;
         }
         chordsOn(pads, b, 1.8, chords[static_cast<std::size_t>(bar)]);
-        chordsOn(pads, b + 2, bar == 7 ? 1.4 : 1.8, chords[static_cast<std::size_t>(bar)]);
+        // The last chord is held to the loop point and rings into the first bar.
+        chordsOn(pads, b + 2, bar == 7 ? 2.0 : 1.8, chords[static_cast<std::size_t>(bar)]);
         bassLine.push_back({b, 1.5, roots[bar]});
         bassLine.push_back({b + 1.5, 0.5, roots[bar] + 12});
-        bassLine.push_back({b + 2, bar == 7 ? 1.4 : 1.8, roots[bar] + 7});
+        bassLine.push_back({b + 2, bar == 7 ? 2.0 : 1.8, roots[bar] + 7});
     }
     play(song, instrument::electricPiano, pads, 0.09);
     play(song, instrument::bass, bassLine, 0.34);
@@ -150,12 +157,102 @@ Sound casinoGroove() {
     return finishLoop(std::move(song));
 }
 
+constexpr int kBonusBeats = 16;
+
+// Four on the floor, the snare on two and four, sixteenth hats: the BIG's
+// drive, in C major with the fanfare's key.
+Sound bigTune() {
+    Sound song(kBonusBeats * kBeat);
+    const std::vector<std::vector<int>> chords{
+        {60, 64, 67}, {57, 60, 65}, {55, 59, 62, 65}, {60, 64, 67}};
+    const int roots[] = {36, 41, 43, 36};
+    std::vector<Note> bassLine;
+    std::vector<Note> stabs;
+    for (int bar = 0; bar < 4; ++bar) {
+        const double b = bar * 4.0;
+        for (int eighth = 0; eighth < 8; ++eighth) {
+            const int pitch = roots[bar] + (eighth % 2 == 1 ? 12 : 0);
+            bassLine.push_back({b + eighth * 0.5, 0.4, pitch});
+        }
+        for (const double off : {0.5, 1.5, 2.5, 3.5}) {
+            chordsOn(stabs, b + off, 0.3, chords[static_cast<std::size_t>(bar)]);
+        }
+    }
+    play(song, instrument::bass, bassLine, 0.36);
+    play(song, instrument::electricPiano, stabs, 0.08);
+    const std::vector<Note> melody{{0, 0.5, 79},   {0.5, 0.5, 84}, {1, 1, 88},      {2, 0.5, 86},
+                                   {2.5, 0.5, 84}, {3, 1, 79},     {4, 1, 81},      {5, 0.5, 84},
+                                   {5.5, 0.5, 89}, {6, 1.5, 88},   {7.5, 0.5, 86},  {8, 1, 83},
+                                   {9, 0.5, 86},   {9.5, 0.5, 91}, {10, 1, 89},     {11, 1, 86},
+                                   {12, 1, 88},    {13, 0.5, 84},  {13.5, 0.5, 86}, {14, 2, 84}};
+    play(song, instrument::lead, melody, 0.28);
+    play(song, instrument::lead, melody, 0.12, -12);
+    for (int beat = 0; beat < kBonusBeats; ++beat) {
+        hit(song, beat, instrument::kick(), 0.38);
+        if (beat % 2 == 1) {
+            hit(song, beat, instrument::snare(900 + static_cast<std::uint32_t>(beat)), 0.3);
+        }
+        for (int s = 0; s < 4; ++s) {
+            hit(song, beat + s * 0.25,
+                instrument::hat(0.02, 1000 + static_cast<std::uint32_t>(beat * 4 + s)),
+                s == 2 ? 0.1 : 0.06, 0.12);
+        }
+    }
+    // A snare run in the last beat throws the loop back to its top.
+    for (int i = 0; i < 4; ++i) {
+        hit(song, 15 + i * 0.25, instrument::snare(1100 + static_cast<std::uint32_t>(i)),
+            0.12 + 0.05 * i);
+    }
+    return finishLoop(std::move(song));
+}
+
+// The REG is the smaller win: a bright vibraphone tune on a light beat.
+Sound regTune() {
+    Sound song(kBonusBeats * kBeat);
+    // F | Dm | Bb | C
+    const std::vector<std::vector<int>> chords{
+        {57, 60, 65}, {57, 62, 65}, {58, 62, 65}, {55, 60, 64}};
+    const int roots[] = {41, 38, 46, 36};
+    std::vector<Note> bassLine;
+    std::vector<Note> pads;
+    for (int bar = 0; bar < 4; ++bar) {
+        const double b = bar * 4.0;
+        bassLine.push_back({b, 1.5, roots[bar]});
+        bassLine.push_back({b + 1.5, 0.5, roots[bar] + 7});
+        bassLine.push_back({b + 2, 1.5, roots[bar] + 12});
+        bassLine.push_back({b + 3.5, 0.5, roots[bar] + 7});
+        chordsOn(pads, b, 1.9, chords[static_cast<std::size_t>(bar)]);
+        chordsOn(pads, b + 2, 2.0, chords[static_cast<std::size_t>(bar)]);
+    }
+    play(song, instrument::bass, bassLine, 0.34);
+    play(song, instrument::electricPiano, pads, 0.08);
+    const std::vector<Note> vibes{{0, 0.5, 77},   {0.5, 0.5, 81},  {1, 1, 84},     {2, 1, 81},
+                                  {3, 1, 77},     {4, 0.5, 74},    {4.5, 0.5, 77}, {5, 1, 81},
+                                  {6, 1.5, 86},   {7.5, 0.5, 84},  {8, 1, 82},     {9, 0.5, 81},
+                                  {9.5, 0.5, 79}, {10, 1, 77},     {11, 1, 74},    {12, 1, 76},
+                                  {13, 0.5, 79},  {13.5, 0.5, 84}, {14, 2, 88}};
+    play(song, instrument::vibraphone, vibes, 0.26);
+    for (int beat = 0; beat < kBonusBeats; ++beat) {
+        if (beat % 2 == 0) {
+            hit(song, beat, instrument::kick(), 0.32);
+        } else {
+            hit(song, beat, instrument::snare(1200 + static_cast<std::uint32_t>(beat)), 0.2);
+        }
+        hit(song, beat + 0.5, instrument::shaker(1300 + static_cast<std::uint32_t>(beat)), 0.1,
+            0.15);
+        hit(song, beat, instrument::hat(0.03, 1400 + static_cast<std::uint32_t>(beat)), 0.06, 0.15);
+    }
+    return finishLoop(std::move(song));
+}
+
 }  // namespace
 
 std::vector<SoundJob> musicSounds() {
     return {
         {"Audio/BGM/bgm_title", titleTheme},
         {"Audio/BGM/bgm_main", casinoGroove},
+        {"Audio/BGM/bgm_big", bigTune},
+        {"Audio/BGM/bgm_reg", regTune},
     };
 }
 
