@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -15,6 +16,10 @@ namespace lumora::engine {
 
 namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
+constexpr const char* kFullscreenKey = "FULLSCREEN_KEY";
+// Room left on the display for the window's title bar and frame, which SDL
+// cannot measure before the window is shown.
+constexpr int kWindowFrameAllowance = 48;
 }  // namespace
 
 // SDL and its satellite libraries, initialised for the life of the App.
@@ -96,7 +101,8 @@ class AppScriptHost : public ScriptHost {
 
 App::App(AppConfig config)
     : _config(std::move(config)),
-      _screen(_config.screenWidth, _config.screenHeight),
+      _view(_config.screenWidth, _config.screenHeight),
+      _screen(_view.game().w, _view.game().h),
       _clock(_config.headless ? FrameClock::virtualSteps(kHeadlessStep) : FrameClock::realTime()),
       _director(this) {
     // Exists before start() so the game can bind its keys while setting up.
@@ -185,6 +191,10 @@ bool App::start() {
     _audio->keepEffectJournal(!_config.scriptPath.empty());
     _preferences = std::make_unique<Preferences>(*dataFolder / "preferences.txt");
     _platform = std::make_unique<Platform>(*dataFolder, _config.headless);
+    setWindowIcon();
+    if (_preferences->getFloat(kFullscreenKey, 0.0f) != 0.0f) {
+        applyFullscreen(true);
+    }
     if (_config.pinnedTime) {
         _platform->clock().pin(*_config.pinnedTime);
     }
@@ -208,7 +218,7 @@ bool App::start() {
 bool App::openVideo() {
     if (_config.headless) {
         _offscreen.reset(SDL_CreateRGBSurfaceWithFormat(
-            0, _screen.pixelWidth(), _screen.pixelHeight(), 32, SDL_PIXELFORMAT_RGBA32));
+            0, _view.outputWidth(), _view.outputHeight(), 32, SDL_PIXELFORMAT_RGBA32));
         if (_offscreen) {
             _sdlRenderer.reset(SDL_CreateSoftwareRenderer(_offscreen.get()));
         }
@@ -219,13 +229,14 @@ bool App::openVideo() {
         return true;
     }
     _window.reset(SDL_CreateWindow(_config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, _screen.pixelWidth(),
-                                   _screen.pixelHeight(),
+                                   SDL_WINDOWPOS_CENTERED, _view.outputWidth(),
+                                   _view.outputHeight(),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) {
         log::error("no window: ", SDL_GetError());
         return false;
     }
+    fitWindowToDisplay();
     _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!_sdlRenderer) {
@@ -249,9 +260,43 @@ bool App::openVideo() {
     return true;
 }
 
+// The window keeps the shape it was asked for and shrinks (or grows) to the
+// display's usable area, so no part of it opens under a panel or off screen.
+void App::fitWindowToDisplay() {
+    SDL_Rect usable{};
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 ||
+        usable.h <= kWindowFrameAllowance) {
+        return;
+    }
+    const double wanted = static_cast<double>(_view.outputHeight()) / _view.outputWidth();
+    int height = usable.h - kWindowFrameAllowance;
+    int width = static_cast<int>(height / wanted);
+    if (width > usable.w) {
+        width = usable.w;
+        height = static_cast<int>(width * wanted);
+    }
+    SDL_SetWindowSize(_window.get(), width, height);
+    SDL_SetWindowPosition(_window.get(), usable.x + (usable.w - width) / 2,
+                          usable.y + (usable.h - height) / 2 + kWindowFrameAllowance / 2);
+}
+
+void App::setWindowIcon() {
+    if (!_window || _config.windowIcon.empty()) {
+        return;
+    }
+    const std::filesystem::path file = _resources->pathOf(_config.windowIcon + ".png");
+    const SurfaceHandle icon(IMG_Load(file.string().c_str()));
+    if (!icon) {
+        log::info("no window icon (", IMG_GetError(), ")");
+        return;
+    }
+    SDL_SetWindowIcon(_window.get(), icon.get());
+}
+
 void App::refreshScreen() {
-    int width = _screen.pixelWidth();
-    int height = _screen.pixelHeight();
+    int width = _view.outputWidth();
+    int height = _view.outputHeight();
     Vec2 windowToPixels{1.0f, 1.0f};
     if (_window) {
         SDL_GetRendererOutputSize(_sdlRenderer.get(), &width, &height);
@@ -263,10 +308,11 @@ void App::refreshScreen() {
                               static_cast<float>(height) / static_cast<float>(windowH)};
         }
     }
-    const Screen screen(width, height);
+    _view = Letterbox(width, height);
+    const Screen screen(_view.game().w, _view.game().h);
     const bool changed = !(screen == _screen);
     _screen = screen;
-    _input->setScreen(_screen, windowToPixels);
+    _input->setView(_view, windowToPixels);
     _director.setLayoutSize(_screen.layoutSize());
     if (changed) {
         _director.notifyScreenResized(_screen);
@@ -355,13 +401,49 @@ std::uint64_t App::screenSignature() {
     return frameSignature(_director.persistent().root(), signature);
 }
 
+// The game draws into its own portrait screen; the viewport places that
+// screen in the output and the backdrop fills the bars beside it.
 void App::drawFrame() {
+    SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
     _renderer->clear(_config.clearColor);
+    if (_view.boxed()) {
+        drawBackdrop();
+    }
+    const PixelRect& game = _view.game();
+    const SDL_Rect viewport{game.x, game.y, game.w, game.h};
+    SDL_RenderSetViewport(_sdlRenderer.get(), &viewport);
+    if (_view.boxed()) {
+        _renderer->clear(_config.clearColor, viewport);
+    }
     if (Scene* scene = _director.current()) {
         _renderer->draw(scene->root(), _screen);
     }
     // Service objects may draw overlays on top of every scene.
     _renderer->draw(_director.persistent().root(), _screen);
+    // Reading pixels back and the next frame's clear work on the whole output.
+    SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
+}
+
+// Scaled to cover the output and cut in the middle, so the picture is never
+// squeezed whatever the window's shape.
+void App::drawBackdrop() {
+    if (_config.backdropPicture.empty()) {
+        return;
+    }
+    const Sprite backdrop = _resources->sprite(_config.backdropPicture);
+    if (!backdrop.hasTexture() || backdrop.isFallback) {
+        return;
+    }
+    const SDL_Rect source = backdrop.sourceRect();
+    const float scale =
+        std::max(static_cast<float>(_view.outputWidth()) / static_cast<float>(source.w),
+                 static_cast<float>(_view.outputHeight()) / static_cast<float>(source.h));
+    const float width = static_cast<float>(source.w) * scale;
+    const float height = static_cast<float>(source.h) * scale;
+    const SDL_FRect target{(static_cast<float>(_view.outputWidth()) - width) * 0.5f,
+                           (static_cast<float>(_view.outputHeight()) - height) * 0.5f, width,
+                           height};
+    SDL_RenderCopyF(_sdlRenderer.get(), backdrop.texture->handle.get(), &source, &target);
 }
 
 // With vsync, presenting already waits for the display and this sleeps
@@ -399,11 +481,15 @@ bool App::captureScreen(const std::filesystem::path& file) {
 
 std::string App::dumpScenes() {
     Scene* scene = _director.current();
-    std::string json =
-        "{\"scene\": " + jsonString(scene ? scene->name() : std::string()) + ",\n\"root\": ";
-    json += scene ? dumpTree(scene->root()) : std::string("null\n");
+    const PixelRect& game = _view.game();
+    std::string json = "{\"scene\": " + jsonString(scene ? scene->name() : std::string()) +
+                       ",\n\"output\": [" + std::to_string(_view.outputWidth()) + ", " +
+                       std::to_string(_view.outputHeight()) + "],\n\"game\": [" +
+                       std::to_string(game.x) + ", " + std::to_string(game.y) + ", " +
+                       std::to_string(game.w) + ", " + std::to_string(game.h) + "],\n\"root\": ";
+    json += scene ? dumpTree(scene->root(), _screen, _view) : std::string("null\n");
     json += ",\n\"persistent\": ";
-    json += dumpTree(_director.persistent().root());
+    json += dumpTree(_director.persistent().root(), _screen, _view);
     json += ",\n\"audio\": ";
     json += _audio ? dumpAudio(*_audio) : std::string("null");
     json += "}\n";
@@ -416,9 +502,31 @@ void App::collectMemory() {
     }
 }
 
-void App::setFullscreen(bool fullscreen) {
+void App::setFullscreen([[maybe_unused]] bool fullscreen) {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    applyFullscreen(fullscreen);
+#endif
+}
+
+void App::toggleFullscreen() {
+    const bool fullscreen = !isFullscreen();
+    applyFullscreen(fullscreen);
+    if (_preferences) {
+        _preferences->setFloat(kFullscreenKey, fullscreen ? 1.0f : 0.0f);
+    }
+}
+
+bool App::isFullscreen() const {
     if (_window) {
-        SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    }
+    return _preferences && _preferences->getFloat(kFullscreenKey, 0.0f) != 0.0f;
+}
+
+void App::applyFullscreen(bool fullscreen) {
+    if (_window && SDL_SetWindowFullscreen(_window.get(),
+                                           fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::error("full screen cannot be switched: ", SDL_GetError());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Fonts.h"
 #include "engine/FrameClock.h"
 #include "engine/Input.h"
+#include "engine/Letterbox.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Renderer.h"
@@ -58,7 +59,9 @@ class App {
     void quit(int status = 0);
 
     const AppConfig& config() const { return _config; }
+    // The game's screen, and where it stands in the output.
     const Screen& screen() const { return _screen; }
+    const Letterbox& view() const { return _view; }
 
     // Scenes.
     Scene* currentScene() const { return _director.current(); }
@@ -100,10 +103,20 @@ class App {
     std::string dumpScenes();
     // Frees pictures no longer used by any node.
     void collectMemory();
+    // The phone's full-screen switch (system bars); a desktop window keeps
+    // the player's own choice instead.
     void setFullscreen(bool fullscreen);
+    // The player's switch between a window and the whole display (F11,
+    // Alt+Enter); remembered in the preferences for the next start.
+    void toggleFullscreen();
+    bool isFullscreen() const;
 
   private:
     bool openVideo();
+    void fitWindowToDisplay();
+    void setWindowIcon();
+    void applyFullscreen(bool fullscreen);
+    void drawBackdrop();
     void pollEvents();
     void refreshScreen();
     void drawFrame();
@@ -113,6 +126,7 @@ class App {
     AppConfig _config;
     AppHooks _hooks;
     std::string _firstScene;
+    Letterbox _view;
     Screen _screen;
     FrameClock _clock;
     double _frameTime = 0.0;

@@ -16,8 +16,14 @@ struct AppConfig {
     // Dummy video and audio drivers, the software renderer, an off-screen
     // target and a virtual clock of exactly 1/60 s per frame.
     bool headless = false;
-    int screenWidth = 540;  // pixels
+    // The window's (or the off-screen target's) first size in pixels; the
+    // game's screen is boxed inside it when its shape asks for that.
+    int screenWidth = 540;
     int screenHeight = 960;
+    // Asset paths without extension: the picture shown around a boxed game
+    // (none: the clear colour) and the window's icon (none: the system's).
+    std::string backdropPicture;
+    std::string windowIcon;
     // Empty: SDL's per-user folder for the maker and the product.
     std::filesystem::path dataDir;
     std::filesystem::path assetDir = "build/assets";

@@ -30,8 +30,9 @@ Button* buttonOf(const NodeRef& ref) {
 Input::Input(RootsProvider roots, NodeFinder finder)
     : _roots(std::move(roots)), _finder(std::move(finder)) {}
 
-void Input::setScreen(const Screen& screen, Vec2 windowToPixels) {
-    _screen = screen;
+void Input::setView(const Letterbox& view, Vec2 windowToPixels) {
+    _view = view;
+    _screen = Screen(view.game().w, view.game().h);
     _windowToPixels = windowToPixels;
 }
 
@@ -56,12 +57,13 @@ Node* Input::topmostTarget(Vec2 point) const {
 }
 
 Vec2 Input::windowToLayout(float x, float y) const {
-    return _screen.toLayout({x * _windowToPixels.x, y * _windowToPixels.y});
+    return _screen.toLayout(_view.toGame({x * _windowToPixels.x, y * _windowToPixels.y}));
 }
 
+// Fingers arrive as fractions of the whole output, bars included.
 Vec2 Input::fingerToLayout(float x, float y) const {
-    return _screen.toLayout({x * static_cast<float>(_screen.pixelWidth()),
-                             y * static_cast<float>(_screen.pixelHeight())});
+    return _screen.toLayout(_view.toGame({x * static_cast<float>(_view.outputWidth()),
+                                          y * static_cast<float>(_view.outputHeight())}));
 }
 
 bool Input::handleEvent(const SDL_Event& event) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/Letterbox.h"
 #include "engine/NodeRef.h"
 #include "engine/Screen.h"
 
@@ -33,8 +34,14 @@ class Input {
 
     Input(RootsProvider roots, NodeFinder finder);
 
-    // Window coordinates to pixels (they differ on high-density screens).
-    void setScreen(const Screen& screen, Vec2 windowToPixels = {1.0f, 1.0f});
+    // Where the game's screen stands in the output, and window coordinates
+    // to output pixels (they differ on high-density screens). Mouse and
+    // touch map through the same box the picture is drawn in.
+    void setView(const Letterbox& view, Vec2 windowToPixels = {1.0f, 1.0f});
+    // An output that is the game's screen itself.
+    void setScreen(const Screen& screen) {
+        setView(Letterbox(screen.pixelWidth(), screen.pixelHeight()));
+    }
 
     // A key down presses the named control, the key up releases it (and
     // clicks it while it is still active); key repeats are ignored.
@@ -80,6 +87,7 @@ class Input {
 
     RootsProvider _roots;
     NodeFinder _finder;
+    Letterbox _view{540, 960};
     Screen _screen{540, 960};
     Vec2 _windowToPixels{1.0f, 1.0f};
     Vec2 _hover{};

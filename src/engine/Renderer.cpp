@@ -85,6 +85,15 @@ void Renderer::clear(Color color) {
     SDL_RenderClear(_renderer);
 }
 
+void Renderer::clear(Color color, const SDL_Rect& area) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, channel(color.r), channel(color.g), channel(color.b),
+                           channel(color.a));
+    const SDL_Rect local{0, 0, area.w, area.h};
+    SDL_RenderFillRect(_renderer, &local);
+}
+
 void Renderer::draw(const Node& root, const Screen& screen) {
     _screen = screen;
     const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};

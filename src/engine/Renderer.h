@@ -22,6 +22,8 @@ class Renderer {
     Renderer(SDL_Renderer* renderer, Fonts& fonts);
 
     void clear(Color color);
+    // Fills one rectangle of the output (the game's box) with the colour.
+    void clear(Color color, const SDL_Rect& area);
     void draw(const Node& root, const Screen& screen);
     // Frees text textures that were not drawn for a while.
     void endFrame() { _text.endFrame(); }

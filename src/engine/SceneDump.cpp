@@ -5,8 +5,11 @@
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/Letterbox.h"
 #include "engine/Node.h"
+#include "engine/Screen.h"
 #include "engine/ScrollView.h"
+#include "engine/Transform.h"
 
 namespace lumora::engine {
 
@@ -66,7 +69,30 @@ void writeNumber(std::ostringstream& out, float value) {
     out << buffer;
 }
 
-void writeNode(std::ostringstream& out, const Node& node, int depth) {
+struct Placement {
+    const Screen& screen;
+    const Letterbox& view;
+};
+
+void writeRect(std::ostringstream& out, const Node& node, const WorldTransform& transform,
+               const Placement& placement) {
+    const LayoutRect box = worldRect(node, transform);
+    const Vec2 topLeft = placement.view.toOutput(placement.screen.toPixels({box.left, box.top}));
+    const Vec2 bottomRight =
+        placement.view.toOutput(placement.screen.toPixels({box.right, box.bottom}));
+    out << ", \"rect\": [";
+    writeNumber(out, topLeft.x);
+    out << ", ";
+    writeNumber(out, topLeft.y);
+    out << ", ";
+    writeNumber(out, bottomRight.x - topLeft.x);
+    out << ", ";
+    writeNumber(out, bottomRight.y - topLeft.y);
+    out << "]";
+}
+
+void writeNode(std::ostringstream& out, const Node& node, const WorldTransform& transform,
+               const Placement& placement, int depth) {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     out << indent << "{\"name\": ";
     writeString(out, node.name());
@@ -81,6 +107,10 @@ void writeNode(std::ostringstream& out, const Node& node, int depth) {
     out << ", ";
     writeNumber(out, node.size.y);
     out << "]";
+    writeRect(out, node, transform, placement);
+    if (node.clipChildren) {
+        out << ", \"clips\": true";
+    }
     if (node.label) {
         out << ", \"text\": ";
         writeString(out, node.label->text);
@@ -94,7 +124,7 @@ void writeNode(std::ostringstream& out, const Node& node, int depth) {
         }
         out << (first ? "\n" : ",\n");
         first = false;
-        writeNode(out, child, depth + 1);
+        writeNode(out, child, childTransform(transform, child), placement, depth + 1);
     }
     if (!first) {
         out << '\n' << indent;
@@ -128,9 +158,10 @@ std::string dumpAudio(Audio& audio) {
     return out.str();
 }
 
-std::string dumpTree(const Node& root) {
+std::string dumpTree(const Node& root, const Screen& screen, const Letterbox& view) {
     std::ostringstream out;
-    writeNode(out, root, 0);
+    const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
+    writeNode(out, root, childTransform(base, root), {screen, view}, 0);
     out << '\n';
     return out.str();
 }

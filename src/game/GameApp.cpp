@@ -88,6 +88,8 @@ int runGame(const GameOptions& options) {
     config.assetDir = options.assetDir;
     config.scriptPath = options.scriptPath;
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
+    config.backdropPicture = "Images/Backdrop";
+    config.windowIcon = "Images/Icon/256";
     int status = 1;
     {
         engine::App app(config);

@@ -60,7 +60,11 @@ const std::vector<ExpectedPicture>& expectedPictures() {
             {"Images/Menu/Mission", 96, 96},
             {"Images/Menu/History", 96, 96},
             {"Images/Menu/Setting", 96, 96},
+            {"Images/Backdrop", 960, 540},
         };
+        for (const int size : {48, 64, 128, 256, 512}) {
+            p.push_back({"Images/Icon/" + std::to_string(size), size, size});
+        }
         for (int frame = 1; frame <= 12; ++frame) {
             p.push_back({"Images/Progress/ProgressGage" + std::to_string(frame), 160, 160});
         }

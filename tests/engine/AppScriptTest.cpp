@@ -121,7 +121,8 @@ TEST_F(AppScriptTest, ScriptDrivesTheRealInputTimersAndSceneChanges) {
     const std::string json{std::istreambuf_iterator<char>(dump), std::istreambuf_iterator<char>()};
     EXPECT_NE(json.find("\"scene\": \"First\""), std::string::npos);
     EXPECT_NE(json.find("{\"name\": \"txtCount\", \"kind\": \"text\", \"visible\": true, "
-                        "\"position\": [0, 300], \"size\": [100, 100], \"text\": \"6\""),
+                        "\"position\": [0, 300], \"size\": [100, 100], "
+                        "\"rect\": [220, 130, 100, 100], \"text\": \"6\""),
               std::string::npos)
         << json;
     EXPECT_NE(json.find("\"name\": \"ObjService\""), std::string::npos);

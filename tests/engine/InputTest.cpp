@@ -168,6 +168,40 @@ TEST_F(InputTest, MouseButtonsMapWindowCoordinatesToTheLayout) {
     EXPECT_EQ(journal.back(), "top.click");
 }
 
+// In a landscape window the game stands in a box in the middle: the mouse
+// and fingers map through that box, and the bars beside it hit nothing.
+TEST_F(InputTest, PointersMapThroughTheBoxTheGameIsDrawnIn) {
+    // An 810 x 1080 game at x = 555: 540 x 720 units, 1.5 px each.
+    control(scene.root(), "corner", {-220, 310}, {100, 100});
+    input.setView(Letterbox(1920, 1080));
+    const auto mouse = [this](Uint32 type, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        input.handleEvent(event);
+    };
+    mouse(SDL_MOUSEBUTTONDOWN, 555 + 30, 30);
+    mouse(SDL_MOUSEBUTTONUP, 555 + 30, 30);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"corner.press", "corner.release", "corner.click"}));
+
+    journal.clear();
+    mouse(SDL_MOUSEBUTTONDOWN, 30, 30);  // the same spot of the window: a bar
+    mouse(SDL_MOUSEBUTTONUP, 30, 30);
+    SDL_Event finger{};
+    finger.tfinger.touchId = 1;
+    finger.tfinger.x = (555.0f + 30.0f) / 1920.0f;
+    finger.tfinger.y = 30.0f / 1080.0f;
+    finger.type = SDL_FINGERDOWN;
+    input.handleEvent(finger);
+    finger.type = SDL_FINGERUP;
+    input.handleEvent(finger);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"corner.press", "corner.release", "corner.click"}));
+}
+
 TEST_F(InputTest, BoundKeyPressesAndReleasesTheNamedControlIgnoringRepeats) {
     control(scene.root(), "btnStart", {0, -300}, {100, 100});
     input.bindKey(SDLK_SPACE, "btnStart");

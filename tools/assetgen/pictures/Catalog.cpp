@@ -4,8 +4,9 @@ namespace lumora::assetgen {
 
 std::vector<PictureJob> allPictures() {
     std::vector<PictureJob> all;
-    for (auto family : {symbolPictures, reelPictures, lampPictures, cabinetPictures, screenPictures,
-                        buttonPictures, dialogPictures, markPictures, adPictures, menuPictures}) {
+    for (auto family :
+         {symbolPictures, reelPictures, lampPictures, cabinetPictures, screenPictures,
+          buttonPictures, dialogPictures, markPictures, adPictures, menuPictures, iconPictures}) {
         for (PictureJob& job : family()) {
             all.push_back(std::move(job));
         }

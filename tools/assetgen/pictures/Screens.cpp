@@ -1,5 +1,6 @@
 // Full-screen pictures: the title screen, its logo, and the loading screen.
 #include <cmath>
+#include <string>
 
 #include "pictures/Catalog.h"
 #include "pictures/Look.h"
@@ -132,6 +133,48 @@ Canvas drawTitleLogo(Typesetter& text) {
     return c;
 }
 
+// The hall around the machine when the window is wider than the game: the
+// title's lights without the machine, dimmer so the game stays in front.
+Canvas drawBackdrop(Typesetter&) {
+    constexpr int kW = 960;
+    constexpr int kH = 540;
+    Canvas c(kW, kH);
+    c.fillAll(vertical({0, 0, kW, kH},
+                       Gradient{{0, hex(0x140830)}, {0.5f, hex(0x1c0a44)}, {1, hex(0x05040e)}}));
+    Random random(0xbac4d);
+    bokeh(c, random, 60, {0, 0, kW, kH});
+    for (int i = 0; i < 24; ++i) {
+        look::sparkle(c, {random.between(10, kW - 10), random.between(10, kH * 0.6f)},
+                      random.between(2, 6), hex(0xffe0ff));
+    }
+    c.fillAll(solid(hex(0x000000, 0.35f)));
+    return c;
+}
+
+// The application's icon at one size: a seven in a reel window on the
+// title's purple, drawn as shapes so every size is sharp.
+Canvas drawIcon(int size) {
+    Canvas c(size, size);
+    const float s = static_cast<float>(size) / 512.0f;
+    const Box plate{16 * s, 16 * s, 496 * s, 496 * s};
+    c.fill(
+        roundedRect(plate, 96 * s),
+        vertical(plate, Gradient{{0, hex(0x3a1478)}, {0.55f, hex(0x2c0c5e)}, {1, hex(0x0e0830)}}));
+    const Box window{104 * s, 72 * s, 408 * s, 440 * s};
+    c.glow(c.mask(roundedRect(window, 40 * s)), 24 * s, hex(0xa040ff, 0.8f), 1.2f);
+    c.fill(
+        roundedRect(window, 40 * s),
+        vertical(window, Gradient{{0, hex(0xe8e0f4)}, {0.5f, hex(0xffffff)}, {1, hex(0xd8cce8)}}));
+    const std::vector<Vec2> seven{{160 * s, 136 * s}, {352 * s, 136 * s}, {352 * s, 184 * s},
+                                  {262 * s, 392 * s}, {200 * s, 392 * s}, {292 * s, 190 * s},
+                                  {160 * s, 190 * s}};
+    const Shape digit = polygon(seven);
+    c.fill(digit.grown(10 * s), solid(look::kInk));
+    c.fill(digit, vertical(window, look::gold()));
+    look::sparkle(c, {368 * s, 112 * s}, 40 * s, hex(0xfff0c0));
+    return c;
+}
+
 Canvas drawLoadingBackground(Typesetter& text) {
     Canvas c(kScreenW, kScreenH);
     c.fillAll(radial({270, 560}, 700,
@@ -162,7 +205,17 @@ std::vector<PictureJob> screenPictures() {
         {"Images/Title/Background", kScreenW, kScreenH, drawTitleBackground},
         {"Images/Title/Logo", 500, 180, drawTitleLogo},
         {"Images/Loading/Background", kScreenW, kScreenH, drawLoadingBackground},
+        {"Images/Backdrop", 960, 540, drawBackdrop},
     };
+}
+
+std::vector<PictureJob> iconPictures() {
+    std::vector<PictureJob> icons;
+    for (const int size : kIconSizes) {
+        icons.push_back({"Images/Icon/" + std::to_string(size), size, size,
+                         [size](Typesetter&) { return drawIcon(size); }});
+    }
+    return icons;
 }
 
 }  // namespace lumora::assetgen
