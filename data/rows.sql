@@ -117,56 +117,55 @@ INSERT INTO M_Reel VALUES (3, 20, 3);
 
 -- Line 1, START_MEDAL_PLUS: +100 starting medals per level (500 up to 1000).
 INSERT INTO M_Service VALUES (1, 1, 1, 0, 100, 3000, 0);
-INSERT INTO M_Service VALUES (1, 2, 1, 0, 100, 6000, 0);
-INSERT INTO M_Service VALUES (1, 3, 1, 0, 100, 9000, 0);
-INSERT INTO M_Service VALUES (1, 4, 1, 0, 100, 12000, 0);
-INSERT INTO M_Service VALUES (1, 5, 1, 0, 100, 15000, 0);
+INSERT INTO M_Service VALUES (1, 2, 1, 0, 100, 8000, 0);
+INSERT INTO M_Service VALUES (1, 3, 1, 0, 100, 12000, 0);
+INSERT INTO M_Service VALUES (1, 4, 1, 0, 100, 16000, 0);
+INSERT INTO M_Service VALUES (1, 5, 1, 0, 100, 20000, 0);
 INSERT INTO M_Service VALUES (1, 6, 1, 0, 0, -1, 0);
 
 -- Line 2, PLUS_GAME_COUNT: +200 games per play per level (1000 up to 2000).
-INSERT INTO M_Service VALUES (2, 1, 8, 0, 200, 8000, 0);
-INSERT INTO M_Service VALUES (2, 2, 8, 0, 200, 12000, 0);
-INSERT INTO M_Service VALUES (2, 3, 8, 0, 200, 18000, 0);
-INSERT INTO M_Service VALUES (2, 4, 8, 0, 200, 25000, 0);
-INSERT INTO M_Service VALUES (2, 5, 8, 0, 200, 32000, 0);
+INSERT INTO M_Service VALUES (2, 1, 8, 0, 200, 10000, 0);
+INSERT INTO M_Service VALUES (2, 2, 8, 0, 200, 16000, 0);
+INSERT INTO M_Service VALUES (2, 3, 8, 0, 200, 23000, 0);
+INSERT INTO M_Service VALUES (2, 4, 8, 0, 200, 33000, 0);
+INSERT INTO M_Service VALUES (2, 5, 8, 0, 200, 42000, 0);
 INSERT INTO M_Service VALUES (2, 6, 8, 0, 0, -1, 0);
 
 -- Line 3, CHANGE_RATE: medals (in tenths) per 100 gold, 7 down to 5.
-INSERT INTO M_Service VALUES (3, 1, 2, 0, 65, 12000, 0);
-INSERT INTO M_Service VALUES (3, 2, 2, 0, 60, 20000, 0);
-INSERT INTO M_Service VALUES (3, 3, 2, 0, 55, 32000, 0);
-INSERT INTO M_Service VALUES (3, 4, 2, 0, 50, 50000, 0);
+INSERT INTO M_Service VALUES (3, 1, 2, 0, 65, 16000, 0);
+INSERT INTO M_Service VALUES (3, 2, 2, 0, 60, 26000, 0);
+INSERT INTO M_Service VALUES (3, 3, 2, 0, 55, 42000, 0);
+INSERT INTO M_Service VALUES (3, 4, 2, 0, 50, 65000, 0);
 INSERT INTO M_Service VALUES (3, 5, 2, 0, 0, -1, 0);
 
 -- Line 4, SETTEI_LEVEL: setting levels 2 to 5 (shown as C, B, A, S).
-INSERT INTO M_Service VALUES (4, 1, 3, 0, 2, 20000, 0);
-INSERT INTO M_Service VALUES (4, 2, 3, 0, 3, 30000, 0);
-INSERT INTO M_Service VALUES (4, 3, 3, 0, 4, 45000, 0);
-INSERT INTO M_Service VALUES (4, 4, 3, 0, 5, 65000, 0);
+INSERT INTO M_Service VALUES (4, 1, 3, 0, 2, 26000, 0);
+INSERT INTO M_Service VALUES (4, 2, 3, 0, 3, 39000, 0);
+INSERT INTO M_Service VALUES (4, 3, 3, 0, 4, 59000, 0);
+INSERT INTO M_Service VALUES (4, 4, 3, 0, 5, 85000, 0);
 INSERT INTO M_Service VALUES (4, 5, 3, 0, 0, -1, 0);
 
 -- Line 5, AD_MOVIE_SETTEI_UP: the setting guaranteed after a rewarded video
--- (4 or more, 5 or more, 6).
-INSERT INTO M_Service VALUES (5, 1, 4, 0, 4, 8000, 0);
-INSERT INTO M_Service VALUES (5, 2, 4, 0, 5, 25000, 0);
-INSERT INTO M_Service VALUES (5, 3, 4, 0, 6, 40000, 0);
-INSERT INTO M_Service VALUES (5, 4, 4, 0, 0, -1, 0);
+-- (5 or more, then 6; a video guarantees 4 or more without any purchase).
+INSERT INTO M_Service VALUES (5, 1, 4, 0, 5, 20000, 0);
+INSERT INTO M_Service VALUES (5, 2, 4, 0, 6, 50000, 0);
+INSERT INTO M_Service VALUES (5, 3, 4, 0, 0, -1, 0);
 
 -- Line 6, SCREEN_TAP_SPIN: tapping anywhere on the screen starts a game.
-INSERT INTO M_Service VALUES (6, 1, 5, 0, 1, 6000, 0);
+INSERT INTO M_Service VALUES (6, 1, 5, 0, 1, 8000, 0);
 INSERT INTO M_Service VALUES (6, 2, 5, 0, 0, -1, 0);
 
 -- Line 7, RESULT_SETTEI_OPEN: the result screen reveals the play's setting.
-INSERT INTO M_Service VALUES (7, 1, 7, 0, 1, 20000, 0);
+INSERT INTO M_Service VALUES (7, 1, 7, 0, 1, 26000, 0);
 INSERT INTO M_Service VALUES (7, 2, 7, 0, 0, -1, 0);
 
 -- Line 8, KOYAKU_COUNT: the grape counter on the play screen.
-INSERT INTO M_Service VALUES (8, 1, 9, 0, 1, 10000, 0);
+INSERT INTO M_Service VALUES (8, 1, 9, 0, 1, 13000, 0);
 INSERT INTO M_Service VALUES (8, 2, 9, 0, 0, -1, 0);
 
 -- Line 9, AD_HIDDEN: no banners or interstitials; the shop keeps it locked
 -- until every setting level of line 4 is bought.
-INSERT INTO M_Service VALUES (9, 1, 99, 0, 1, 30000, 0);
+INSERT INTO M_Service VALUES (9, 1, 99, 0, 1, 39000, 0);
 INSERT INTO M_Service VALUES (9, 2, 99, 0, 0, -1, 0);
 
 -- ---------------------------------------------------------------------------
@@ -206,10 +205,9 @@ INSERT INTO M_ServiceNm VALUES (1, 4, 4, '設定レベル解放', '設定レベ�
 INSERT INTO M_ServiceNm VALUES (1, 4, 5, '設定レベル解放', 'すべて購入済み', '設定レベルはすべて解放しました。', 'Service4_5');
 
 -- Line 5, setting after a rewarded video.
-INSERT INTO M_ServiceNm VALUES (1, 5, 1, '動画高設定アップ', '動画後 設定4以上確定', '高設定ポイントで動画を見たプレイは、設定4以上が確定します。', 'Service5_1');
-INSERT INTO M_ServiceNm VALUES (1, 5, 2, '動画高設定アップ', '動画後 設定5以上確定', '高設定ポイントで動画を見たプレイは、設定5以上が確定します。', 'Service5_2');
-INSERT INTO M_ServiceNm VALUES (1, 5, 3, '動画高設定アップ', '動画後 設定6確定', '高設定ポイントで動画を見たプレイは、最高の設定6が確定します。', 'Service5_3');
-INSERT INTO M_ServiceNm VALUES (1, 5, 4, '動画高設定アップ', 'すべて購入済み', '動画の高設定アップはすべて購入しました。', 'Service5_4');
+INSERT INTO M_ServiceNm VALUES (1, 5, 1, '動画高設定アップ', '動画後 設定5以上確定', '高設定ポイントで動画を見たプレイは、設定5以上が確定します。', 'Service5_1');
+INSERT INTO M_ServiceNm VALUES (1, 5, 2, '動画高設定アップ', '動画後 設定6確定', '高設定ポイントで動画を見たプレイは、最高の設定6が確定します。', 'Service5_2');
+INSERT INTO M_ServiceNm VALUES (1, 5, 3, '動画高設定アップ', 'すべて購入済み', '動画の高設定アップはすべて購入しました。', 'Service5_3');
 
 -- Line 6, tap-to-play.
 INSERT INTO M_ServiceNm VALUES (1, 6, 1, '画面タップで遊ぶ', '画面タップでスタート', '画面のどこをタップしてもゲームを始められます。設定メニューでオン・オフできます。', 'Service6_1');
@@ -303,6 +301,166 @@ INSERT INTO M_Achievement VALUES (41, 2, 15, 5, 0, 0, 1900, 1, 1, 0, 0, 0);
 INSERT INTO M_Achievement VALUES (42, 3, 15, 10, 0, 0, 1900, 1, 1, 0, 0, 0);
 INSERT INTO M_Achievement VALUES (43, 4, 15, 30, 0, 0, 1900, 1, 1, 0, 0, 0);
 
+-- Ladders that reward playing, not only winning: one completes in most
+-- plays. Type 1, plays 2 to 9 (the first plays of a new player).
+INSERT INTO M_Achievement VALUES (44, 1, 1, 2, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (45, 1, 1, 3, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (46, 1, 1, 4, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (47, 1, 1, 5, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (48, 1, 1, 6, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (49, 1, 1, 7, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (50, 1, 1, 8, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (51, 1, 1, 9, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 3, every 5 lifetime bonuses up to 95, every 10 up to 990, every 20
+-- up to 1600: about one per play of 1000 games.
+INSERT INTO M_Achievement VALUES (52, 1, 3, 5, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (53, 1, 3, 15, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (54, 1, 3, 20, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (55, 1, 3, 25, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (56, 1, 3, 30, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (57, 1, 3, 35, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (58, 1, 3, 40, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (59, 1, 3, 45, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (60, 1, 3, 55, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (61, 1, 3, 60, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (62, 1, 3, 65, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (63, 1, 3, 70, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (64, 1, 3, 75, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (65, 1, 3, 80, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (66, 1, 3, 85, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (67, 1, 3, 90, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (68, 1, 3, 95, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (69, 1, 3, 110, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (70, 1, 3, 120, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (71, 1, 3, 130, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (72, 1, 3, 140, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (73, 1, 3, 150, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (74, 1, 3, 160, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (75, 1, 3, 170, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (76, 1, 3, 180, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (77, 1, 3, 190, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (78, 1, 3, 200, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (79, 1, 3, 210, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (80, 1, 3, 220, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (81, 1, 3, 230, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (82, 1, 3, 240, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (83, 1, 3, 250, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (84, 1, 3, 260, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (85, 1, 3, 270, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (86, 1, 3, 280, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (87, 1, 3, 290, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (88, 1, 3, 310, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (89, 1, 3, 320, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (90, 1, 3, 330, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (91, 1, 3, 340, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (92, 1, 3, 350, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (93, 1, 3, 360, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (94, 1, 3, 370, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (95, 1, 3, 380, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (96, 1, 3, 390, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (97, 1, 3, 400, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (98, 1, 3, 410, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (99, 1, 3, 420, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (100, 1, 3, 430, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (101, 1, 3, 440, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (102, 1, 3, 450, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (103, 1, 3, 460, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (104, 1, 3, 470, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (105, 1, 3, 480, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (106, 1, 3, 490, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (107, 1, 3, 510, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (108, 1, 3, 520, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (109, 1, 3, 530, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (110, 1, 3, 540, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (111, 1, 3, 550, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (112, 1, 3, 560, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (113, 1, 3, 570, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (114, 1, 3, 580, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (115, 1, 3, 590, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (116, 1, 3, 600, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (117, 1, 3, 610, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (118, 1, 3, 620, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (119, 1, 3, 630, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (120, 1, 3, 640, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (121, 1, 3, 650, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (122, 1, 3, 660, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (123, 1, 3, 670, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (124, 1, 3, 680, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (125, 1, 3, 690, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (126, 1, 3, 700, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (127, 1, 3, 710, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (128, 1, 3, 720, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (129, 1, 3, 730, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (130, 1, 3, 740, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (131, 1, 3, 750, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (132, 1, 3, 760, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (133, 1, 3, 770, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (134, 1, 3, 780, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (135, 1, 3, 790, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (136, 1, 3, 800, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (137, 1, 3, 810, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (138, 1, 3, 820, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (139, 1, 3, 830, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (140, 1, 3, 840, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (141, 1, 3, 850, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (142, 1, 3, 860, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (143, 1, 3, 870, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (144, 1, 3, 880, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (145, 1, 3, 890, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (146, 1, 3, 900, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (147, 1, 3, 910, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (148, 1, 3, 920, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (149, 1, 3, 930, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (150, 1, 3, 940, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (151, 1, 3, 950, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (152, 1, 3, 960, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (153, 1, 3, 970, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (154, 1, 3, 980, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (155, 1, 3, 990, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (156, 1, 3, 1020, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (157, 1, 3, 1040, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (158, 1, 3, 1060, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (159, 1, 3, 1080, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (160, 1, 3, 1100, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (161, 1, 3, 1120, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (162, 1, 3, 1140, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (163, 1, 3, 1160, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (164, 1, 3, 1180, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (165, 1, 3, 1200, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (166, 1, 3, 1220, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (167, 1, 3, 1240, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (168, 1, 3, 1260, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (169, 1, 3, 1280, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (170, 1, 3, 1300, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (171, 1, 3, 1320, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (172, 1, 3, 1340, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (173, 1, 3, 1360, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (174, 1, 3, 1380, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (175, 1, 3, 1400, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (176, 1, 3, 1420, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (177, 1, 3, 1440, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (178, 1, 3, 1460, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (179, 1, 3, 1480, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (180, 1, 3, 1500, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (181, 1, 3, 1520, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (182, 1, 3, 1540, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (183, 1, 3, 1560, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (184, 1, 3, 1580, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (185, 1, 3, 1600, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 4, lifetime games past 100000 (numbers after the first rows of the
+-- type, so the values still rise with the number).
+INSERT INTO M_Achievement VALUES (186, 2, 4, 120000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (187, 2, 4, 140000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (188, 2, 4, 160000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (189, 2, 4, 180000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (190, 2, 4, 200000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
+-- Type 6, lifetime medals past 100000.
+INSERT INTO M_Achievement VALUES (191, 3, 6, 150000, 0, 0, 1900, 1, 1, 0, 0, 0);
+INSERT INTO M_Achievement VALUES (192, 3, 6, 200000, 0, 0, 1900, 1, 1, 0, 0, 0);
+
 -- ---------------------------------------------------------------------------
 -- M_AchievementNm: Japanese mission names, one per mission.
 -- (Language, AchievementNo, AchievementNm)
@@ -349,6 +507,155 @@ INSERT INTO M_AchievementNm VALUES (1, 40, '初めての動画視聴');
 INSERT INTO M_AchievementNm VALUES (1, 41, '動画視聴5回');
 INSERT INTO M_AchievementNm VALUES (1, 42, '動画視聴10回');
 INSERT INTO M_AchievementNm VALUES (1, 43, '動画視聴30回');
+INSERT INTO M_AchievementNm VALUES (1, 44, 'プレイ回数2回');
+INSERT INTO M_AchievementNm VALUES (1, 45, 'プレイ回数3回');
+INSERT INTO M_AchievementNm VALUES (1, 46, 'プレイ回数4回');
+INSERT INTO M_AchievementNm VALUES (1, 47, 'プレイ回数5回');
+INSERT INTO M_AchievementNm VALUES (1, 48, 'プレイ回数6回');
+INSERT INTO M_AchievementNm VALUES (1, 49, 'プレイ回数7回');
+INSERT INTO M_AchievementNm VALUES (1, 50, 'プレイ回数8回');
+INSERT INTO M_AchievementNm VALUES (1, 51, 'プレイ回数9回');
+INSERT INTO M_AchievementNm VALUES (1, 52, 'ボーナス累計5回');
+INSERT INTO M_AchievementNm VALUES (1, 53, 'ボーナス累計15回');
+INSERT INTO M_AchievementNm VALUES (1, 54, 'ボーナス累計20回');
+INSERT INTO M_AchievementNm VALUES (1, 55, 'ボーナス累計25回');
+INSERT INTO M_AchievementNm VALUES (1, 56, 'ボーナス累計30回');
+INSERT INTO M_AchievementNm VALUES (1, 57, 'ボーナス累計35回');
+INSERT INTO M_AchievementNm VALUES (1, 58, 'ボーナス累計40回');
+INSERT INTO M_AchievementNm VALUES (1, 59, 'ボーナス累計45回');
+INSERT INTO M_AchievementNm VALUES (1, 60, 'ボーナス累計55回');
+INSERT INTO M_AchievementNm VALUES (1, 61, 'ボーナス累計60回');
+INSERT INTO M_AchievementNm VALUES (1, 62, 'ボーナス累計65回');
+INSERT INTO M_AchievementNm VALUES (1, 63, 'ボーナス累計70回');
+INSERT INTO M_AchievementNm VALUES (1, 64, 'ボーナス累計75回');
+INSERT INTO M_AchievementNm VALUES (1, 65, 'ボーナス累計80回');
+INSERT INTO M_AchievementNm VALUES (1, 66, 'ボーナス累計85回');
+INSERT INTO M_AchievementNm VALUES (1, 67, 'ボーナス累計90回');
+INSERT INTO M_AchievementNm VALUES (1, 68, 'ボーナス累計95回');
+INSERT INTO M_AchievementNm VALUES (1, 69, 'ボーナス累計110回');
+INSERT INTO M_AchievementNm VALUES (1, 70, 'ボーナス累計120回');
+INSERT INTO M_AchievementNm VALUES (1, 71, 'ボーナス累計130回');
+INSERT INTO M_AchievementNm VALUES (1, 72, 'ボーナス累計140回');
+INSERT INTO M_AchievementNm VALUES (1, 73, 'ボーナス累計150回');
+INSERT INTO M_AchievementNm VALUES (1, 74, 'ボーナス累計160回');
+INSERT INTO M_AchievementNm VALUES (1, 75, 'ボーナス累計170回');
+INSERT INTO M_AchievementNm VALUES (1, 76, 'ボーナス累計180回');
+INSERT INTO M_AchievementNm VALUES (1, 77, 'ボーナス累計190回');
+INSERT INTO M_AchievementNm VALUES (1, 78, 'ボーナス累計200回');
+INSERT INTO M_AchievementNm VALUES (1, 79, 'ボーナス累計210回');
+INSERT INTO M_AchievementNm VALUES (1, 80, 'ボーナス累計220回');
+INSERT INTO M_AchievementNm VALUES (1, 81, 'ボーナス累計230回');
+INSERT INTO M_AchievementNm VALUES (1, 82, 'ボーナス累計240回');
+INSERT INTO M_AchievementNm VALUES (1, 83, 'ボーナス累計250回');
+INSERT INTO M_AchievementNm VALUES (1, 84, 'ボーナス累計260回');
+INSERT INTO M_AchievementNm VALUES (1, 85, 'ボーナス累計270回');
+INSERT INTO M_AchievementNm VALUES (1, 86, 'ボーナス累計280回');
+INSERT INTO M_AchievementNm VALUES (1, 87, 'ボーナス累計290回');
+INSERT INTO M_AchievementNm VALUES (1, 88, 'ボーナス累計310回');
+INSERT INTO M_AchievementNm VALUES (1, 89, 'ボーナス累計320回');
+INSERT INTO M_AchievementNm VALUES (1, 90, 'ボーナス累計330回');
+INSERT INTO M_AchievementNm VALUES (1, 91, 'ボーナス累計340回');
+INSERT INTO M_AchievementNm VALUES (1, 92, 'ボーナス累計350回');
+INSERT INTO M_AchievementNm VALUES (1, 93, 'ボーナス累計360回');
+INSERT INTO M_AchievementNm VALUES (1, 94, 'ボーナス累計370回');
+INSERT INTO M_AchievementNm VALUES (1, 95, 'ボーナス累計380回');
+INSERT INTO M_AchievementNm VALUES (1, 96, 'ボーナス累計390回');
+INSERT INTO M_AchievementNm VALUES (1, 97, 'ボーナス累計400回');
+INSERT INTO M_AchievementNm VALUES (1, 98, 'ボーナス累計410回');
+INSERT INTO M_AchievementNm VALUES (1, 99, 'ボーナス累計420回');
+INSERT INTO M_AchievementNm VALUES (1, 100, 'ボーナス累計430回');
+INSERT INTO M_AchievementNm VALUES (1, 101, 'ボーナス累計440回');
+INSERT INTO M_AchievementNm VALUES (1, 102, 'ボーナス累計450回');
+INSERT INTO M_AchievementNm VALUES (1, 103, 'ボーナス累計460回');
+INSERT INTO M_AchievementNm VALUES (1, 104, 'ボーナス累計470回');
+INSERT INTO M_AchievementNm VALUES (1, 105, 'ボーナス累計480回');
+INSERT INTO M_AchievementNm VALUES (1, 106, 'ボーナス累計490回');
+INSERT INTO M_AchievementNm VALUES (1, 107, 'ボーナス累計510回');
+INSERT INTO M_AchievementNm VALUES (1, 108, 'ボーナス累計520回');
+INSERT INTO M_AchievementNm VALUES (1, 109, 'ボーナス累計530回');
+INSERT INTO M_AchievementNm VALUES (1, 110, 'ボーナス累計540回');
+INSERT INTO M_AchievementNm VALUES (1, 111, 'ボーナス累計550回');
+INSERT INTO M_AchievementNm VALUES (1, 112, 'ボーナス累計560回');
+INSERT INTO M_AchievementNm VALUES (1, 113, 'ボーナス累計570回');
+INSERT INTO M_AchievementNm VALUES (1, 114, 'ボーナス累計580回');
+INSERT INTO M_AchievementNm VALUES (1, 115, 'ボーナス累計590回');
+INSERT INTO M_AchievementNm VALUES (1, 116, 'ボーナス累計600回');
+INSERT INTO M_AchievementNm VALUES (1, 117, 'ボーナス累計610回');
+INSERT INTO M_AchievementNm VALUES (1, 118, 'ボーナス累計620回');
+INSERT INTO M_AchievementNm VALUES (1, 119, 'ボーナス累計630回');
+INSERT INTO M_AchievementNm VALUES (1, 120, 'ボーナス累計640回');
+INSERT INTO M_AchievementNm VALUES (1, 121, 'ボーナス累計650回');
+INSERT INTO M_AchievementNm VALUES (1, 122, 'ボーナス累計660回');
+INSERT INTO M_AchievementNm VALUES (1, 123, 'ボーナス累計670回');
+INSERT INTO M_AchievementNm VALUES (1, 124, 'ボーナス累計680回');
+INSERT INTO M_AchievementNm VALUES (1, 125, 'ボーナス累計690回');
+INSERT INTO M_AchievementNm VALUES (1, 126, 'ボーナス累計700回');
+INSERT INTO M_AchievementNm VALUES (1, 127, 'ボーナス累計710回');
+INSERT INTO M_AchievementNm VALUES (1, 128, 'ボーナス累計720回');
+INSERT INTO M_AchievementNm VALUES (1, 129, 'ボーナス累計730回');
+INSERT INTO M_AchievementNm VALUES (1, 130, 'ボーナス累計740回');
+INSERT INTO M_AchievementNm VALUES (1, 131, 'ボーナス累計750回');
+INSERT INTO M_AchievementNm VALUES (1, 132, 'ボーナス累計760回');
+INSERT INTO M_AchievementNm VALUES (1, 133, 'ボーナス累計770回');
+INSERT INTO M_AchievementNm VALUES (1, 134, 'ボーナス累計780回');
+INSERT INTO M_AchievementNm VALUES (1, 135, 'ボーナス累計790回');
+INSERT INTO M_AchievementNm VALUES (1, 136, 'ボーナス累計800回');
+INSERT INTO M_AchievementNm VALUES (1, 137, 'ボーナス累計810回');
+INSERT INTO M_AchievementNm VALUES (1, 138, 'ボーナス累計820回');
+INSERT INTO M_AchievementNm VALUES (1, 139, 'ボーナス累計830回');
+INSERT INTO M_AchievementNm VALUES (1, 140, 'ボーナス累計840回');
+INSERT INTO M_AchievementNm VALUES (1, 141, 'ボーナス累計850回');
+INSERT INTO M_AchievementNm VALUES (1, 142, 'ボーナス累計860回');
+INSERT INTO M_AchievementNm VALUES (1, 143, 'ボーナス累計870回');
+INSERT INTO M_AchievementNm VALUES (1, 144, 'ボーナス累計880回');
+INSERT INTO M_AchievementNm VALUES (1, 145, 'ボーナス累計890回');
+INSERT INTO M_AchievementNm VALUES (1, 146, 'ボーナス累計900回');
+INSERT INTO M_AchievementNm VALUES (1, 147, 'ボーナス累計910回');
+INSERT INTO M_AchievementNm VALUES (1, 148, 'ボーナス累計920回');
+INSERT INTO M_AchievementNm VALUES (1, 149, 'ボーナス累計930回');
+INSERT INTO M_AchievementNm VALUES (1, 150, 'ボーナス累計940回');
+INSERT INTO M_AchievementNm VALUES (1, 151, 'ボーナス累計950回');
+INSERT INTO M_AchievementNm VALUES (1, 152, 'ボーナス累計960回');
+INSERT INTO M_AchievementNm VALUES (1, 153, 'ボーナス累計970回');
+INSERT INTO M_AchievementNm VALUES (1, 154, 'ボーナス累計980回');
+INSERT INTO M_AchievementNm VALUES (1, 155, 'ボーナス累計990回');
+INSERT INTO M_AchievementNm VALUES (1, 156, 'ボーナス累計1020回');
+INSERT INTO M_AchievementNm VALUES (1, 157, 'ボーナス累計1040回');
+INSERT INTO M_AchievementNm VALUES (1, 158, 'ボーナス累計1060回');
+INSERT INTO M_AchievementNm VALUES (1, 159, 'ボーナス累計1080回');
+INSERT INTO M_AchievementNm VALUES (1, 160, 'ボーナス累計1100回');
+INSERT INTO M_AchievementNm VALUES (1, 161, 'ボーナス累計1120回');
+INSERT INTO M_AchievementNm VALUES (1, 162, 'ボーナス累計1140回');
+INSERT INTO M_AchievementNm VALUES (1, 163, 'ボーナス累計1160回');
+INSERT INTO M_AchievementNm VALUES (1, 164, 'ボーナス累計1180回');
+INSERT INTO M_AchievementNm VALUES (1, 165, 'ボーナス累計1200回');
+INSERT INTO M_AchievementNm VALUES (1, 166, 'ボーナス累計1220回');
+INSERT INTO M_AchievementNm VALUES (1, 167, 'ボーナス累計1240回');
+INSERT INTO M_AchievementNm VALUES (1, 168, 'ボーナス累計1260回');
+INSERT INTO M_AchievementNm VALUES (1, 169, 'ボーナス累計1280回');
+INSERT INTO M_AchievementNm VALUES (1, 170, 'ボーナス累計1300回');
+INSERT INTO M_AchievementNm VALUES (1, 171, 'ボーナス累計1320回');
+INSERT INTO M_AchievementNm VALUES (1, 172, 'ボーナス累計1340回');
+INSERT INTO M_AchievementNm VALUES (1, 173, 'ボーナス累計1360回');
+INSERT INTO M_AchievementNm VALUES (1, 174, 'ボーナス累計1380回');
+INSERT INTO M_AchievementNm VALUES (1, 175, 'ボーナス累計1400回');
+INSERT INTO M_AchievementNm VALUES (1, 176, 'ボーナス累計1420回');
+INSERT INTO M_AchievementNm VALUES (1, 177, 'ボーナス累計1440回');
+INSERT INTO M_AchievementNm VALUES (1, 178, 'ボーナス累計1460回');
+INSERT INTO M_AchievementNm VALUES (1, 179, 'ボーナス累計1480回');
+INSERT INTO M_AchievementNm VALUES (1, 180, 'ボーナス累計1500回');
+INSERT INTO M_AchievementNm VALUES (1, 181, 'ボーナス累計1520回');
+INSERT INTO M_AchievementNm VALUES (1, 182, 'ボーナス累計1540回');
+INSERT INTO M_AchievementNm VALUES (1, 183, 'ボーナス累計1560回');
+INSERT INTO M_AchievementNm VALUES (1, 184, 'ボーナス累計1580回');
+INSERT INTO M_AchievementNm VALUES (1, 185, 'ボーナス累計1600回');
+INSERT INTO M_AchievementNm VALUES (1, 186, '累計12万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 187, '累計14万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 188, '累計16万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 189, '累計18万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 190, '累計20万ゲーム達成');
+INSERT INTO M_AchievementNm VALUES (1, 191, '累計獲得15万枚');
+INSERT INTO M_AchievementNm VALUES (1, 192, '累計獲得20万枚');
 
 -- ---------------------------------------------------------------------------
 -- M_Alert: one row per alert that the scenes raise. ButtonLayout 1 is a single

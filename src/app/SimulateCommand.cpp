@@ -9,18 +9,26 @@
 
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFileName.h"
+#include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/SqliteDatabase.h"
+#include "sim/Campaign.h"
+#include "sim/EconomyData.h"
 #include "sim/Simulator.h"
 #include "util/GameRandom.h"
 
 namespace lumora::app {
 namespace {
 
-const std::set<std::string> kFlags = {"--setting-draw", "--video"};
-const std::set<std::string> kValueOptions = {"--settei", "--games", "--seed", "--level", "--plays"};
+const std::set<std::string> kFlags = {"--setting-draw", "--video", "--campaign", "--no-videos"};
+const std::set<std::string> kValueOptions = {"--settei", "--games", "--seed",
+                                             "--level",  "--plays", "--players",
+                                             "--style",  "--buy",   "--upgrade-plays"};
 const std::set<std::string> kGameOptions = {"--settei", "--games", "--seed"};
 const std::set<std::string> kDrawOptions = {"--setting-draw", "--level", "--plays", "--video",
                                             "--seed"};
+const std::set<std::string> kCampaignOptions = {"--campaign",  "--plays",        "--players",
+                                                "--style",     "--buy",          "--seed",
+                                                "--no-videos", "--upgrade-plays"};
 
 // Every option given, by name; a flag has an empty value.
 std::map<std::string, std::string> readOptions(ArgumentReader& args) {
@@ -107,10 +115,64 @@ int runSettingDraw(const std::map<std::string, std::string>& given) {
     return 0;
 }
 
+std::string choice(const std::map<std::string, std::string>& given, const std::string& name,
+                   const std::set<std::string>& allowed, const std::string& fallback) {
+    const auto found = given.find(name);
+    if (found == given.end()) {
+        return fallback;
+    }
+    if (allowed.count(found->second) == 0) {
+        std::string names;
+        for (const std::string& option : allowed) {
+            names += (names.empty() ? "" : ", ") + option;
+        }
+        throw UsageError{"simulate: " + name + " must be one of " + names + ", not \"" +
+                         found->second + "\""};
+    }
+    return found->second;
+}
+
+int countOr(const std::map<std::string, std::string>& given, const std::string& name,
+            int fallback) {
+    const auto found = given.find(name);
+    if (found == given.end()) {
+        return fallback;
+    }
+    return static_cast<int>(integerIn(name, found->second, 1, 1000000, "1 to 1000000"));
+}
+
+int runCampaign(const std::map<std::string, std::string>& given) {
+    allowOnly(given, kCampaignOptions, "simulate --campaign");
+    sim::CampaignOptions options;
+    options.plays = countOr(given, "--plays", options.plays);
+    options.players = countOr(given, "--players", options.players);
+    options.upgradePlays = countOr(given, "--upgrade-plays", options.upgradePlays);
+    options.videos = given.count("--no-videos") == 0;
+    const std::string style = choice(given, "--style", {"all", "300", "ahead"}, "all");
+    options.style = style == "300"     ? sim::PlayStyle::SHORT_300
+                    : style == "ahead" ? sim::PlayStyle::AHEAD
+                                       : sim::PlayStyle::ALL;
+    options.buying = choice(given, "--buy", {"cheapest", "recommended"}, "cheapest") == "cheapest"
+                         ? sim::BuyingPolicy::CHEAPEST_FIRST
+                         : sim::BuyingPolicy::RECOMMENDED;
+    // The shipped data, not the player's copy: a campaign starts as a new player.
+    std::string problem;
+    const auto data = sim::readEconomyData(databaseFolders().assetDir / kDatabaseFileName, problem);
+    if (!data) {
+        throw DatabaseError(problem);
+    }
+    seedGenerator(given);
+    std::puts(sim::toJson(sim::runCampaign(*data, options)).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int runSimulateCommand(ArgumentReader& args, [[maybe_unused]] const GlobalOptions& options) {
     const auto given = readOptions(args);
+    if (given.count("--campaign") > 0) {
+        return runCampaign(given);
+    }
     if (given.count("--setting-draw") > 0) {
         return runSettingDraw(given);
     }

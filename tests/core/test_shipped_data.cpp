@@ -222,7 +222,7 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
             guarantees.push_back(row.ServiceValue);
         }
     }
-    EXPECT_EQ(guarantees, (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(guarantees, (std::vector<int>{5, 6}));
 }
 
 TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {

@@ -146,8 +146,8 @@ TEST_F(ShopMenu, ListsEachLineByItsLowestLevelNotBought) {
     openShop();
 
     EXPECT_EQ(buttonPrices(),
-              (std::vector<std::string>{"\\9000", "\\8000", "\\12000", "\\20000", "\\8000",
-                                        "SOLD OUT", "\\10000", "NOT FOR SALE"}));
+              (std::vector<std::string>{"\\12000", "\\10000", "\\16000", "\\26000", "\\20000",
+                                        "SOLD OUT", "\\13000", "NOT FOR SALE"}));
     EXPECT_TRUE(shown("btnServicePrfb8"));
     EXPECT_EQ(node("btnServicePrfb1").find("TxtService")->label->text, "開始メダル追加");
     EXPECT_EQ(text("txtCurrentMoneyShop"), "\\50000");
@@ -192,7 +192,7 @@ TEST_F(ShopMenu, ASecondConfirmationOfTheSameLevelBuysNothing) {
 
     EXPECT_EQ(gold(), 47000);
     EXPECT_EQ(bought(), 1);
-    EXPECT_EQ(buttonPrices().front(), "\\6000");
+    EXPECT_EQ(buttonPrices().front(), "\\8000");
 }
 
 TEST_F(ShopMenu, GoldSpentAfterTheConfirmationOpenedIsNotSpentTwice) {
@@ -228,7 +228,7 @@ TEST_F(ShopMenu, AFailedWriteHandsOutNothingAndSaysNoWithASound) {
 }
 
 TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
-    db.exec(seedGold(115000) +
+    db.exec(seedGold(150000) +
             "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo IN (3, 4) AND ServiceSubNo <= 3;");
     openShop();
     EXPECT_EQ(buttonPrices().back(), "NOT FOR SALE");
@@ -245,11 +245,11 @@ TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
               2);
     EXPECT_TRUE(played("se_cash"));
     // Hiding the ads is for sale now.
-    EXPECT_EQ(buttonPrices().back(), "\\30000");
+    EXPECT_EQ(buttonPrices().back(), "\\39000");
 }
 
 TEST_F(ShopMenu, HidingTheAdsSetsTheFlagAndSaysSo) {
-    db.exec(seedGold(30000) + "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 4;");
+    db.exec(seedGold(39000) + "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 4;");
     openShop();
     buy(9, 1);
 

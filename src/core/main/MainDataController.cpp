@@ -179,8 +179,16 @@ GlobalData::SETTEI MainDataController::lotSettei(int setteiLevel, bool viewAdMov
 
 GlobalData::SETTEI MainDataController::lotSetteiWithValue(int r, int setteiLevel,
                                                           bool viewAdMovie) {
-    const SetteiWidths widths = viewAdMovie ? setteiGuaranteeWidths(adMovieSetteiGuarantee())
-                                            : setteiLevelWidths(setteiLevel);
+    return setteiFromWidths(r, viewAdMovie ? setteiGuaranteeWidths(adMovieSetteiGuarantee())
+                                           : setteiLevelWidths(setteiLevel));
+}
+
+GlobalData::SETTEI MainDataController::lotSetteiWithGuarantee(int guarantee) {
+    const int r = gameRandom().range(kSetteiDrawMin, kSetteiDrawEnd);
+    return setteiFromWidths(r, setteiGuaranteeWidths(guarantee));
+}
+
+GlobalData::SETTEI MainDataController::setteiFromWidths(int r, const SetteiWidths& widths) {
     int bound = 0;
     for (int k = 0; k < static_cast<int>(widths.size()); ++k) {
         bound += widths[static_cast<std::size_t>(k)];

@@ -53,6 +53,9 @@ class MainDataController {
     GlobalData::SETTEI lotSettei(int setteiLevel, bool viewAdMovie);
     // lotSettei for a given draw r (1 to 999).
     GlobalData::SETTEI lotSetteiWithValue(int r, int setteiLevel, bool viewAdMovie);
+    // The setting of a play after a video under a given guarantee (4 to 6),
+    // for callers that keep the shop's state themselves.
+    GlobalData::SETTEI lotSetteiWithGuarantee(int guarantee);
     GlobalData::KOYAKU lotKoyaku(bool isBonusSpin);
     // lotKoyaku for a given draw v (0 to 65535); later draws of the game
     // (debug switches, favour rule) still come from the generator.
@@ -119,11 +122,14 @@ class MainDataController {
     koyaku_range settei_6_koyakuRange;
     koyaku_range currentSetteiKoyakuRange;
 
-  private:
+    // Chances per mille of settings 1 to 6 in the draw of a new play at a
+    // setting level, and after a video under a guarantee.
     using SetteiWidths = std::array<int, 6>;
-
     static SetteiWidths setteiLevelWidths(int setteiLevel);
     static SetteiWidths setteiGuaranteeWidths(int guarantee);
+
+  private:
+    static GlobalData::SETTEI setteiFromWidths(int r, const SetteiWidths& widths);
     int adMovieSetteiGuarantee();
     int ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type);
     bool anyServiceOwned(MServiceAccess::SERVICE_TYPE_ENUM type);

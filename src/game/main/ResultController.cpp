@@ -1,7 +1,6 @@
 #include "main/ResultController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "dbaccess/DatabaseError.h"
@@ -18,6 +17,7 @@
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
 #include "util/AchievementCheckUtil.h"
+#include "util/GoldExchange.h"
 
 namespace lumora::game {
 namespace {
@@ -153,15 +153,7 @@ int ResultController::getMedalDiff(int totalMedalNum) {
 }
 
 int ResultController::getChangeGold(int medalNum) {
-    if (medalNum < 1) {
-        return 0;
-    }
-    const int rate = _mainDataCtrl->getChangeRate();
-    const float q = static_cast<float>(medalNum * 10) / static_cast<float>(rate);
-    if (std::isinf(q) || std::isnan(q)) {
-        return 0;
-    }
-    return static_cast<int>(std::trunc(q)) * 100;
+    return exchangeGold(medalNum, _mainDataCtrl->getChangeRate());
 }
 
 std::string ResultController::formatChangeRate(int changeRate) {

@@ -12,6 +12,7 @@
 #include "global/GlobalData.h"
 #include "log/Log.h"
 #include "title/TitleSceneManager.h"
+#include "util/MissionReward.h"
 
 namespace lumora::game {
 namespace {
@@ -68,22 +69,7 @@ void AchievementMenuManager::showThis() {
 }
 
 int AchievementMenuManager::getRewardPrice(int achievementRank) {
-    switch (achievementRank) {
-        case 1:
-            return 1000;
-        case 2:
-            return 2000;
-        case 3:
-            return 3000;
-        case 4:
-            return 4000;
-        case 5:
-            return 5000;
-        case 6:
-            return 10000;
-        default:
-            return 0;
-    }
+    return missionRewardGold(achievementRank);
 }
 
 AchievementMenuManager::WaitingRewards AchievementMenuManager::collectWaitingRewards(

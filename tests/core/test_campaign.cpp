@@ -1,0 +1,135 @@
+// The shipped economy, played through by simulated players: the pace the
+// data promises, and missions that pay once.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "dbaccess/access/DAchievementAccess.h"
+#include "dbaccess/access/MAchievementAccess.h"
+#include "dbaccess/access/MServiceAccess.h"
+#include "sim/Campaign.h"
+#include "sim/EconomyData.h"
+#include "sim/MissionBook.h"
+#include "support/TestDatabase.h"
+#include "util/AchievementCheckUtil.h"
+#include "util/GameRandom.h"
+
+namespace lumora {
+namespace {
+
+using Service = MServiceAccess::SERVICE_TYPE_ENUM;
+using Mission = MAchievementAccess::ACHIEVE_TYPE;
+
+sim::EconomyData shippedEconomy() {
+    std::string problem;
+    const auto data = sim::readEconomyData(LUMORA_TEST_PACKAGED_DB, problem);
+    EXPECT_TRUE(data.has_value()) << problem;
+    return data.value_or(sim::EconomyData{});
+}
+
+// A new player who plays every game of each play and buys the cheapest
+// level first. One campaign for every check: it is the slow part.
+TEST(ShippedCampaign, KeepsThePaceTheDataPromises) {
+    const sim::EconomyData data = shippedEconomy();
+    sim::CampaignOptions options;
+    options.players = 150;
+    options.plays = 90;
+    options.upgradePlays = 300;
+    gameRandom().seed(20261223);
+    const sim::CampaignReport report = sim::runCampaign(data, options);
+
+    // No long runs of plays without gold.
+    EXPECT_LE(report.longestEmptyRunP95, 3);
+    double empty = 0.0;
+    for (const sim::PlayFigures& play : report.plays) {
+        empty += play.emptyShare;
+    }
+    EXPECT_LT(empty / static_cast<double>(report.plays.size()), 0.2);
+
+    // The first purchase follows the first plays; the shop lasts 60 to 90.
+    ASSERT_TRUE(report.firstPurchase.p95.has_value());
+    EXPECT_LE(*report.firstPurchase.p95, 2);
+    ASSERT_TRUE(report.wholeShop.p50.has_value());
+    EXPECT_GE(*report.wholeShop.p50, 60);
+    EXPECT_LE(*report.wholeShop.p50, 90);
+
+    // Every line is felt: it pays (gold per play) or lets the player play
+    // more games; the lines without either change what the player sees.
+    const std::set<int> seenAtOnce = {
+        static_cast<int>(Service::SCREEN_TAP_SPIN), static_cast<int>(Service::RESULT_SETTEI_OPEN),
+        static_cast<int>(Service::KOYAKU_COUNT), static_cast<int>(Service::AD_HIDDEN)};
+    std::map<int, int> typeOfLine;
+    for (const sim::ShopLevel& level : data.shop) {
+        typeOfLine[level.line] = level.type;
+    }
+    for (const auto& [line, type] : typeOfLine) {
+        SCOPED_TRACE("line " + std::to_string(line));
+        if (seenAtOnce.count(type) == 0) {
+            EXPECT_GE(std::max(report.lineGoldChange(line), report.lineGamesChange(line)), 0.10);
+        }
+    }
+    for (const sim::UpgradeEffect& level : report.upgrades) {
+        SCOPED_TRACE("line " + std::to_string(level.line) + " level " +
+                     std::to_string(level.level));
+        EXPECT_GT(std::max(level.goldChange(), level.gamesChange()), 0.0);
+    }
+}
+
+TEST(MissionBook, EachMissionPaysOnceAndThresholdsCompleteInOrderOnePerCheck) {
+    const std::vector<sim::MissionRow> rows = {
+        {1, 1, static_cast<int>(Mission::GAME_START), 1},
+        {2, 2, static_cast<int>(Mission::HAMARI), 500},
+        {3, 6, static_cast<int>(Mission::HAMARI), 800},
+        {4, 3, static_cast<int>(Mission::SPECIAL_PEKA_1G), 1},
+    };
+    sim::MissionBook book(rows);
+    book.exact(Mission::GAME_START, 1);
+    book.exact(Mission::GAME_START, 1);
+    EXPECT_EQ(book.collect(), 1000);
+    EXPECT_EQ(book.collect(), 0);
+
+    book.threshold(Mission::HAMARI, 900);
+    EXPECT_EQ(book.collect(), 2000);
+    book.threshold(Mission::HAMARI, 900);
+    book.threshold(Mission::HAMARI, 900);
+    EXPECT_EQ(book.collect(), 10000);
+
+    book.lampAfterBonus(2);
+    EXPECT_EQ(book.collect(), 0);
+    book.lampAfterBonus(1);
+    book.lampAfterBonus(1);
+    EXPECT_EQ(book.collect(), 3000);
+}
+
+// The game's own checker, fed every mission's value again and again across
+// restarts, with the title's merge in between: each completes once.
+TEST(ShippedMissions, NoneCompletesOverAndOver) {
+    test::TestDatabase db;
+    const auto missions =
+        MAchievementAccess().selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
+    ASSERT_FALSE(missions.empty());
+    std::map<int, int> completions;
+    for (int start = 0; start < 3; ++start) {
+        AchievementCheckUtil checker;
+        for (int round = 0; round < 2; ++round) {
+            for (const MAchievementEntity& m : missions) {
+                checker.checkAchievement(static_cast<Mission>(m.AchievementType),
+                                         m.AchievementValue);
+            }
+        }
+        for (const DAchievementEntity& done :
+             DAchievementAccess().selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL)) {
+            ++completions[done.AchievementNo];
+        }
+        db.exec(
+            "UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo IN "
+            "(SELECT AchievementNo FROM D_Achievement); DELETE FROM D_Achievement;");
+    }
+    for (const auto& [number, count] : completions) {
+        EXPECT_EQ(count, 1) << "mission " << number;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
