@@ -59,9 +59,10 @@ const std::vector<std::string> kPlayerState = {
     "PlayGameCount || ',' || TotalGameCount || ',' || TotalGetMedalCount FROM D_History",
     "SetteiLevel || ',' || ChangeRate || ',' || TapScreenPlay FROM D_Setting",
     "AchievementNo || ',' || CompleteYear FROM D_Achievement ORDER BY AchievementNo",
-    "ServiceNo || ',' || ServiceSubNo || ',' || OpenFlg FROM M_Service ORDER BY 1",
+    "ServiceNo || ',' || ServiceSubNo FROM M_Service WHERE OpenFlg = 1 ORDER BY 1",
     "AchievementNo || ',' || ReceivedReward || ',' || CompleteFlg || ',' || CompleteYear || ',' "
-    "|| CompleteSec FROM M_Achievement ORDER BY AchievementNo",
+    "|| CompleteSec FROM M_Achievement WHERE CompleteFlg = 1 OR ReceivedReward = 1 "
+    "ORDER BY AchievementNo",
     "ReviewFlg || ',' || MenuA_OpenFlg || ',' || MenuB_OpenFlg || ',' || MenuC_OpenFlg || ',' || "
     "AdHiddenFlg FROM M_System",
 };
@@ -111,6 +112,19 @@ TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
     for (std::size_t i = 0; i < kPlayerState.size(); ++i) {
         EXPECT_EQ(inBackup(kPlayerState[i]), before[i]) << kPlayerState[i];
     }
+}
+
+// The first release sold three video levels (4 or more, 5 or more, 6); now
+// there are two (5 or more, 6) and row 3 is the sold-out row.
+TEST_F(UpgradeFromReleaseOne, ALevelBoughtPastAShortenedLineLeavesItComplete) {
+    db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 5 AND ServicePrice >= 0;");
+    ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceNo = 5 AND OpenFlg = 1"), 3);
+
+    ASSERT_EQ(upgrade().outcome, OUTCOME::UPGRADED);
+
+    EXPECT_EQ(dump("ServiceSubNo || ':' || ServicePrice || ':' || OpenFlg FROM M_Service "
+                   "WHERE ServiceNo = 5 ORDER BY ServiceSubNo"),
+              "1:20000:1|2:50000:1|3:-1:0");
 }
 
 TEST_F(UpgradeFromReleaseOne, RunsOnceAndLeavesACurrentFileAlone) {

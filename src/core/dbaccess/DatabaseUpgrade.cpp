@@ -37,16 +37,20 @@ class UpgradeError : public std::runtime_error {
 
 // What a player owns that lives in master tables: these columns survive the
 // refresh of their table, matched by the key columns (M_System has one row
-// and no key).
+// and no key), on the new rows that can hold them.
 struct KeptState {
     const char* table;
     std::vector<std::string> keys;
     std::vector<std::string> columns;
+    std::string heldWhere = "1";
 };
 
 const std::vector<KeptState>& keptStates() {
     static const std::vector<KeptState> states = {
-        {"M_Service", {"ServiceNo", "ServiceSubNo"}, {"OpenFlg"}},
+        // A line shortened in a new release ends in its sold-out row earlier;
+        // a level bought past the new end leaves the line complete, and the
+        // sold-out row is never bought.
+        {"M_Service", {"ServiceNo", "ServiceSubNo"}, {"OpenFlg"}, "ServicePrice >= 0"},
         {"M_Achievement",
          {"AchievementNo"},
          {"ReceivedReward", "CompleteFlg", "CompleteYear", "CompleteMonth", "CompleteDay",
@@ -224,6 +228,7 @@ void refreshMasterTable(sqlite3* db, const std::string& table, const ColumnSets&
     // version starts from the packaged value.
     std::vector<std::string> kept;
     std::vector<std::string> keys;
+    std::string heldWhere = "1";
     if (const KeptState* state = keptStateOf(table); state && before.count(table) != 0) {
         const auto& old = before.at(table);
         for (const std::string& column : state->columns) {
@@ -232,6 +237,7 @@ void refreshMasterTable(sqlite3* db, const std::string& table, const ColumnSets&
             }
         }
         keys = state->keys;
+        heldWhere = state->heldWhere;
     }
     if (!kept.empty()) {
         std::vector<std::string> saved = keys;
@@ -254,8 +260,8 @@ void refreshMasterTable(sqlite3* db, const std::string& table, const ColumnSets&
         sets += (sets.empty() ? "" : ", ") + quoted(column) + " = (SELECT k." + quoted(column) +
                 " FROM temp.upgrade_kept k WHERE " + match + " LIMIT 1)";
     }
-    exec(db, "UPDATE " + target + " SET " + sets +
-                 " WHERE EXISTS (SELECT 1 FROM temp.upgrade_kept k WHERE " + match + ")");
+    exec(db, "UPDATE " + target + " SET " + sets + " WHERE (" + heldWhere +
+                 ") AND EXISTS (SELECT 1 FROM temp.upgrade_kept k WHERE " + match + ")");
     exec(db, "DROP TABLE temp.upgrade_kept");
 }
 

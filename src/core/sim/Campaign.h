@@ -27,7 +27,7 @@ struct CampaignOptions {
     bool videos = true;
     // Plays per shop state (each at every setting it can draw) when the
     // effect of each upgrade is measured.
-    int upgradePlays = 1000;
+    int upgradePlays = 300;
 };
 
 // p50 and p95 over the players of the play index at which something first
