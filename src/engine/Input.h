@@ -64,6 +64,10 @@ class Input {
     void keyUp(SDL_Keycode key);
 
     bool isPointerDown() const { return _pointer.has_value(); }
+    // Where the pointer is while it is down, in layout coordinates.
+    std::optional<Vec2> pointerPosition() const {
+        return _pointer ? std::optional<Vec2>(_pointer->last) : std::nullopt;
+    }
     // The control the pointer holds, if any.
     Node* pressedControl() const { return _pointer ? _pointer->control.get() : nullptr; }
 

@@ -8,6 +8,7 @@
 #include "TitleSceneFixture.h"
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Button.h"
+#include "engine/Transform.h"
 #include "global/AudioManager.h"
 #include "support/LogCapture.h"
 #include "title/MenuController.h"
@@ -181,6 +182,59 @@ TEST_F(SettingMenu, DroppedChangesAreForgottenAtTheNextOpening) {
 
     EXPECT_EQ(settings().currentSetting()->SoundEffect, 1);
     EXPECT_FALSE(settings().checkChangeSetting());
+}
+
+// A finger on a slider at a fraction of its width, moved to another, lifted.
+class VolumeSliders : public SettingMenu {
+  protected:
+    engine::Vec2 at(const std::string& slider, float fraction) {
+        const engine::LayoutRect track = engine::worldRect(node(slider));
+        return {track.left + (track.right - track.left) * fraction, (track.top + track.bottom) / 2};
+    }
+    void drag(const std::string& slider, float from, float to) {
+        app().input().pointerDown(at(slider, from));
+        frames(1);
+        app().input().pointerMove(at(slider, to));
+        frames(1);
+        heardWhileHeld = services().audio.bgmVolume();
+        app().input().pointerUp(at(slider, to));
+        frames(1);
+    }
+    float stored(const char* key) { return app().preferences().getFloat(key, -1.0f); }
+    float heardWhileHeld = -1.0f;
+};
+
+TEST_F(VolumeSliders, AreHeardAtOnceAndStoredWithTheSettings) {
+    openSettings();
+    drag("sldBGMVolume", 0.9f, 0.25f);
+    EXPECT_NEAR(heardWhileHeld, 0.25f, 0.01f) << "the music follows the finger";
+    effects.clear();
+    drag("sldSEVolume", 0.5f, 0.5f);
+    EXPECT_NEAR(services().audio.seVolume(), 0.5f, 0.01f);
+    EXPECT_EQ(effects, std::vector<std::string>{"se_main"}) << "one sample at the release";
+    EXPECT_EQ(stored(AudioManager::BGM_VOLUME_KEY), -1.0f) << "nothing stored before saving";
+    EXPECT_TRUE(settings().checkChangeSetting());
+
+    tap("btnChangeToClose");
+
+    EXPECT_NEAR(stored(AudioManager::BGM_VOLUME_KEY), 0.25f, 0.01f);
+    EXPECT_NEAR(stored(AudioManager::SE_VOLUME_KEY), 0.5f, 0.01f);
+    tap("btnMenuSetting");
+    EXPECT_NEAR(settings().bgmVolume(), 0.25f, 0.01f);
+    EXPECT_FALSE(settings().checkChangeSetting());
+}
+
+TEST_F(VolumeSliders, DroppedVolumesGoBackToTheStoredOnes) {
+    openSettings();
+    drag("sldBGMVolume", 0.1f, 0.0f);
+    drag("sldSEVolume", 0.3f, 0.3f);
+    EXPECT_NEAR(services().audio.bgmVolume(), 0.0f, 0.01f);
+
+    tap("btnNotChangeToClose");
+
+    EXPECT_FLOAT_EQ(services().audio.bgmVolume(), 1.0f);
+    EXPECT_FLOAT_EQ(services().audio.seVolume(), 1.0f);
+    EXPECT_EQ(stored(AudioManager::SE_VOLUME_KEY), -1.0f);
 }
 
 }  // namespace

@@ -10,11 +10,15 @@ AudioManager::AudioManager(engine::Audio& audio, engine::Preferences& preference
     _bgmDic = _audio.loadFolder(assetDir / "Audio" / "BGM");
     _seDic = _audio.loadFolder(assetDir / "Audio" / "SE");
     _audio.setMusicVolume(storedBgmVolume());
-    _seVolume = _preferences.getFloat(SE_VOLUME_KEY, SE_VOLUME_DEFULT);
+    _seVolume = storedSeVolume();
 }
 
 float AudioManager::storedBgmVolume() const {
     return _preferences.getFloat(BGM_VOLUME_KEY, BGM_VOLUME_DEFULT);
+}
+
+float AudioManager::storedSeVolume() const {
+    return _preferences.getFloat(SE_VOLUME_KEY, SE_VOLUME_DEFULT);
 }
 
 void AudioManager::PlaySE(const std::string& seName, float delay) {
@@ -76,6 +80,15 @@ void AudioManager::ChangeVolume(float BGMVolume, float SEVolume) {
     _seVolume = SEVolume;
     _preferences.setFloat(BGM_VOLUME_KEY, BGMVolume);
     _preferences.setFloat(SE_VOLUME_KEY, SEVolume);
+}
+
+void AudioManager::previewVolume(float BGMVolume, float SEVolume) {
+    _audio.setMusicVolume(BGMVolume);
+    _seVolume = SEVolume;
+}
+
+void AudioManager::restoreStoredVolume() {
+    previewVolume(storedBgmVolume(), storedSeVolume());
 }
 
 void AudioManager::update(float dt) {

@@ -33,12 +33,19 @@ class AudioManager : public SingleInstance<AudioManager> {
     void PlayBGM(const std::string& bgmName, float fadeSpeedRate);
     void FadeOutBGM(float fadeSpeedRate);
     void ChangeVolume(float BGMVolume, float SEVolume);
+    // Applies both volumes without storing them (a settings preview);
+    // restoreStoredVolume goes back to what is stored.
+    void previewVolume(float BGMVolume, float SEVolume);
+    void restoreStoredVolume();
 
     // Runs the music fade; called every frame.
     void update(float dt);
 
     float seVolume() const { return _seVolume; }
     float bgmVolume() const { return _audio.musicVolume(); }
+    // The volumes kept in the preferences (1.0 when none is).
+    float storedBgmVolume() const;
+    float storedSeVolume() const;
     bool hasSE(const std::string& name) const { return _seDic.contains(name); }
 
     // Observes every effect actually played (tests and the debug log).
@@ -49,7 +56,6 @@ class AudioManager : public SingleInstance<AudioManager> {
 
   private:
     void DelayPlaySE(const std::string& seName);
-    float storedBgmVolume() const;
 
     engine::Audio& _audio;
     engine::Preferences& _preferences;

@@ -1,15 +1,18 @@
 #include "title/SettingMenuManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "global/AudioManager.h"
 #include "log/Log.h"
 #include "title/MenuController.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
+#include "ui/VolumeSlider.h"
 #include "util/SpriteCache.h"
 
 namespace lumora::game {
@@ -49,6 +52,9 @@ void SettingMenuManager::awake() {
     txtChangeRate = childRef(panel, "txtChangeRate");
     imgReelColor = childRef(panel, "imgReelColor");
     imgLampDesign = childRef(panel, "imgLampDesign");
+    sldBGMVolume = childRef(panel, "sldBGMVolume");
+    sldSEVolume = childRef(panel, "sldSEVolume");
+    wireVolumeSliders();
 
     wire("btnSoundEffect", &SettingMenuManager::changeSoundEffectSetting);
     wire("btnViberation", &SettingMenuManager::changeViberationSetting);
@@ -66,6 +72,50 @@ void SettingMenuManager::awake() {
     if (engine::Node* close = panel.find("btnCloseThis")) {
         close->makeButton().onClick = [this] { closeThis(false); };
     }
+}
+
+void SettingMenuManager::wireVolumeSliders() {
+    if (engine::Node* node = sldBGMVolume.get()) {
+        if (auto* slider = node->getComponent<ui::VolumeSlider>()) {
+            slider->onChange = [this](float volume) { changeBGMVolume(volume); };
+        }
+    }
+    if (engine::Node* node = sldSEVolume.get()) {
+        if (auto* slider = node->getComponent<ui::VolumeSlider>()) {
+            slider->onChange = [this](float volume) { changeSEVolume(volume); };
+            // The music is heard as it changes; an effect needs a sample.
+            slider->onCommit = [this](float) { _services.audio.PlaySE("se_main", 0.0f); };
+        }
+    }
+}
+
+void SettingMenuManager::changeBGMVolume(float volume) {
+    _bgmVolume = std::clamp(volume, 0.0f, 1.0f);
+    _services.audio.previewVolume(_bgmVolume, _seVolume);
+}
+
+void SettingMenuManager::changeSEVolume(float volume) {
+    _seVolume = std::clamp(volume, 0.0f, 1.0f);
+    _services.audio.previewVolume(_bgmVolume, _seVolume);
+}
+
+void SettingMenuManager::dispVolumes() {
+    for (const auto& [ref, volume] :
+         {std::pair{&sldBGMVolume, _bgmVolume}, std::pair{&sldSEVolume, _seVolume}}) {
+        if (engine::Node* node = ref->get()) {
+            if (auto* slider = node->getComponent<ui::VolumeSlider>()) {
+                slider->setValue(volume);
+            }
+        }
+    }
+}
+
+bool SettingMenuManager::volumesChanged() const {
+    // Half a step of the mixer's 128 volume levels counts as no change.
+    constexpr float kSame = 0.004f;
+    const AudioManager& audio = _services.audio;
+    return std::abs(audio.storedBgmVolume() - _bgmVolume) > kSame ||
+           std::abs(audio.storedSeVolume() - _seVolume) > kSame;
 }
 
 void SettingMenuManager::wire(const char* buttonName, void (SettingMenuManager::*handler)()) {
@@ -86,6 +136,9 @@ void SettingMenuManager::showThis() {
     panel.position = {};
     setSettingEnableAndMax();
     dispSetting();
+    _bgmVolume = _services.audio.storedBgmVolume();
+    _seVolume = _services.audio.storedSeVolume();
+    dispVolumes();
     const auto tapRows = _mServiceAccs.selectData(
         MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
         static_cast<int>(MServiceAccess::SERVICE_TYPE_ENUM::SCREEN_TAP_SPIN));
@@ -300,11 +353,14 @@ bool SettingMenuManager::checkChangeSetting() {
     return stored.SoundEffect != edited.SoundEffect || stored.Viberation != edited.Viberation ||
            stored.TapScreenPlay != edited.TapScreenPlay ||
            stored.SetteiLevel != edited.SetteiLevel || stored.ChangeRate != edited.ChangeRate ||
-           stored.ReelColor != edited.ReelColor || stored.LampDesign != edited.LampDesign;
+           stored.ReelColor != edited.ReelColor || stored.LampDesign != edited.LampDesign ||
+           volumesChanged();
 }
 
 void SettingMenuManager::closeThis(bool forced) {
     if (forced || !checkChangeSetting()) {
+        // Volumes heard but not saved go back to the stored ones.
+        _services.audio.restoreStoredVolume();
         if (engine::Node* frame = pnlMenu.get()) {
             frame->setActive(false);
         }
@@ -319,9 +375,11 @@ void SettingMenuManager::updateChangedSetting() {
     if (_currentSetting) {
         _dSettingAccs.updateDataAll(*_currentSetting);
     }
+    _services.audio.ChangeVolume(_bgmVolume, _seVolume);
 }
 
 void SettingMenuManager::tapNotChangeToClose() {
+    _services.audio.restoreStoredVolume();
     if (_menuCtrl) {
         _menuCtrl->closeMenu();
     }

@@ -62,6 +62,11 @@ class SettingMenuManager : public engine::Component {
 
     // The working copy; empty while the stored row is missing.
     const std::optional<DSettingEntity>& currentSetting() const { return _currentSetting; }
+    // The two volumes being edited; heard at once, stored with the settings.
+    float bgmVolume() const { return _bgmVolume; }
+    float seVolume() const { return _seVolume; }
+    void changeBGMVolume(float volume);
+    void changeSEVolume(float volume);
 
     engine::NodeRef objTitleMngr;
     engine::NodeRef canvas;
@@ -74,6 +79,8 @@ class SettingMenuManager : public engine::Component {
     engine::NodeRef txtChangeRate;
     engine::NodeRef imgReelColor;
     engine::NodeRef imgLampDesign;
+    engine::NodeRef sldBGMVolume;
+    engine::NodeRef sldSEVolume;
     // Set with the layout: the switch pictures, and the pitch of the rows
     // stacked in "objSettingRows".
     engine::Sprite sprtSwitchOn;
@@ -99,6 +106,9 @@ class SettingMenuManager : public engine::Component {
     // Replaces `field` with the candidate when `accepted`, else logs it.
     static void applyStep(int& field, int candidate, bool accepted);
     static void toggle(int& field);
+    void wireVolumeSliders();
+    void dispVolumes();
+    bool volumesChanged() const;
 
     Services& _services;
     TitleSceneManager* _titleSceneMngr = nullptr;
@@ -107,6 +117,8 @@ class SettingMenuManager : public engine::Component {
     DSettingAccess _dSettingAccs;
     MServiceAccess _mServiceAccs;
     std::optional<DSettingEntity> _currentSetting;
+    float _bgmVolume = 1.0f;
+    float _seVolume = 1.0f;
 };
 
 }  // namespace lumora::game

@@ -4,6 +4,7 @@
 #include "title/MenuPanelLayouts.h"
 #include "title/MenuStyle.h"
 #include "title/SettingMenuManager.h"
+#include "ui/VolumeSlider.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {
@@ -13,7 +14,7 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kRowWidth = 440.0f;
-constexpr int kRowCount = 7;
+constexpr int kRowCount = 9;
 constexpr Vec2 kSwitchSize{104.0f, 48.0f};
 constexpr Vec2 kStepSize{50.0f, 46.0f};
 constexpr float kMaxPitch = 86.0f;
@@ -56,6 +57,16 @@ Node& stepperRow(Node& rows, const RowStyle& style, const std::string& name,
     return row;
 }
 
+// The slider spans the room the steppers use, from "◀" to "▶".
+void volumeRow(Node& rows, const RowStyle& style, const std::string& name,
+               const std::string& caption, const std::string& slider) {
+    Node& row = settingRow(rows, style, name, caption);
+    ui::volumeSlider(row, slider, {kValueX, 0.0f}, {kStepUpX - kStepDownX + kStepSize.x, 22.0f},
+                     style.resources.sprite("Images/UI/ButtonDark").withBorder({20, 20, 20, 20}),
+                     style.resources.sprite("Images/UI/Button").withBorder({12, 12, 12, 12}),
+                     menu::kGold);
+}
+
 void valueLabel(Node& row, const std::string& name) {
     ui::text(row, name, "", {kValueX, 0.0f}, {84.0f, 44.0f},
              {.fontSize = 30.0f, .color = menu::kGold, .shadow = true});
@@ -79,6 +90,8 @@ engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resource
     const RowStyle style{resources, pitch - 8.0f};
 
     switchRow(rows, style, "objSoundEffectSetting", "サウンド", "btnSoundEffect");
+    volumeRow(rows, style, "objBGMVolumeSetting", "音楽の音量", "sldBGMVolume");
+    volumeRow(rows, style, "objSEVolumeSetting", "効果音の音量", "sldSEVolume");
     switchRow(rows, style, "objViberationSetting", "バイブレーション", "btnViberation");
     switchRow(rows, style, "objTapScreenPlaySetting", "画面タップで遊ぶ", "btnTapScreenPlay");
 
