@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PlaySceneFixture.h"
 #include "PlayScenePictures.h"
 #include "global/MovieAdManager.h"
@@ -203,6 +205,87 @@ TEST_F(PlayCycle, ReleaseDuringAutoPlayLetsTheRunningGameCompleteByItself) {
               symbolPicture(play.services().sprites, game().LastStopL));
     EXPECT_TRUE(play.local().startButtonEnable);
     EXPECT_EQ(game().TotalGameCount, 1);
+}
+
+// The next auto game is pressed by a timer set at the end of the last one; a
+// release in that gap must leave no game started without its own release.
+// Holds of every length from 1 to 30 frames, on the natural draws of several
+// seeds (no bonus, so auto play never stops by itself), cover releases in
+// every phase of a miss, a replay and a paid role.
+TEST(PlayCycleAutoRelease, ReleaseAtAnyMomentLeavesNoGameHalfPlayed) {
+    for (const std::uint64_t seed : {1u, 2u, 3u}) {
+        PlaySceneOptions options;
+        options.seed = seed;
+        PlayScene play(options);
+        ASSERT_TRUE(play.waitUntilReady());
+        LocalData& local = play.local();
+        const DGameEntity& game = local.dGameEntity;
+        local.debug_noBonus = true;
+        local.dGameEntity.CountForAutoPlay = 1000;
+        local.dGameEntity.CurrentMedal = 100000;
+        const engine::Vec2 rest = play.node("objKoyakuReel").position;
+        for (int hold = 1; hold <= 30; ++hold) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", held " + std::to_string(hold) +
+                         " frames");
+            play.tap("btnAutoPlay");
+            ASSERT_TRUE(local.autoPlayEnable);
+            play.press();
+            play.frames(hold);
+            play.release();
+            // The count of a paid role, then time for any timer still set.
+            ASSERT_TRUE(play.waitUntilReady());
+            play.frames(6);
+            ASSERT_EQ(play.node("objKoyakuReel").position, rest) << "the faces stay sunk";
+            ASSERT_TRUE(local.startButtonEnable);
+            ASSERT_EQ(pictureOf(&play.node("imgStartButtonBase")),
+                      "Images/Cabinet/StartButtonBaseOn");
+            ASSERT_EQ(pictureOf(&play.node("imgKoyakuL")), symbolPicture(game.LastStopL))
+                << "the last game's stop is shown";
+            ASSERT_EQ(pictureOf(&play.node("imgKoyakuR")), symbolPicture(game.LastStopR));
+            // Nothing is left running: a manual game plays exactly one game.
+            const int games = game.TotalGameCount;
+            play.playGame();
+            ASSERT_EQ(game.TotalGameCount, games + 1);
+            ASSERT_EQ(play.node("objKoyakuReel").position, rest);
+        }
+    }
+}
+
+// The key and the pointer are two inputs on one button: while one holds a
+// game, the other neither starts a second game nor switches the game's
+// completion over to the auto-play timer.
+TEST_F(PlayCycle, AGameHeldByTheKeyIsPlayedAndPaidOnceWhateverThePointerDoes) {
+    play.app().input().bindKey(SDLK_SPACE, "btnStart");
+    const engine::Vec2 rest = play.node("objKoyakuReel").position;
+    const std::function<void()> pointerActions[] = {
+        [this] {  // a second press and release of the start button
+            play.press();
+            play.frames(1);
+            play.release();
+        },
+        [this] { play.tap("btnAutoPlay"); },  // auto play switched on
+    };
+    int medals = game().CurrentMedal;
+    int games = game().TotalGameCount;
+    for (const auto& pointerAction : pointerActions) {
+        play.forceRole(KOYAKU::BELL);
+        play.app().input().keyDown(SDLK_SPACE);
+        play.frames(1);
+        pointerAction();
+        play.frames(1);
+        play.app().input().keyUp(SDLK_SPACE);
+        ASSERT_TRUE(play.waitUntilReady());
+        play.frames(6);
+        EXPECT_EQ(game().TotalGameCount, games + 1);
+        EXPECT_EQ(game().CurrentMedal, medals - 3 + 14) << "the bell is paid once";
+        EXPECT_EQ(play.node("objKoyakuReel").position, rest);
+        EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")), symbolPicture(game().LastStopC));
+        medals = game().CurrentMedal;
+        games = game().TotalGameCount;
+        if (play.local().autoPlayEnable) {
+            play.tap("btnAutoPlay");
+        }
+    }
 }
 
 TEST_F(PlayCycle, AutoPlayGoesOnAfterAPaidRoleAndAfterAReplay) {

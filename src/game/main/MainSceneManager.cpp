@@ -227,7 +227,9 @@ void MainSceneManager::saveGameData() {
 }
 
 void MainSceneManager::spinOn() {
-    if (!_isPlayLoaded || _isPlaySettled) {
+    // A second press (another finger, key or timer) while a game is under way
+    // starts nothing: that game's own release or timer completes it.
+    if (!_isPlayLoaded || _isPlaySettled || _startedGame != StartedGame::NONE) {
         return;
     }
     LocalData& local = *_localData;
@@ -256,13 +258,13 @@ void MainSceneManager::spinOn() {
         return;
     }
     local.validTap = true;
+    _startedGame = local.autoPlayEnable ? StartedGame::BY_AUTO : StartedGame::BY_PRESS;
 
     _services.audio.PlaySE("se_start");
     _mainDispCtrl->startButtonBaseLightOn(false);
     _reelCtrl->setKoyakuReelPos(true);
 
     _mainDataCtrl->spin();
-    _isGameHalfWay = true;
 
     _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
     _dataDispCtrl->dispCurrentMedal(local.payOutBeforeDispNum);
@@ -292,9 +294,10 @@ void MainSceneManager::spinOff() {
     LocalData& local = *_localData;
     DGameEntity& game = local.dGameEntity;
     _reelCtrl->setKoyakuReelPos(false);
-    if (!local.validTap) {
+    if (_startedGame == StartedGame::NONE) {
         return;
     }
+    _startedGame = StartedGame::NONE;
     _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC), symbol(game.LastStopR));
     _mainDataCtrl->koyakuProcess(local.compKoyaku);
     _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
@@ -335,13 +338,20 @@ void MainSceneManager::spinOff() {
 
     // The game is over on screen: it is saved now, so that leaving or a kill
     // never takes it back.
-    _isGameHalfWay = false;
     saveGameData();
 
     const bool paidByCount =
         isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG;
     if (isAutoRunning() && !paidByCount) {
-        after(kAutoNextGame, [this] { spinOn(); });
+        after(kAutoNextGame, [this] { autoSpinOn(); });
+    }
+}
+
+// The next auto game's press: the button may have been released (ending auto
+// play) since the timer was set, and then no game may start without a release.
+void MainSceneManager::autoSpinOn() {
+    if (isAutoRunning()) {
+        spinOn();
     }
 }
 
@@ -376,7 +386,7 @@ void MainSceneManager::payOutAfter(bool isBonus) {
     _mainDispCtrl->startButtonBaseLightOn(true);
     local.startButtonEnable = true;
     if (isAutoRunning()) {
-        after(kAutoAfterPayOut, [this] { spinOn(); });
+        after(kAutoAfterPayOut, [this] { autoSpinOn(); });
     }
 }
 
@@ -811,7 +821,7 @@ void MainSceneManager::onApplicationLeaving() {
     }
     // A game pressed and not yet released has its symbols drawn but not
     // paid; the save of the last finished game stands for it.
-    if (!_isGameHalfWay) {
+    if (_startedGame == StartedGame::NONE) {
         saveGameData();
     }
 }

@@ -82,6 +82,10 @@ class MainSceneManager : public engine::Component {
     // application's quit and will-enter-background hooks).
     void onApplicationLeaving();
 
+    // A game started by a press (not by auto play) waits for the button's
+    // release to complete it.
+    bool isGameHeldByPress() const { return _startedGame == StartedGame::BY_PRESS; }
+
     bool isPlayLoaded() const { return _isPlayLoaded; }
     bool isPlaySettled() const { return _isPlaySettled; }
 
@@ -99,9 +103,14 @@ class MainSceneManager : public engine::Component {
     engine::Sprite sprtSwitchOff;
 
   private:
+    // What completes the game under way: the release of the press that
+    // started it, or the auto-play timer set with it.
+    enum class StartedGame { NONE, BY_PRESS, BY_AUTO };
+
     // The tune of a bonus being paid, or the play music for NONE: the one
     // place the play scene asks for music.
     void playSceneMusic(GlobalData::BONUS bonus);
+    void autoSpinOn();
     void payLinedUpBonus();
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();
@@ -124,7 +133,7 @@ class MainSceneManager : public engine::Component {
     bool _linedUpBonusPaid = false;
     bool _isPlaySettled = false;
     bool _saveFailureShown = false;
-    bool _isGameHalfWay = false;
+    StartedGame _startedGame = StartedGame::NONE;
 };
 
 }  // namespace lumora::game

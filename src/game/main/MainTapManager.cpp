@@ -135,12 +135,17 @@ void MainTapManager::tapOffStart() {
     switch (local.startButtonMode) {
         case MODE::NORMAL_SPIN:
             if (local.autoPlayEnable) {
-                // The game already started completes through its own timer.
+                // An auto game already started completes through its own
+                // timer; a game pressed before auto play was switched on has
+                // only this release.
                 if (_reelCtrl != nullptr) {
                     _reelCtrl->setKoyakuReelPos(false);
                 }
                 local.autoPlayEnable = false;
                 _mainDispCtrl->setAutoPlayImage(false);
+                if (_mainSceneMngr->isGameHeldByPress()) {
+                    _mainSceneMngr->spinOff();
+                }
             } else {
                 _mainSceneMngr->spinOff();
             }
