@@ -274,6 +274,7 @@ void makeEveryGameAMiss(Machine& machine) {
     machine.controller.setKoyakuRange(SETTEI::SETTEI_NONE);
 }
 
+// Only what the bet takes counts as medals in: fewer than 3 are all taken.
 TEST(Spin, BetTakesThreeMedalsNeverBelowZeroAndAReplayGameTakesNone) {
     struct Case {
         bool replayPending;
@@ -281,8 +282,8 @@ TEST(Spin, BetTakesThreeMedalsNeverBelowZeroAndAReplayGameTakesNone) {
         int medalsAfter;
         int medalsIn;
     };
-    const Case cases[] = {{false, 10, 7, 3}, {false, 3, 0, 3},  {false, 2, 0, 3},
-                          {false, 0, 0, 3},  {true, 10, 10, 0}, {true, 0, 0, 0}};
+    const Case cases[] = {{false, 10, 7, 3}, {false, 3, 0, 3},  {false, 2, 0, 2},
+                          {false, 0, 0, 0},  {true, 10, 10, 0}, {true, 0, 0, 0}};
     for (const bool bonusSpin : {false, true}) {
         for (const Case& c : cases) {
             Machine machine;
@@ -320,6 +321,9 @@ TEST(Spin, CountsTheGameAndRaisesTheLongestRunWithoutBonus) {
         game.BonusAfterGameCount = 3;
         bonusSpin ? machine.controller.bonusSpin() : machine.controller.spin();
         EXPECT_EQ(game.NoBonusGameCurrentMax, 41) << "a shorter run keeps the maximum";
+        game.RemainingGameCount = 0;
+        bonusSpin ? machine.controller.bonusSpin() : machine.controller.spin();
+        EXPECT_EQ(game.RemainingGameCount, 0) << "no game count below none";
     }
 }
 

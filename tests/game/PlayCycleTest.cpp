@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "PlaySceneFixture.h"
@@ -239,9 +240,11 @@ TEST(PlayCycleAutoRelease, ReleaseAtAnyMomentLeavesNoGameHalfPlayed) {
             ASSERT_TRUE(local.startButtonEnable);
             ASSERT_EQ(pictureOf(&play.node("imgStartButtonBase")),
                       "Images/Cabinet/StartButtonBaseOn");
-            ASSERT_EQ(pictureOf(&play.node("imgKoyakuL")), symbolPicture(game.LastStopL))
+            ASSERT_EQ(pictureOf(&play.node("imgKoyakuL")),
+                      symbolPicture(play.services().sprites, game.LastStopL))
                 << "the last game's stop is shown";
-            ASSERT_EQ(pictureOf(&play.node("imgKoyakuR")), symbolPicture(game.LastStopR));
+            ASSERT_EQ(pictureOf(&play.node("imgKoyakuR")),
+                      symbolPicture(play.services().sprites, game.LastStopR));
             // Nothing is left running: a manual game plays exactly one game.
             const int games = game.TotalGameCount;
             play.playGame();
@@ -279,7 +282,8 @@ TEST_F(PlayCycle, AGameHeldByTheKeyIsPlayedAndPaidOnceWhateverThePointerDoes) {
         EXPECT_EQ(game().TotalGameCount, games + 1);
         EXPECT_EQ(game().CurrentMedal, medals - 3 + 14) << "the bell is paid once";
         EXPECT_EQ(play.node("objKoyakuReel").position, rest);
-        EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")), symbolPicture(game().LastStopC));
+        EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")),
+                  symbolPicture(play.services().sprites, game().LastStopC));
         medals = game().CurrentMedal;
         games = game().TotalGameCount;
         if (play.local().autoPlayEnable) {
@@ -416,23 +420,41 @@ TEST_F(BonusCycle, AutoPlayThatLightsTheLampStopsAtOnceWithoutTheWait) {
     EXPECT_EQ(play.local().startButtonMode, MODE::REEL_STOP_1ST);
 }
 
-TEST_F(BonusCycle, BonusSpinRefusedForMedalsStaysInBonusSpin) {
-    winBig();
-    play.advance(2.6);
-    game().CurrentMedal = 1;
-    pressRelease();
-    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
-    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_CURRENT_MEDAL));
-    EXPECT_FALSE(play.reels().isSpinning(1));
-}
-
-TEST_F(BonusCycle, BonusWonOnTheLastGameCannotBeSpunWithoutGames) {
-    game().RemainingGameCount = 1;
-    winBig();
-    play.advance(2.6);
-    pressRelease();
-    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::NOT_REMAINING_GAME));
-    EXPECT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+// Nothing else leads out of the bonus spin, so a held bonus is lined up and
+// paid with no games left or with fewer medals than a bet: the spin takes the
+// medals there are and counts only those.
+TEST_F(BonusCycle, HeldBonusIsPaidWithoutGamesOrWithTooFewMedals) {
+    struct Case {
+        const char* what;
+        int gamesLeft;  // when the winning game is played
+        int medalsAtSpin;
+        int medalsBet;
+    };
+    const Case cases[] = {{"won on the last game", 1, 100, 3},
+                          {"two medals left", 500, 2, 2},
+                          {"no medal left", 500, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(play.waitUntilReady());
+        game().RemainingGameCount = c.gamesLeft;
+        winBig();
+        play.advance(2.6);
+        ASSERT_EQ(play.local().startButtonMode, MODE::BONUS_SPIN);
+        game().CurrentMedal = c.medalsAtSpin;
+        const int medalsIn = game().MedalInCount;
+        const int gamesLeft = game().RemainingGameCount;
+        for (int i = 0; i < 4; ++i) {
+            pressRelease();
+        }
+        EXPECT_FALSE(dialogShown());
+        EXPECT_EQ(game().MedalInCount, medalsIn + c.medalsBet);
+        EXPECT_EQ(game().RemainingGameCount, std::max(0, gamesLeft - 1));
+        ASSERT_TRUE(play.waitUntilReady(8.0));
+        EXPECT_EQ(game().CurrentMedal, c.medalsAtSpin - c.medalsBet + 325);
+        EXPECT_EQ(play.text("txtCurrentMedal"), std::to_string(game().CurrentMedal));
+        EXPECT_EQ(play.local().startButtonMode, MODE::NORMAL_SPIN);
+        EXPECT_EQ(play.local().compBonus, BONUS::NONE);
+    }
 }
 
 TEST_F(BonusCycle, LeavingDuringThePayoutWaitDoesNotKeepThePaidBonus) {

@@ -279,8 +279,11 @@ void MainDataController::bet() {
     if (_localData.isRepGame) {
         _localData.isRepGame = false;
     } else {
-        game.CurrentMedal = std::max(0, game.CurrentMedal - kBet);
-        game.MedalInCount += kBet;
+        // A bonus spin is never refused for medals: with fewer than 3 it
+        // takes what there is, and only what was taken counts as bet.
+        const int taken = std::clamp(game.CurrentMedal, 0, kBet);
+        game.CurrentMedal -= taken;
+        game.MedalInCount += taken;
     }
     _localData.payOutBeforeDispNum = game.CurrentMedal;
 }
@@ -288,7 +291,8 @@ void MainDataController::bet() {
 void MainDataController::countGame() {
     DGameEntity& game = _localData.dGameEntity;
     ++game.GameStartCount;
-    --game.RemainingGameCount;
+    // The bonus spin of a bonus won on the last game is played with none left.
+    game.RemainingGameCount = std::max(0, game.RemainingGameCount - 1);
     ++game.TotalGameCount;
     ++game.BonusAfterGameCount;
 }

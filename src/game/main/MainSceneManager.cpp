@@ -435,16 +435,8 @@ void MainSceneManager::reelSpinStart() {
     DGameEntity& game = local.dGameEntity;
     _services.audio.PlaySE("se_reelspin");
     _mainDispCtrl->startButtonBaseLightOn(false);
-    if (game.RemainingGameCount <= 0) {
-        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
-        local.validTap = false;
-        return;
-    }
-    if (!local.isRepGame && game.CurrentMedal < kBet) {
-        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
-        local.validTap = false;
-        return;
-    }
+    // Never refused for games or medals: the spin ends the game that won the
+    // bonus, and nothing else leads out of the bonus spin.
     local.validTap = true;
     _mainDataCtrl->bonusSpin();
     _linedUpBonusPaid = false;
