@@ -93,30 +93,32 @@ TEST_F(Achievements, OnlyMedalsInPlayCountInWholeHundreds) {
     }
 }
 
-TEST_F(Achievements, RowCompletedInTheMasterTableStopsTheWalkUntilTheNextStart) {
-    mission(1, TYPE::HAMARI, 500);
-    mission(2, TYPE::HAMARI, 800);
-    checker();
-    // The title merged an earlier completion while this run's flag is clear.
-    db.exec("UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo = 1;");
-    EXPECT_EQ(check(TYPE::HAMARI, 900), kNothing);
-    EXPECT_EQ(check(TYPE::HAMARI, 900), kNothing) << "the later threshold stays blocked";
-    EXPECT_EQ(pendingCount(), 0);
-
-    AchievementCheckUtil nextStart;
-    EXPECT_EQ(nextStart.checkAchievement(TYPE::HAMARI, 900), 2);
-}
-
-TEST_F(Achievements, PendingCompletionStopsTheWalkAndLeavesTheFlagClear) {
-    mission(1, TYPE::GAME_COUNT_GRAND_TOTAL, 100);
-    mission(2, TYPE::GAME_COUNT_GRAND_TOTAL, 200);
-    checker();
-    db.exec("INSERT INTO D_Achievement VALUES (1, 2024, 1, 1, 0, 0, 0);");
-    EXPECT_EQ(check(TYPE::GAME_COUNT_GRAND_TOTAL, 300), kNothing);
-    // Merged at the title: the pending row is gone, the mission still open here.
-    db.exec("DELETE FROM D_Achievement;");
-    EXPECT_EQ(check(TYPE::GAME_COUNT_GRAND_TOTAL, 300), 1);
-    EXPECT_EQ(check(TYPE::GAME_COUNT_GRAND_TOTAL, 300), 2);
+// The title merges completions into the master table after the checker has
+// read its tables (a play left, the game started again, the play continued):
+// a threshold completed that way, or one still pending, is passed over and
+// the next one of the ladder completes.
+TEST_F(Achievements, ThresholdsCompletedAfterTheTablesWereReadArePassedOver) {
+    struct Case {
+        const char* what;
+        const char* completeFirst;
+        bool firstPending;
+    };
+    const Case cases[] = {
+        {"merged", "UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo = 1;", false},
+        {"pending", "INSERT INTO D_Achievement VALUES (1, 2024, 1, 1, 0, 0, 0);", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.exec("DELETE FROM M_Achievement; DELETE FROM D_Achievement;");
+        mission(1, TYPE::HAMARI, 500);
+        mission(2, TYPE::HAMARI, 800);
+        mission(3, TYPE::HAMARI, 1000);
+        AchievementCheckUtil checker;
+        db.exec(c.completeFirst);
+        EXPECT_EQ(checker.checkAchievement(TYPE::HAMARI, 900), 2);
+        EXPECT_EQ(checker.checkAchievement(TYPE::HAMARI, 900), kNothing);
+        EXPECT_EQ(checker.checkAchievement(TYPE::HAMARI, 1000), 3);
+        EXPECT_EQ(pending(1), c.firstPending) << "the completed mission is not recorded again";
+    }
 }
 
 TEST_F(Achievements, MissionsCompletedBeforeThisRunAreSkipped) {

@@ -144,23 +144,21 @@ int AchievementCheckUtil::checkExactValue(ACHIEVE_TYPE type, int val) {
 }
 
 // Completes at most one mission per call: the first threshold reached and not
-// yet completed in this run. A row completed in the master table (or pending
-// in D_Achievement) stops the walk, so the thresholds after it wait for the
-// tables to be read again at the next start.
+// yet completed. A row completed since the tables were read (merged into the
+// master table at the title, or pending in D_Achievement) is passed over and
+// flagged, so the ladder goes on to the next open threshold.
 int AchievementCheckUtil::checkThreshold(ACHIEVE_TYPE type, const std::vector<int>& thresholds,
                                          std::vector<bool>& completed, int val) {
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (thresholds[i] > val || completed[i]) {
             continue;
         }
-        const auto rows = rowsOf(type, thresholds[i]);
-        if (rows.empty() || rows.front().CompleteFlg != 0) {
-            return NO_ACHIEVEMENT;
-        }
-        if (_dAchievementAccs.checkDataExist(rows.front().AchievementNo)) {
-            return NO_ACHIEVEMENT;
-        }
         completed[i] = true;
+        const auto rows = rowsOf(type, thresholds[i]);
+        if (rows.empty() || rows.front().CompleteFlg != 0 ||
+            _dAchievementAccs.checkDataExist(rows.front().AchievementNo)) {
+            continue;
+        }
         return rows.front().AchievementNo;
     }
     return NO_ACHIEVEMENT;
