@@ -390,6 +390,52 @@ TEST_F(BonusCycle, ThreeStopsRevealTheBonusAndItIsPaidAndRecorded) {
     EXPECT_GE(play.countSound("se_payout"), 3);
 }
 
+// What a saved play holds right now, as a continue would read it: its games,
+// its bonus counts, the bonuses its history lists and the held bonus.
+std::string savedPlay(test::PlayScene& play) {
+    return std::to_string(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2")) +
+           " games, " +
+           std::to_string(
+               play.db().scalar("SELECT BigBonusCount + RegBonusCount FROM D_Game WHERE Idx = 2")) +
+           "/" + std::to_string(play.db().scalar("SELECT count(*) FROM D_BonusHistory")) +
+           " bonuses, held " +
+           std::to_string(play.db().scalar("SELECT NowBonus FROM D_Game WHERE Idx = 2"));
+}
+
+TEST_F(BonusCycle, AtTheThirdStopThePayoutItsHistoryAndTheEndOfTheHeldBonusAreSavedTogether) {
+    winBig();
+    EXPECT_EQ(savedPlay(play), "1 games, 0/0 bonuses, held 2") << "the lamp game is saved";
+    play.advance(2.6);
+    for (int press = 0; press < 4; ++press) {  // the spin and its three stops
+        pressRelease();
+    }
+    // Read at once, as a kill right after the payout would leave it.
+    EXPECT_EQ(savedPlay(play), "2 games, 1/1 bonuses, held 0");
+    EXPECT_EQ(play.db().scalar("SELECT CurrentMedal FROM D_Game WHERE Idx = 2"),
+              game().CurrentMedal);
+}
+
+TEST_F(BonusCycle, APayoutTheDiskRefusesLeavesTheOldSaveWholeAndTheNextSaveWritesIt) {
+    winBig();
+    play.advance(2.6);
+    play.db().exec(
+        "CREATE TRIGGER refuse BEFORE INSERT ON D_BonusHistory BEGIN SELECT RAISE(ABORT, 'disk "
+        "full'); END;");
+    for (int press = 0; press < 4; ++press) {  // the spin and its three stops
+        pressRelease();
+    }
+    EXPECT_EQ(savedPlay(play), "1 games, 0/0 bonuses, held 2");
+    EXPECT_TRUE(play.visible("objDialog"));
+    EXPECT_EQ(play.global().mAlertEntity.AlertType, static_cast<int>(ALERT::SAVE_FAILED));
+
+    play.db().exec("DROP TRIGGER refuse;");
+    ASSERT_TRUE(play.waitUntilReady(8.0));
+    play.tap("btnDialogA1");
+    play.forceRole(KOYAKU::NONE);
+    play.playGame();
+    EXPECT_EQ(savedPlay(play), "3 games, 1/1 bonuses, held 0");
+}
+
 TEST_F(BonusCycle, LampLitWhileHeldOnlyArmsTheButtonOnRelease) {
     play.forceRole(KOYAKU::BONUS_BIG);
     play.press();
@@ -529,6 +575,33 @@ TEST_F(PlayCycle, EveryFinishedGameIsSavedAndAGameLeftHalfWayIsNot) {
     play.release();
     play.frames(1);
     EXPECT_EQ(saved(), "3/505");
+}
+
+TEST_F(PlayCycle, AFailedSaveIsToldOnceAndEverySaveAfterItTriesAgain) {
+    play.forceRole(KOYAKU::NONE);
+    const auto refuseSaves = [this] {
+        play.db().exec(
+            "CREATE TRIGGER refuse BEFORE UPDATE ON D_Game BEGIN SELECT RAISE(ABORT, 'disk "
+            "full'); END;");
+    };
+    refuseSaves();
+    play.playGame();
+    EXPECT_TRUE(dialogShown());
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::SAVE_FAILED));
+    play.tap("btnDialogA1");
+    play.advance(0.3);
+    EXPECT_FALSE(dialogShown());
+    play.playGame();
+    EXPECT_FALSE(dialogShown()) << "the same run of failures is told once";
+    EXPECT_EQ(game().TotalGameCount, 2);
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 0);
+
+    play.db().exec("DROP TRIGGER refuse;");
+    play.playGame();
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_Game WHERE Idx = 2"), 3);
+    refuseSaves();
+    play.playGame();
+    EXPECT_TRUE(dialogShown()) << "a new failure after a save that worked is told again";
 }
 
 TEST_F(BonusCycle, LeavingWithTheLampLitKeepsTheBonusForTheContinue) {

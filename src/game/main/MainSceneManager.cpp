@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dbaccess/DatabaseError.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "engine/App.h"
 #include "engine/Button.h"
@@ -218,6 +219,10 @@ void MainSceneManager::saveGameData() {
         _saveFailureShown = false;
         return;
     }
+    noteSaveFailure();
+}
+
+void MainSceneManager::noteSaveFailure() {
     // Told once per run of failures; the play goes on in memory and every
     // later save tries again.
     if (!_saveFailureShown) {
@@ -574,7 +579,18 @@ void MainSceneManager::changeAutoPlayEnable() {
 }
 
 void MainSceneManager::checkAchievementAndQueue(ACHIEVE_TYPE type, int value) {
-    checkToDispAchievement(_services.achievements.checkAchievement(type, value));
+    int achievementNo = AchievementCheckUtil::NO_ACHIEVEMENT;
+    try {
+        achievementNo = _services.achievements.checkAchievement(type, value);
+    } catch (const DatabaseError& error) {
+        // The completion could not be recorded: the checker reads the tables
+        // again, so a later check records it, and the play goes on.
+        log::error("the mission could not be recorded: ", error.what());
+        _services.achievements.initAchieveArray();
+        noteSaveFailure();
+        return;
+    }
+    checkToDispAchievement(achievementNo);
 }
 
 void MainSceneManager::checkToDispAchievement(int achievementNo) {

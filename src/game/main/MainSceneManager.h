@@ -114,6 +114,7 @@ class MainSceneManager : public engine::Component {
     void payLinedUpBonus();
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();
+    void noteSaveFailure();
     void startUpContinuedPlay();
     bool isAutoRunning() const;
     void setSwitchPicture(engine::Node* button, bool isOn);
