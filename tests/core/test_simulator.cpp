@@ -124,6 +124,35 @@ TEST(Simulator, SameSeedSameFigures) {
     EXPECT_EQ(run(), run());
 }
 
+// Figures recorded from an earlier build of the lottery, stops and payouts:
+// any change to the draws they consume or to their outcome shows here.
+TEST(Simulator, SeededRunsKeepTheirRecordedFigures) {
+    struct Recorded {
+        int settei;
+        const char* json;
+    };
+    const Recorded recorded[] = {
+        {1,
+         R"({"settei":1,"games":100000,"bonus_spins":530,"medals_in":260523,"medals_out":239589,"payout_rate":0.919646,"big":305,"reg":225,"roles":{"NONE":67309,"REPLAY":13689,"BUDO":15572,"PIERROT":89,"BELL":102,"CHERRY":2709,"CHERRY_REG":75,"CHERRY_BIG":87,"REACH":368}})"},
+        {2,
+         R"({"settei":2,"games":100000,"bonus_spins":556,"medals_in":260805,"medals_out":252928,"payout_rate":0.969797,"big":354,"reg":202,"roles":{"NONE":67321,"REPLAY":13621,"BUDO":15540,"PIERROT":92,"BELL":90,"CHERRY":2780,"CHERRY_REG":68,"CHERRY_BIG":107,"REACH":381}})"},
+        {3,
+         R"({"settei":3,"games":100000,"bonus_spins":611,"medals_in":260334,"medals_out":251330,"payout_rate":0.965414,"big":332,"reg":279,"roles":{"NONE":67409,"REPLAY":13833,"BUDO":15192,"PIERROT":104,"BELL":81,"CHERRY":2770,"CHERRY_REG":86,"CHERRY_BIG":92,"REACH":433}})"},
+        {4,
+         R"({"settei":4,"games":100000,"bonus_spins":672,"medals_in":261204,"medals_out":266226,"payout_rate":1.019226,"big":358,"reg":314,"roles":{"NONE":67139,"REPLAY":13604,"BUDO":15542,"PIERROT":92,"BELL":100,"CHERRY":2851,"CHERRY_REG":88,"CHERRY_BIG":114,"REACH":470}})"},
+        {5,
+         R"({"settei":5,"games":100000,"bonus_spins":740,"medals_in":260622,"medals_out":271129,"payout_rate":1.040315,"big":360,"reg":380,"roles":{"NONE":67269,"REPLAY":13866,"BUDO":15181,"PIERROT":103,"BELL":100,"CHERRY":2741,"CHERRY_REG":107,"CHERRY_BIG":108,"REACH":525}})"},
+        {6,
+         R"({"settei":6,"games":100000,"bonus_spins":760,"medals_in":261201,"medals_out":284845,"payout_rate":1.090520,"big":381,"reg":379,"roles":{"NONE":66321,"REPLAY":13693,"BUDO":16194,"PIERROT":81,"BELL":92,"CHERRY":2859,"CHERRY_REG":112,"CHERRY_BIG":103,"REACH":545}})"},
+    };
+    for (const Recorded& run : recorded) {
+        gameRandom().seed(static_cast<std::uint64_t>(40 + run.settei));
+        MachineSimulator simulator(static_cast<SETTEI>(run.settei));
+        simulator.play(100000);
+        EXPECT_EQ(sim::toJson(simulator.figures()), run.json) << "settei " << run.settei;
+    }
+}
+
 TEST(Simulator, PlaysWithoutTouchingTheDatabase) {
     const test::TestDatabase db;
     gameRandom().seed(9);

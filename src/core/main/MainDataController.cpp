@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 #include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DAchievementAccess.h"
@@ -40,17 +41,17 @@ int img(KOYAKU_IMG symbol) {
 }
 
 // One of the seven reel symbols, each equally likely.
-KOYAKU_IMG drawSymbol() {
-    return static_cast<KOYAKU_IMG>(gameRandom().range(0, 7) + 1);
+KOYAKU_IMG drawSymbol(GameRandom& random) {
+    return static_cast<KOYAKU_IMG>(random.range(0, 7) + 1);
 }
 
 // The right reel of every cherry and the centre of a bonus cherry: pierrot
 // has two chances in seven, a cherry none.
-KOYAKU_IMG drawCherrySideSymbol() {
+KOYAKU_IMG drawCherrySideSymbol(GameRandom& random) {
     static constexpr KOYAKU_IMG kMap[] = {
         KOYAKU_IMG::REP,     KOYAKU_IMG::BUDO, KOYAKU_IMG::PIERROT, KOYAKU_IMG::BELL,
         KOYAKU_IMG::PIERROT, KOYAKU_IMG::BAR,  KOYAKU_IMG::SEVEN};
-    return kMap[gameRandom().range(0, 7)];
+    return kMap[random.range(0, 7)];
 }
 
 bool isBonusCarrying(KOYAKU koyaku) {
@@ -77,7 +78,7 @@ BONUS bonusFromStored(int nowBonus) {
 }  // namespace
 
 MainDataController::MainDataController(LocalData& localData, const GlobalData& globalData)
-    : _localData(localData), _globalData(globalData) {
+    : _localData(localData), _globalData(globalData), _random(gameRandom()) {
     initKoyakuRange();
 }
 
@@ -173,7 +174,7 @@ int MainDataController::adMovieSetteiGuarantee() {
 }
 
 GlobalData::SETTEI MainDataController::lotSettei(int setteiLevel, bool viewAdMovie) {
-    const int r = gameRandom().range(kSetteiDrawMin, kSetteiDrawEnd);
+    const int r = _random.range(kSetteiDrawMin, kSetteiDrawEnd);
     return lotSetteiWithValue(r, setteiLevel, viewAdMovie);
 }
 
@@ -200,39 +201,76 @@ GlobalData::SETTEI MainDataController::setteiFromWidths(int r, const SetteiWidth
 }
 
 GlobalData::KOYAKU MainDataController::lotKoyaku([[maybe_unused]] bool isBonusSpin) {
-    return lotKoyakuWithValue(gameRandom().range(0, KOYAKU_DRAW_RANGE));
+    return lotKoyakuWithValue(_random.range(0, KOYAKU_DRAW_RANGE));
+}
+
+// The band of v by comparing it with each upper bound in turn.
+GlobalData::KOYAKU MainDataController::bandByBounds(int v) const {
+    const koyaku_range& bounds = currentSetteiKoyakuRange;
+    if (v < bounds.rep) {
+        return KOYAKU::REPLAY;
+    }
+    if (v < bounds.budo) {
+        return KOYAKU::BUDO;
+    }
+    if (v < bounds.pierrot) {
+        return KOYAKU::PIERROT;
+    }
+    if (v < bounds.bell) {
+        return KOYAKU::BELL;
+    }
+    if (v < bounds.cherry) {
+        return KOYAKU::CHERRY;
+    }
+    if (v < bounds.cherry_rb) {
+        return KOYAKU::CHERRY_REG;
+    }
+    if (v < bounds.cherry_bb) {
+        return KOYAKU::CHERRY_BIG;
+    }
+    if (v < bounds.bonus_rb) {
+        return KOYAKU::BONUS_REG;
+    }
+    if (v < bounds.bonus_bb) {
+        return KOYAKU::BONUS_BIG;
+    }
+    return KOYAKU::NONE;
+}
+
+// The table follows the bounds it was built from, so bounds written straight
+// into currentSetteiKoyakuRange are honoured at the next draw.
+GlobalData::KOYAKU MainDataController::band(int v) {
+    if (!(_bandTable.builtFor == currentSetteiKoyakuRange)) {
+        _bandTable.builtFor = currentSetteiKoyakuRange;
+        for (std::size_t bucket = 0; bucket < _bandTable.bucketBand.size(); ++bucket) {
+            const int first = static_cast<int>(bucket) * BandTable::BUCKET_WIDTH;
+            const KOYAKU low = bandByBounds(first);
+            const KOYAKU high = bandByBounds(first + BandTable::BUCKET_WIDTH - 1);
+            _bandTable.bucketBand[bucket] =
+                low == high ? static_cast<std::uint8_t>(low) : BandTable::MIXED;
+        }
+    }
+    const auto bucket = static_cast<std::size_t>(v) / BandTable::BUCKET_WIDTH;
+    if (v >= 0 && bucket < _bandTable.bucketBand.size()) [[likely]] {
+        const std::uint8_t known = _bandTable.bucketBand[bucket];
+        if (known != BandTable::MIXED) [[likely]] {
+            return static_cast<KOYAKU>(known);
+        }
+    }
+    return bandByBounds(v);
 }
 
 GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
-    const koyaku_range& bounds = currentSetteiKoyakuRange;
-    KOYAKU koyaku = KOYAKU::NONE;
-    if (v < bounds.rep) {
-        koyaku = KOYAKU::REPLAY;
-    } else if (v < bounds.budo) {
-        koyaku = KOYAKU::BUDO;
-    } else if (v < bounds.pierrot) {
-        koyaku = KOYAKU::PIERROT;
-    } else if (v < bounds.bell) {
-        koyaku = KOYAKU::BELL;
-    } else if (v < bounds.cherry) {
-        koyaku = KOYAKU::CHERRY;
-    } else if (v < bounds.cherry_rb) {
-        koyaku = KOYAKU::CHERRY_REG;
-    } else if (v < bounds.cherry_bb) {
-        koyaku = KOYAKU::CHERRY_BIG;
-    } else if (v < bounds.bonus_rb) {
-        koyaku = KOYAKU::BONUS_REG;
-    } else if (v < bounds.bonus_bb) {
-        koyaku = KOYAKU::BONUS_BIG;
-    }
+    KOYAKU koyaku = band(v);
 
-    if (koyaku == KOYAKU::NONE) {
-        if (_localData.debug_bonusHigh && gameRandom().range(0, 2) == 0) {
-            koyaku = gameRandom().range(0, 2) == 1 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
+    // The switches first: they hardly ever change, while the role is random.
+    if ((_localData.debug_bonusHigh || _localData.yuguNow) && koyaku == KOYAKU::NONE) {
+        if (_localData.debug_bonusHigh && _random.range(0, 2) == 0) {
+            koyaku = _random.range(0, 2) == 1 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
         }
         if (_localData.yuguNow && _localData.dGameEntity.TotalGameCount >= 64 &&
-            gameRandom().range(0, 32) == 0) {
-            koyaku = gameRandom().range(0, 100) >= 50 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
+            _random.range(0, 32) == 0) {
+            koyaku = _random.range(0, 100) >= 50 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
             _localData.yuguNow = false;
         }
     }
@@ -242,49 +280,49 @@ GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
         koyaku = KOYAKU::NONE;
     }
 
+    // What a drawn role becomes, with no bonus held (and the bonus it puts
+    // on hold) or with one held; indexed by KOYAKU.
+    struct Fresh {
+        KOYAKU role;
+        BONUS held;
+    };
+    static constexpr Fresh kFresh[] = {
+        {KOYAKU::NONE, BONUS::NONE},      {KOYAKU::REPLAY, BONUS::NONE},
+        {KOYAKU::BUDO, BONUS::NONE},      {KOYAKU::PIERROT, BONUS::NONE},
+        {KOYAKU::BELL, BONUS::NONE},      {KOYAKU::CHERRY, BONUS::NONE},
+        {KOYAKU::CHERRY_REG, BONUS::REG}, {KOYAKU::CHERRY_BIG, BONUS::BIG},
+        {KOYAKU::REACH, BONUS::REG},      {KOYAKU::REACH, BONUS::BIG},
+        {KOYAKU::REACH, BONUS::NONE},
+    };
+    // KOYAKU::NONE stands for "the held bonus".
+    static constexpr KOYAKU kWhileHeld[] = {
+        KOYAKU::NONE, KOYAKU::REPLAY, KOYAKU::BUDO,   KOYAKU::PIERROT,
+        KOYAKU::BELL, KOYAKU::CHERRY, KOYAKU::CHERRY, KOYAKU::CHERRY,
+        KOYAKU::NONE, KOYAKU::NONE,   KOYAKU::REACH,
+    };
+    const auto index = static_cast<std::size_t>(koyaku);
     BONUS& held = _localData.compBonus;
     if (held == BONUS::NONE) {
-        switch (koyaku) {
-            case KOYAKU::CHERRY_REG:
-                held = BONUS::REG;
-                return KOYAKU::CHERRY_REG;
-            case KOYAKU::CHERRY_BIG:
-                held = BONUS::BIG;
-                return KOYAKU::CHERRY_BIG;
-            case KOYAKU::BONUS_REG:
-                held = BONUS::REG;
-                return KOYAKU::REACH;
-            case KOYAKU::BONUS_BIG:
-                held = BONUS::BIG;
-                return KOYAKU::REACH;
-            default:
-                return koyaku;
-        }
+        held = kFresh[index].held;
+        return kFresh[index].role;
     }
-    switch (koyaku) {
-        case KOYAKU::NONE:
-        case KOYAKU::BONUS_REG:
-        case KOYAKU::BONUS_BIG:
-            return held == BONUS::REG ? KOYAKU::BONUS_REG : KOYAKU::BONUS_BIG;
-        case KOYAKU::CHERRY_REG:
-        case KOYAKU::CHERRY_BIG:
-            return KOYAKU::CHERRY;
-        default:
-            return koyaku;
+    const KOYAKU role = kWhileHeld[index];
+    if (role != KOYAKU::NONE) {
+        return role;
     }
+    return held == BONUS::REG ? KOYAKU::BONUS_REG : KOYAKU::BONUS_BIG;
 }
 
 void MainDataController::bet() {
     DGameEntity& game = _localData.dGameEntity;
-    if (_localData.isRepGame) {
-        _localData.isRepGame = false;
-    } else {
-        // A bonus spin is never refused for medals: with fewer than 3 it
-        // takes what there is, and only what was taken counts as bet.
-        const int taken = std::clamp(game.CurrentMedal, 0, kBet);
-        game.CurrentMedal -= taken;
-        game.MedalInCount += taken;
-    }
+    // A replay is free; selected rather than branched on, since replays are
+    // random. A bonus spin is never refused for medals: with fewer than 3 it
+    // takes what there is, and only what was taken counts as bet.
+    const bool isFree = _localData.isRepGame;
+    _localData.isRepGame = false;
+    const int taken = isFree ? 0 : std::clamp(game.CurrentMedal, 0, kBet);
+    game.CurrentMedal -= taken;
+    game.MedalInCount += taken;
     _localData.payOutBeforeDispNum = game.CurrentMedal;
 }
 
@@ -297,7 +335,9 @@ void MainDataController::countGame() {
     ++game.BonusAfterGameCount;
 }
 
-void MainDataController::spin() {
+// Every game goes through here: its helpers are inlined into it, so the draw,
+// the band, the stop and the counters run without calls between them.
+[[gnu::flatten]] void MainDataController::spin() {
     bet();
     countGame();
     DGameEntity& game = _localData.dGameEntity;
@@ -359,22 +399,29 @@ void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
         game.LastStopC = img(centre);
         game.LastStopR = img(right);
     };
+    // The small roles that line up one symbol, by KOYAKU; NONE where the stop
+    // is drawn. A table, since the role is random and a switch on it would
+    // be mispredicted.
+    static constexpr KOYAKU_IMG kLinedUp[] = {
+        KOYAKU_IMG::NONE, KOYAKU_IMG::REP,  KOYAKU_IMG::BUDO, KOYAKU_IMG::PIERROT,
+        KOYAKU_IMG::BELL, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE,
+        KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE,
+    };
+    const auto index = static_cast<std::size_t>(koyaku);
+    if (index < std::size(kLinedUp) && kLinedUp[index] != KOYAKU_IMG::NONE) {
+        const KOYAKU_IMG symbol = kLinedUp[index];
+        stop(symbol, symbol, symbol);
+        return;
+    }
     stop(KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE);
     switch (koyaku) {
         case KOYAKU::NONE:
             setLastStopNone();
             break;
         case KOYAKU::REPLAY:
-            stop(KOYAKU_IMG::REP, KOYAKU_IMG::REP, KOYAKU_IMG::REP);
-            break;
         case KOYAKU::BUDO:
-            stop(KOYAKU_IMG::BUDO, KOYAKU_IMG::BUDO, KOYAKU_IMG::BUDO);
-            break;
         case KOYAKU::PIERROT:
-            stop(KOYAKU_IMG::PIERROT, KOYAKU_IMG::PIERROT, KOYAKU_IMG::PIERROT);
-            break;
         case KOYAKU::BELL:
-            stop(KOYAKU_IMG::BELL, KOYAKU_IMG::BELL, KOYAKU_IMG::BELL);
             break;
         case KOYAKU::CHERRY:
             setLastStopCherry(false);
@@ -384,14 +431,14 @@ void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
             setLastStopCherry(true);
             break;
         case KOYAKU::BONUS_REG:
-            if (gameRandom().range(0, 100) < 50) {
+            if (_random.range(0, 100) < 50) {
                 stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR);
             } else {
                 stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN);
             }
             break;
         case KOYAKU::BONUS_BIG:
-            if (gameRandom().range(0, 100) < 50) {
+            if (_random.range(0, 100) < 50) {
                 stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN);
             } else {
                 stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::BAR);
@@ -405,16 +452,16 @@ void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
 
 void MainDataController::setLastStopNone() {
     DGameEntity& game = _localData.dGameEntity;
-    KOYAKU_IMG left = drawSymbol();
+    KOYAKU_IMG left = drawSymbol(_random);
     while (left == KOYAKU_IMG::CHERRY) {
-        left = drawSymbol();
+        left = drawSymbol(_random);
     }
-    const KOYAKU_IMG centre = drawSymbol();
-    KOYAKU_IMG right = drawSymbol();
+    const KOYAKU_IMG centre = drawSymbol(_random);
+    KOYAKU_IMG right = drawSymbol(_random);
     if (left == centre) {
         const bool barOrSeven = centre == KOYAKU_IMG::BAR || centre == KOYAKU_IMG::SEVEN;
         while (barOrSeven ? !isSmallRoleSymbol(right) : right == centre) {
-            right = drawSymbol();
+            right = drawSymbol(_random);
         }
     }
     game.LastStopL = img(left);
@@ -423,7 +470,7 @@ void MainDataController::setLastStopNone() {
 }
 
 void MainDataController::setLastStopReach() {
-    if (gameRandom().range(0, 100) < 34) {
+    if (_random.range(0, 100) < 34) {
         setLastStopNone();
         return;
     }
@@ -440,7 +487,7 @@ void MainDataController::setLastStopReach() {
         {KOYAKU_IMG::BAR, KOYAKU_IMG::CHERRY, KOYAKU_IMG::BAR},
         {KOYAKU_IMG::SEVEN, KOYAKU_IMG::CHERRY, KOYAKU_IMG::SEVEN},
     };
-    const Row& row = kRows[gameRandom().range(0, 8)];
+    const Row& row = kRows[_random.range(0, 8)];
     DGameEntity& game = _localData.dGameEntity;
     game.LastStopL = img(row.left);
     game.LastStopC = img(row.centre);
@@ -450,41 +497,24 @@ void MainDataController::setLastStopReach() {
 void MainDataController::setLastStopCherry(bool isBonus) {
     DGameEntity& game = _localData.dGameEntity;
     game.LastStopL = img(KOYAKU_IMG::CHERRY);
-    game.LastStopC = img(isBonus ? drawCherrySideSymbol() : KOYAKU_IMG::CHERRY);
-    game.LastStopR = img(drawCherrySideSymbol());
+    game.LastStopC = img(isBonus ? drawCherrySideSymbol(_random) : KOYAKU_IMG::CHERRY);
+    game.LastStopR = img(drawCherrySideSymbol(_random));
 }
 
 int MainDataController::getKoyakuOutCount(GlobalData::KOYAKU koyaku) const {
-    switch (koyaku) {
-        case KOYAKU::BUDO:
-            return 7;
-        case KOYAKU::PIERROT:
-            return 10;
-        case KOYAKU::BELL:
-            return 14;
-        case KOYAKU::CHERRY:
-        case KOYAKU::CHERRY_REG:
-        case KOYAKU::CHERRY_BIG:
-            return 2;
-        case KOYAKU::BONUS_REG:
-            return 104;
-        case KOYAKU::BONUS_BIG:
-            return 325;
-        default:
-            return 0;
-    }
+    // Medals paid, by KOYAKU.
+    static constexpr int kPayout[] = {0, 0, 7, 10, 14, 2, 2, 2, 104, 325, 0};
+    const auto index = static_cast<std::size_t>(koyaku);
+    return index < std::size(kPayout) ? kPayout[index] : 0;
 }
 
 void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
     DGameEntity& game = _localData.dGameEntity;
     const int medals = getKoyakuOutCount(koyaku);
-    if (koyaku == KOYAKU::REPLAY) {
-        _localData.isRepGame = true;
-    } else if (koyaku == KOYAKU::BONUS_REG) {
-        ++game.RegBonusCount;
-    } else if (koyaku == KOYAKU::BONUS_BIG) {
-        ++game.BigBonusCount;
-    }
+    // Branch-free for the same reason as plusKoyakuCompCount.
+    _localData.isRepGame = _localData.isRepGame || koyaku == KOYAKU::REPLAY;
+    game.RegBonusCount += koyaku == KOYAKU::BONUS_REG;
+    game.BigBonusCount += koyaku == KOYAKU::BONUS_BIG;
     game.MedalOutCount += medals;
     game.CurrentMedal += medals;
     _localData.payOutAfterDispNum = game.CurrentMedal;
@@ -497,29 +527,16 @@ void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
                                  linedUp);
 }
 
+// Adds without branching on the role: the role is random, and a branch on it
+// would be mispredicted about half the time.
 void MainDataController::plusKoyakuCompCount(GlobalData::KOYAKU compKoyaku) {
     DGameEntity& game = _localData.dGameEntity;
-    switch (compKoyaku) {
-        case KOYAKU::REPLAY:
-            ++game.KoyakuA_Count;
-            break;
-        case KOYAKU::BUDO:
-            ++game.KoyakuB_Count;
-            break;
-        case KOYAKU::BELL:
-            ++game.KoyakuC_Count;
-            break;
-        case KOYAKU::PIERROT:
-            ++game.KoyakuD_Count;
-            break;
-        case KOYAKU::CHERRY:
-        case KOYAKU::CHERRY_REG:
-        case KOYAKU::CHERRY_BIG:
-            ++game.KoyakuE_Count;
-            break;
-        default:
-            break;
-    }
+    game.KoyakuA_Count += compKoyaku == KOYAKU::REPLAY;
+    game.KoyakuB_Count += compKoyaku == KOYAKU::BUDO;
+    game.KoyakuC_Count += compKoyaku == KOYAKU::BELL;
+    game.KoyakuD_Count += compKoyaku == KOYAKU::PIERROT;
+    game.KoyakuE_Count += compKoyaku == KOYAKU::CHERRY || compKoyaku == KOYAKU::CHERRY_REG ||
+                          compKoyaku == KOYAKU::CHERRY_BIG;
 }
 
 // --- Game record keeping ----------------------------------------------------

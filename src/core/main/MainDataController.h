@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DGameAccess.h"
@@ -11,6 +12,7 @@
 #include "dbaccess/access/MSystemAccess.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
+#include "util/GameRandom.h"
 
 namespace lumora {
 
@@ -31,6 +33,8 @@ class MainDataController {
         int cherry_bb = 0;
         int bonus_rb = 0;
         int bonus_bb = 0;
+
+        bool operator==(const koyaku_range&) const = default;
     };
 
     // Draws of the role lottery cover 0 <= v < KOYAKU_DRAW_RANGE.
@@ -129,6 +133,19 @@ class MainDataController {
     static SetteiWidths setteiGuaranteeWidths(int guarantee);
 
   private:
+    // The role band of each bucket of draws, so that a draw usually finds its
+    // band with one load instead of a chain of compares.
+    struct BandTable {
+        static constexpr int BUCKET_WIDTH = 256;
+        // A bucket with a band edge inside it.
+        static constexpr std::uint8_t MIXED = 0xFF;
+        // Never equal to real bounds, so the first draw builds the table.
+        koyaku_range builtFor{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+        std::array<std::uint8_t, KOYAKU_DRAW_RANGE / BUCKET_WIDTH> bucketBand{};
+    };
+
+    GlobalData::KOYAKU band(int v);
+    GlobalData::KOYAKU bandByBounds(int v) const;
     static GlobalData::SETTEI setteiFromWidths(int r, const SetteiWidths& widths);
     int adMovieSetteiGuarantee();
     int ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type);
@@ -145,6 +162,9 @@ class MainDataController {
     // whether the table still holds the bonuses of an earlier play.
     std::size_t _storedBonusHistoryNum = 0;
     bool _bonusHistoryStale = false;
+    // Held from construction: the lottery draws without a lookup per call.
+    GameRandom& _random;
+    BandTable _bandTable;
     MSystemAccess _mSystemAccs;
     DGameAccess _dGameAccs;
     DBonusHistoryAccess _dBonusHistoryAccs;
