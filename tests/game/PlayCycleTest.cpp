@@ -436,6 +436,26 @@ TEST_F(BonusCycle, APayoutTheDiskRefusesLeavesTheOldSaveWholeAndTheNextSaveWrite
     EXPECT_EQ(savedPlay(play), "3 games, 1/1 bonuses, held 0");
 }
 
+// The lamp in the first game after a bonus completes its mission; a new
+// play's first game has no bonus before it and completes nothing.
+TEST_F(BonusCycle, LampInTheFirstGameAfterABonusNeedsABonusBeforeIt) {
+    const std::string lampMission =
+        "SELECT COUNT(*) FROM D_Achievement WHERE AchievementNo IN"
+        " (SELECT AchievementNo FROM M_Achievement WHERE AchievementType = 9)";
+    ASSERT_EQ(game().BonusAfterGameCount, 0);
+    winBig();
+    EXPECT_EQ(game().BonusAfterGameCount, 1);
+    EXPECT_EQ(play.db().scalar(lampMission), 0) << "no bonus came before this one";
+    play.advance(2.6);
+    for (int i = 0; i < 4; ++i) {
+        pressRelease();
+    }
+    ASSERT_TRUE(play.waitUntilReady(8.0));
+    winBig();
+    EXPECT_EQ(game().BonusAfterGameCount, 1);
+    EXPECT_EQ(play.db().scalar(lampMission), 1);
+}
+
 TEST_F(BonusCycle, LampLitWhileHeldOnlyArmsTheButtonOnRelease) {
     play.forceRole(KOYAKU::BONUS_BIG);
     play.press();

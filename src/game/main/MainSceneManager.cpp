@@ -317,7 +317,11 @@ void MainSceneManager::spinOff() {
             _dataDispCtrl->dispPayOutNum(_mainDataCtrl->getKoyakuOutCount(koyaku));
             _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
         }
-        checkAchievementAndQueue(ACHIEVE_TYPE::SPECIAL_PEKA_1G, game.BonusAfterGameCount);
+        // The games since the previous bonus: only a play that has had one
+        // counts them (a new play's first game is not a game after a bonus).
+        if (game.BigBonusCount + game.RegBonusCount > 0) {
+            checkAchievementAndQueue(ACHIEVE_TYPE::SPECIAL_PEKA_1G, game.BonusAfterGameCount);
+        }
         if (isAutoRunning()) {
             pekaAfterToAuto();
         } else {
