@@ -1,6 +1,7 @@
 // Analytics events: which moments send which event, and the line each
 // event leaves in the player's data folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,9 @@ using EVENT_TYPE = AnalyticsManager::EVENT_TYPE;
 
 class Analytics : public ::testing::Test {
   protected:
-    Analytics() : folder(fs::temp_directory_path() / ("lumora-analytics-" + testName())) {
+    Analytics()
+        : folder(fs::temp_directory_path() /
+                 ("lumora-analytics-" + std::to_string(::getpid()) + "-" + testName())) {
         fs::remove_all(folder);
         fs::create_directories(folder);
         setLocalClock([] { return LocalDateTime{2024, 5, 6, 7, 8, 9}; });

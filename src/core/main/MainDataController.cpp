@@ -10,6 +10,7 @@
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "log/Log.h"
+#include "main/MachineRules.h"
 #include "util/CommonUtil.h"
 #include "util/GameRandom.h"
 #include "util/LocalClock.h"
@@ -23,7 +24,7 @@ using BONUS = GlobalData::BONUS;
 using SETTEI = GlobalData::SETTEI;
 using SERVICE_TYPE = MServiceAccess::SERVICE_TYPE_ENUM;
 
-constexpr int kBet = 3;
+using rules::kBet;
 // The save row of the play in progress, the player's standing row and the template.
 constexpr int kSavedPlayIdx = 2;
 constexpr int kStandingIdx = 1;
@@ -268,8 +269,8 @@ GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
         if (_localData.debug_bonusHigh && _random.range(0, 2) == 0) {
             koyaku = _random.range(0, 2) == 1 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
         }
-        if (_localData.yuguNow && _localData.dGameEntity.TotalGameCount >= 64 &&
-            _random.range(0, 32) == 0) {
+        if (_localData.yuguNow && _localData.dGameEntity.TotalGameCount >= rules::kYuguMinGames &&
+            _random.range(0, rules::kYuguOneIn) == 0) {
             koyaku = _random.range(0, 100) >= 50 ? KOYAKU::BONUS_BIG : KOYAKU::BONUS_REG;
             _localData.yuguNow = false;
         }
@@ -610,8 +611,8 @@ void MainDataController::setDGameData(bool isContinue) {
 
     const bool videoReward = isSetteiHighByMovieAdReward();
     if (videoReward) {
-        game.CurrentMedal += 250;
-        game.CountForAutoPlay += 100;
+        game.CurrentMedal += rules::kVideoSetteiHighMedals;
+        game.CountForAutoPlay += rules::kVideoSetteiHighAutoGames;
         game.SetteiHighByAdMovie = 1;
     } else {
         game.SetteiHighByAdMovie = 0;

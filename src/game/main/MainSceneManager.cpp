@@ -17,6 +17,7 @@
 #include "main/DataDispController.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
+#include "main/MachineRules.h"
 #include "main/MainDispController.h"
 #include "main/ReelController.h"
 #include "main/ResultController.h"
@@ -33,7 +34,7 @@ using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 using BONUS = GlobalData::BONUS;
 using MODE = LocalData::START_BUTTON_MODE;
 
-constexpr int kBet = 3;
+using rules::kBet;
 
 bool isCountedPayOut(KOYAKU koyaku) {
     return koyaku == KOYAKU::BUDO || koyaku == KOYAKU::PIERROT || koyaku == KOYAKU::BELL ||

@@ -8,6 +8,7 @@
 #include "global/ProgressManager.h"
 #include "global/Services.h"
 #include "main/LocalData.h"
+#include "main/MachineRules.h"
 #include "main/MainDataController.h"
 
 namespace lumora::game {
@@ -38,8 +39,8 @@ class MainSceneManager : public engine::Component {
     static constexpr double kPekaWait = 2.5;
     static constexpr double kBonusPayOutWait = 2.5;
     static constexpr double kBonusReadyWait = 0.5;
-    static constexpr int kMovieAddGames = 500;
-    static constexpr int kMovieAddAutoGames = 100;
+    static constexpr int kMovieAddGames = rules::kVideoAddGames;
+    static constexpr int kMovieAddAutoGames = rules::kVideoAddAutoGames;
     static constexpr int kDebugAddAutoGames = 100;
     // Volume units per second: the play music gives way to a lined-up
     // bonus's tune within a quarter of a second.

@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "global/Services.h"
 #include "main/LocalData.h"
+#include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "main/StepChain.h"
 
@@ -19,7 +20,7 @@ class MainSceneManager;
 // event and counts the gold up before offering the way back to the title.
 class ResultController : public engine::Component {
   public:
-    static constexpr int kAdMovieBonusMedals = 250;
+    static constexpr int kAdMovieBonusMedals = rules::kVideoSetteiHighMedals;
     static constexpr int kGoldStep = 100;
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;

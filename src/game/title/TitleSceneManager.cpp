@@ -14,6 +14,7 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "log/Log.h"
+#include "main/MachineRules.h"
 #include "title/TitleDispController.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
@@ -178,7 +179,7 @@ void TitleSceneManager::progressAfter() {
 
 bool TitleSceneManager::checkDispAdMovieDialog() {
     const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
-    return !rows.empty() && rows.front().SetteiHighPoint >= 100;
+    return !rows.empty() && rows.front().SetteiHighPoint >= rules::kVideoSetteiHighCost;
 }
 
 void TitleSceneManager::sceneChangeToGame(bool checkAdMovieAnnounce) {
@@ -186,7 +187,8 @@ void TitleSceneManager::sceneChangeToGame(bool checkAdMovieAnnounce) {
     if (checkAdMovieAnnounce && checkDispAdMovieDialog()) {
         const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
         if (!rows.empty()) {
-            global.setReplacementText("100", std::to_string(rows.front().SetteiHighPoint), "");
+            global.setReplacementText(std::to_string(rules::kVideoSetteiHighCost),
+                                      std::to_string(rows.front().SetteiHighPoint), "");
         }
         startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_ANNOUNCE);
         return;
@@ -213,11 +215,12 @@ void TitleSceneManager::playAdMovieAfter() {
     DGameAccess game;
     const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
     if (!rows.empty()) {
-        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, rows.front().SetteiHighPoint - 100);
+        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
     }
     _services.common.addViewMovieCount();
     checkToUpdateViewAdMovie();
-    global.setReplacementText("250", "100", "");
+    global.setReplacementText(std::to_string(rules::kVideoSetteiHighMedals),
+                              std::to_string(rules::kVideoSetteiHighAutoGames), "");
     startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_TITLE);
 }
 

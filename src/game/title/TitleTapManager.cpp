@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
+#include "main/MachineRules.h"
 #include "title/SettingMenuManager.h"
 #include "title/ShopMenuManager.h"
 #include "title/TitleDispController.h"
@@ -125,7 +126,7 @@ void TitleTapManager::tapKaiseki() {
 }
 
 void TitleTapManager::tapHighModePoint() {
-    _services.global.setReplacementText("100", "", "");
+    _services.global.setReplacementText(std::to_string(rules::kVideoSetteiHighCost), "", "");
     if (_titleSceneMngr) {
         _titleSceneMngr->startAlertEvent(Alert::ANNOUNCE_HIGH_MODE_POINT);
     }
