@@ -42,6 +42,10 @@ class SdlSession {
 
     bool open() {
         _sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+        // Without gamepads the game still plays with mouse, touch and keys.
+        if (_sdl && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            log::info("no gamepad support: ", SDL_GetError());
+        }
         if (!_sdl) {
             log::error("SDL cannot start: ", SDL_GetError());
             return false;
@@ -115,11 +119,7 @@ App::App(AppConfig config)
             return roots;
         },
         [this](std::string_view name) { return _director.find(name); });
-    _input->onBack = [this] {
-        if (_hooks.onBackButton) {
-            _hooks.onBackButton();
-        }
-    };
+    _input->onFullscreen = [this] { toggleFullscreen(); };
 }
 
 App::~App() = default;
@@ -281,6 +281,20 @@ void App::fitWindowToDisplay() {
                           usable.y + (usable.h - height) / 2 + kWindowFrameAllowance / 2);
 }
 
+// Gamepads come and go while the game runs; each is opened when it arrives
+// (the device index of the event) and closed by its instance id when it leaves.
+void App::openGamepad(int deviceIndex) {
+    GameControllerHandle pad(SDL_GameControllerOpen(deviceIndex));
+    if (!pad) {
+        log::info("gamepad ", deviceIndex, " cannot be opened: ", SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get()));
+    log::info("gamepad connected: ",
+              SDL_GameControllerName(pad.get()) ? SDL_GameControllerName(pad.get()) : "unnamed");
+    _gamepads[id] = std::move(pad);
+}
+
 void App::setWindowIcon() {
     if (!_window || _config.windowIcon.empty()) {
         return;
@@ -379,6 +393,12 @@ void App::pollEvents() {
                 if (_hooks.onDidEnterForeground) {
                     _hooks.onDidEnterForeground();
                 }
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                openGamepad(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                _gamepads.erase(event.cdevice.which);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {

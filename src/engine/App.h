@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -116,6 +117,7 @@ class App {
     void fitWindowToDisplay();
     void setWindowIcon();
     void applyFullscreen(bool fullscreen);
+    void openGamepad(int deviceIndex);
     void drawBackdrop();
     void pollEvents();
     void refreshScreen();
@@ -153,6 +155,7 @@ class App {
     std::unique_ptr<Platform> _platform;
     std::unique_ptr<Input> _input;
     std::unique_ptr<ScriptRunner> _script;
+    std::map<SDL_JoystickID, GameControllerHandle> _gamepads;
     TemplateRegistry _templates;
     SceneDirector _director;
 };

@@ -47,8 +47,6 @@ struct AppHooks {
     // The system is about to suspend the application (phones): save.
     std::function<void()> onWillEnterBackground;
     std::function<void()> onDidEnterForeground;
-    // The Android back button; the application stays open either way.
-    std::function<void()> onBackButton;
     std::function<void(const Screen&)> onScreenResized;
 };
 

@@ -36,12 +36,13 @@ void Input::setView(const Letterbox& view, Vec2 windowToPixels) {
     _windowToPixels = windowToPixels;
 }
 
-void Input::bindKey(SDL_Keycode key, std::string controlName) {
-    _bindings[key] = std::move(controlName);
-}
+namespace {
+constexpr int kKeyHolder = 0;
+constexpr int kPadHolder = 1;
+}  // namespace
 
-void Input::unbindKey(SDL_Keycode key) {
-    _bindings.erase(key);
+void Input::bindAction(Action action, std::vector<std::string> controlNames) {
+    _bindings[action] = std::move(controlNames);
 }
 
 Node* Input::topmostTarget(Vec2 point) const {
@@ -118,11 +119,17 @@ bool Input::handleEvent(const SDL_Event& event) {
         case SDL_KEYDOWN:
             keyDown(event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? SDLK_AC_BACK
                                                                       : event.key.keysym.sym,
-                    event.key.repeat != 0);
+                    event.key.repeat != 0, event.key.keysym.mod);
             return true;
         case SDL_KEYUP:
             keyUp(event.key.keysym.scancode == SDL_SCANCODE_AC_BACK ? SDLK_AC_BACK
                                                                     : event.key.keysym.sym);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN:
+            gamepadDown(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            return true;
+        case SDL_CONTROLLERBUTTONUP:
+            gamepadUp(static_cast<SDL_GameControllerButton>(event.cbutton.button));
             return true;
         default:
             return false;
@@ -230,39 +237,64 @@ bool Input::isCoveredByBlocker(const Node& control) const {
     return true;
 }
 
-void Input::keyDown(SDL_Keycode key, bool repeat) {
-    if (repeat) {
-        return;
-    }
-    if (key == SDLK_AC_BACK) {
-        call(onBack);
-        return;
-    }
-    const auto binding = _bindings.find(key);
-    if (binding == _bindings.end() || _keysDown.contains(key)) {
-        return;
-    }
-    Node* node = _finder(binding->second);
-    if (node == nullptr || !node->activeInHierarchy()) {
-        return;
-    }
-    Button* button = node->getComponent<Button>();
-    if (button == nullptr || isCoveredByBlocker(*node)) {
-        return;
-    }
-    _keysDown[key] = node->ref();
-    if (button->interactable) {
-        call(button->onPress);
+void Input::keyDown(SDL_Keycode key, bool repeat, Uint16 modifiers) {
+    if (!repeat) {
+        actionDown({kKeyHolder, static_cast<int>(key)}, actionOfKey(key, modifiers));
     }
 }
 
 void Input::keyUp(SDL_Keycode key) {
-    const auto down = _keysDown.find(key);
-    if (down == _keysDown.end()) {
+    actionUp({kKeyHolder, static_cast<int>(key)});
+}
+
+void Input::gamepadDown(SDL_GameControllerButton button) {
+    actionDown({kPadHolder, static_cast<int>(button)}, actionOfGamepadButton(button));
+}
+
+void Input::gamepadUp(SDL_GameControllerButton button) {
+    actionUp({kPadHolder, static_cast<int>(button)});
+}
+
+Node* Input::controlFor(Action action) const {
+    const auto binding = _bindings.find(action);
+    if (binding == _bindings.end()) {
+        return nullptr;
+    }
+    for (const std::string& name : binding->second) {
+        Node* node = _finder(name);
+        if (node != nullptr && node->activeInHierarchy() &&
+            node->getComponent<Button>() != nullptr && !isCoveredByBlocker(*node)) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void Input::actionDown(Holder holder, Action action) {
+    if (action == Action::FULLSCREEN) {
+        call(onFullscreen);
+        return;
+    }
+    if (action == Action::NONE || _held.contains(holder)) {
+        return;
+    }
+    Node* node = controlFor(action);
+    if (node == nullptr) {
+        return;
+    }
+    _held[holder] = node->ref();
+    if (Button* button = node->getComponent<Button>(); button->interactable) {
+        call(button->onPress);
+    }
+}
+
+void Input::actionUp(Holder holder) {
+    const auto down = _held.find(holder);
+    if (down == _held.end()) {
         return;
     }
     const NodeRef control = down->second;
-    _keysDown.erase(down);
+    _held.erase(down);
     Button* button = buttonOf(control);
     if (button == nullptr || !button->interactable) {
         return;

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/Actions.h"
 #include "engine/Geometry.h"
 #include "engine/Letterbox.h"
 #include "engine/NodeRef.h"
@@ -18,7 +20,8 @@ namespace lumora::engine {
 
 class Node;
 
-// Turns mouse, touch and keys into presses, releases and clicks of controls.
+// Turns mouse, touch, keys and gamepad buttons into presses, releases and
+// clicks of controls.
 // There is one pointer: the mouse or the first finger down; other fingers and
 // SDL's mouse events synthesised from touch are ignored. A press goes to the
 // topmost target under the pointer; its release goes to the same control,
@@ -43,13 +46,14 @@ class Input {
         setView(Letterbox(screen.pixelWidth(), screen.pixelHeight()));
     }
 
-    // A key down presses the named control, the key up releases it (and
-    // clicks it while it is still active); key repeats are ignored.
-    void bindKey(SDL_Keycode key, std::string controlName);
-    void unbindKey(SDL_Keycode key);
-
-    // The Android back button; it never closes the application.
-    std::function<void()> onBack;
+    // The controls an action presses, in order of preference: the first one
+    // that is shown, is a button and lies under no modal backdrop takes it.
+    // A key or gamepad button down presses that control, its release
+    // releases the same control (and clicks it while it is still active);
+    // key repeats are ignored.
+    void bindAction(Action action, std::vector<std::string> controlNames);
+    // The full-screen switch, which belongs to the window, not to a control.
+    std::function<void()> onFullscreen;
 
     // Returns true when the event was an input event.
     bool handleEvent(const SDL_Event& event);
@@ -60,8 +64,10 @@ class Input {
     void pointerMove(Vec2 point);
     void pointerUp(Vec2 point);
     void wheel(Vec2 point, float notches);
-    void keyDown(SDL_Keycode key, bool repeat = false);
+    void keyDown(SDL_Keycode key, bool repeat = false, Uint16 modifiers = KMOD_NONE);
     void keyUp(SDL_Keycode key);
+    void gamepadDown(SDL_GameControllerButton button);
+    void gamepadUp(SDL_GameControllerButton button);
 
     bool isPointerDown() const { return _pointer.has_value(); }
     // Where the pointer is while it is down, in layout coordinates.
@@ -88,6 +94,11 @@ class Input {
     Vec2 windowToLayout(float x, float y) const;
     Vec2 fingerToLayout(float x, float y) const;
     void beginPointer(Source source, SDL_FingerID finger, Vec2 point);
+    // What holds a control down through an action: a key or a pad button.
+    using Holder = std::pair<int, int>;
+    void actionDown(Holder holder, Action action);
+    void actionUp(Holder holder);
+    Node* controlFor(Action action) const;
 
     RootsProvider _roots;
     NodeFinder _finder;
@@ -96,8 +107,8 @@ class Input {
     Vec2 _windowToPixels{1.0f, 1.0f};
     Vec2 _hover{};
     std::optional<Pointer> _pointer;
-    std::map<SDL_Keycode, std::string> _bindings;
-    std::map<SDL_Keycode, NodeRef> _keysDown;
+    std::map<Action, std::vector<std::string>> _bindings;
+    std::map<Holder, NodeRef> _held;
 };
 
 }  // namespace lumora::engine

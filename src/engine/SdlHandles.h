@@ -18,6 +18,7 @@ struct SdlDeleter {
     void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
     void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
     void operator()(SDL_Haptic* p) const { SDL_HapticClose(p); }
+    void operator()(SDL_GameController* p) const { SDL_GameControllerClose(p); }
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
@@ -27,5 +28,6 @@ using SurfaceHandle = std::unique_ptr<SDL_Surface, SdlDeleter>;
 using FontHandle = std::unique_ptr<TTF_Font, SdlDeleter>;
 using ChunkHandle = std::unique_ptr<Mix_Chunk, SdlDeleter>;
 using HapticHandle = std::unique_ptr<SDL_Haptic, SdlDeleter>;
+using GameControllerHandle = std::unique_ptr<SDL_GameController, SdlDeleter>;
 
 }  // namespace lumora::engine

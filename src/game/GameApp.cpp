@@ -21,6 +21,7 @@
 #include "main/MainSceneManager.h"
 #include "other/MiddleScene.h"
 #include "title/TitleScene.h"
+#include "ui/ActionControls.h"
 #include "util/GameRandom.h"
 #include "util/LocalClock.h"
 
@@ -112,7 +113,7 @@ int runGame(const GameOptions& options) {
         app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
         try {
             if (app.start()) {
-                app.input().bindKey(SDLK_SPACE, "btnStart");
+                ui::bindActions(app.input());
                 while (app.isRunning()) {
                     app.frame();
                 }

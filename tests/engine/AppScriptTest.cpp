@@ -66,7 +66,7 @@ class AppScriptTest : public ::testing::Test {
         app.registerScene("First", buildFirstScene);
         app.registerScene("Second", [](Scene& scene) { scene.root().createChild("objSecond"); });
         app.setFirstScene("First");
-        app.input().bindKey(SDLK_SPACE, "btnCount");
+        app.input().bindAction(Action::CONFIRM, {"btnCount"});
         app.hooks().onQuit = [this] { ++quits; };
         ::testing::internal::CaptureStderr();
         const int status = app.run();
@@ -153,6 +153,46 @@ TEST_F(AppScriptTest, UnknownFirstSceneIsAClearFailure) {
     EXPECT_EQ(app.run(), 1);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("'Nowhere' is not registered"),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace lumora::engine
+
+namespace lumora::engine {
+namespace {
+
+// A gamepad plugged in while the game runs is opened and its A button
+// presses the confirm control; unplugged, it is let go without a trace.
+TEST(AppGamepad, AHotPluggedPadPlaysThroughTheActions) {
+    testing::TempFolder folder;
+    AppConfig config;
+    config.headless = true;
+    config.dataDir = folder.path() / "data";
+    config.assetDir = folder.path() / "assets";
+    App app(config);
+    int clicks = 0;
+    app.registerScene("First", [&clicks](Scene& scene) {
+        scene.root().createChild("btnCount").makeButton().onClick = [&clicks] { ++clicks; };
+    });
+    app.setFirstScene("First");
+    app.input().bindAction(Action::CONFIRM, {"btnCount"});
+    ASSERT_TRUE(app.start());
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (device < 0) {
+        GTEST_SKIP() << "no virtual gamepads here: " << SDL_GetError();
+    }
+    app.frame();
+    SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+    ASSERT_NE(pad, nullptr) << "the game did not open the pad it was given";
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    app.frame();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    app.frame();
+    EXPECT_EQ(clicks, 1);
+    SDL_JoystickDetachVirtual(device);
+    app.frame();
+    EXPECT_EQ(SDL_NumJoysticks(), 0);
 }
 
 }  // namespace

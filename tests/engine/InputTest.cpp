@@ -202,14 +202,64 @@ TEST_F(InputTest, PointersMapThroughTheBoxTheGameIsDrawnIn) {
               (std::vector<std::string>{"corner.press", "corner.release", "corner.click"}));
 }
 
-TEST_F(InputTest, BoundKeyPressesAndReleasesTheNamedControlIgnoringRepeats) {
+// Every key and pad button that means something, and a few that do not.
+TEST(ActionMapping, KeysAndGamepadButtonsMeanTheSameActions) {
+    struct KeyCase {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        Action action;
+    };
+    for (const KeyCase& c :
+         {KeyCase{SDLK_SPACE, KMOD_NONE, Action::CONFIRM},
+          KeyCase{SDLK_RETURN, KMOD_NONE, Action::CONFIRM},
+          KeyCase{SDLK_KP_ENTER, KMOD_NONE, Action::CONFIRM},
+          KeyCase{SDLK_RETURN, KMOD_LALT, Action::FULLSCREEN},
+          KeyCase{SDLK_F11, KMOD_NONE, Action::FULLSCREEN},
+          KeyCase{SDLK_ESCAPE, KMOD_NONE, Action::BACK},
+          KeyCase{SDLK_BACKSPACE, KMOD_NONE, Action::BACK},
+          KeyCase{SDLK_AC_BACK, KMOD_NONE, Action::BACK},
+          KeyCase{SDLK_a, KMOD_NONE, Action::AUTO_PLAY}, KeyCase{SDLK_b, KMOD_NONE, Action::NONE},
+          KeyCase{SDLK_F10, KMOD_NONE, Action::NONE}}) {
+        EXPECT_EQ(actionOfKey(c.key, c.modifiers), c.action) << SDL_GetKeyName(c.key);
+    }
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_A), Action::CONFIRM);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_B), Action::BACK);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_X), Action::AUTO_PLAY);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_Y), Action::NONE);
+}
+
+SDL_Event padButton(Uint32 type, SDL_GameControllerButton button) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.which = 3;
+    event.cbutton.button = static_cast<Uint8>(button);
+    return event;
+}
+
+SDL_Event keyEvent(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+// The start button is held down by the key (auto play runs while it is),
+// and its release belongs to the key that pressed it.
+TEST_F(InputTest, AnActionHoldsItsControlFromDownToUpIgnoringRepeats) {
     control(scene.root(), "btnStart", {0, -300}, {100, 100});
-    input.bindKey(SDLK_SPACE, "btnStart");
-    input.keyDown(SDLK_SPACE);
-    input.keyDown(SDLK_SPACE, true);
-    input.keyUp(SDLK_SPACE);
+    input.bindAction(Action::CONFIRM, {"btnStart"});
+    input.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_SPACE));
+    input.handleEvent(keyEvent(SDL_KEYDOWN, SDLK_SPACE, true));
+    input.handleEvent(keyEvent(SDL_KEYUP, SDLK_RETURN));  // never went down
+    EXPECT_EQ(journal, (std::vector<std::string>{"btnStart.press"}));
+    input.handleEvent(keyEvent(SDL_KEYUP, SDLK_SPACE));
+    input.handleEvent(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A));
+    input.handleEvent(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A));
     EXPECT_EQ(journal,
-              (std::vector<std::string>{"btnStart.press", "btnStart.release", "btnStart.click"}));
+              (std::vector<std::string>{"btnStart.press", "btnStart.release", "btnStart.click",
+                                        "btnStart.press", "btnStart.release", "btnStart.click"}));
     journal.clear();
     scene.find("btnStart")->setActive(false);
     input.keyDown(SDLK_SPACE);
@@ -217,33 +267,52 @@ TEST_F(InputTest, BoundKeyPressesAndReleasesTheNamedControlIgnoringRepeats) {
     EXPECT_TRUE(journal.empty()) << "a hidden control does not take its key";
 }
 
-TEST_F(InputTest, AModalBackdropTakesTheKeyOfTheControlItCovers) {
+// Back goes to the topmost thing open: a dialog over a menu closes first,
+// then the menu, then the screen's own back control; controls under a
+// modal backdrop never take it, so nothing starts behind a dialog.
+TEST_F(InputTest, BackAndConfirmGoToTheFirstControlNoBackdropCovers) {
+    control(scene.root(), "btnExit", {0, -400}, {100, 60});
     control(scene.root(), "btnStart", {0, -300}, {100, 100});
-    input.bindKey(SDLK_SPACE, "btnStart");
+    Node& menu = scene.root().createChild("objMenu");
+    Node& menuBackdrop = menu.createChild("menuBackdrop");
+    menuBackdrop.size = {540, 2000};
+    menuBackdrop.blocksInput = true;
+    control(menu, "btnClose", {230, 400}, {60, 60});
     Node& dialog = scene.root().createChild("objDialog");
-    Node& backdrop = dialog.createChild("backdrop");
-    backdrop.size = {540, 2000};
-    backdrop.blocksInput = true;
-    input.keyDown(SDLK_SPACE);
-    input.keyUp(SDLK_SPACE);
-    EXPECT_TRUE(journal.empty()) << "a game must not start behind a dialog";
+    Node& dialogBackdrop = dialog.createChild("dialogBackdrop");
+    dialogBackdrop.size = {540, 2000};
+    dialogBackdrop.blocksInput = true;
+    control(dialog, "btnDialogB1", {-100, 0}, {150, 60});
+    control(dialog, "btnDialogB2", {100, 0}, {150, 60});
+    input.bindAction(Action::BACK, {"btnDialogB1", "btnClose", "btnExit"});
+    input.bindAction(Action::CONFIRM, {"btnDialogB2", "btnStart"});
 
+    const auto press = [this](SDL_Keycode key) {
+        journal.clear();
+        input.handleEvent(keyEvent(SDL_KEYDOWN, key));
+        input.handleEvent(keyEvent(SDL_KEYUP, key));
+        return journal.empty() ? std::string("nothing") : journal.back();
+    };
+    EXPECT_EQ(press(SDLK_RETURN), "btnDialogB2.click");
+    EXPECT_EQ(press(SDLK_ESCAPE), "btnDialogB1.click");
     dialog.setActive(false);
-    input.keyDown(SDLK_SPACE);
-    input.keyUp(SDLK_SPACE);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"btnStart.press", "btnStart.release", "btnStart.click"}));
+    EXPECT_EQ(press(SDLK_RETURN), "nothing") << "the start button lies under the menu";
+    EXPECT_EQ(press(SDLK_BACKSPACE), "btnClose.click");
+    menu.setActive(false);
+    EXPECT_EQ(press(SDLK_AC_BACK), "btnExit.click");
+    EXPECT_EQ(press(SDLK_SPACE), "btnStart.click");
 }
 
-TEST_F(InputTest, BackButtonGoesToItsHandlerOnly) {
-    int backs = 0;
-    input.onBack = [&] { ++backs; };
-    SDL_Event back{};
-    back.type = SDL_KEYDOWN;
-    back.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
-    back.key.keysym.sym = SDLK_AC_BACK;
-    EXPECT_TRUE(input.handleEvent(back));
-    EXPECT_EQ(backs, 1);
+TEST_F(InputTest, FullscreenGoesToItsHandlerAndPressesNoControl) {
+    control(scene.root(), "btnStart", {0, -300}, {100, 100});
+    input.bindAction(Action::CONFIRM, {"btnStart"});
+    int switches = 0;
+    input.onFullscreen = [&] { ++switches; };
+    input.keyDown(SDLK_RETURN, false, KMOD_RALT);
+    input.keyUp(SDLK_RETURN);
+    input.keyDown(SDLK_F11);
+    EXPECT_EQ(switches, 2);
+    EXPECT_TRUE(journal.empty());
 }
 
 // A 300-unit viewport over 1000 units of rows, with a button on the first row.

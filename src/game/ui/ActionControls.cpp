@@ -1,0 +1,21 @@
+#include "ui/ActionControls.h"
+
+namespace lumora::game::ui {
+
+void bindActions(engine::Input& input) {
+    using engine::Action;
+    // A dialog's default is its positive answer, else its only button; with
+    // no dialog, the play scene's start button or the title's game start.
+    input.bindAction(Action::CONFIRM, {"btnDialogB2", "btnDialogA1", "btnDialogClose",
+                                       "btnReturnTitle", "btnStart", "btnGameStart"});
+    // Overlays over everything first, then a dialog's cancel (or its only
+    // button), then a menu's inner and outer close; in play with nothing
+    // open, the settle question.
+    input.bindAction(Action::BACK,
+                     {"btnInterstitialClose", "btnRewardedClose", "btnKaisekiClose", "btnDialogB1",
+                      "btnDialogClose", "btnDialogA1", "btnCloseServiceDetail", "btnCloseThis",
+                      "btnClose", "btnExit"});
+    input.bindAction(Action::AUTO_PLAY, {"btnAutoPlay"});
+}
+
+}  // namespace lumora::game::ui
