@@ -6,6 +6,7 @@
 #include "PlaySceneFixture.h"
 #include "PlayScenePictures.h"
 #include "global/MovieAdManager.h"
+#include "ui/ActionControls.h"
 
 namespace lumora::test {
 namespace {
@@ -258,7 +259,7 @@ TEST(PlayCycleAutoRelease, ReleaseAtAnyMomentLeavesNoGameHalfPlayed) {
 // game, the other neither starts a second game nor switches the game's
 // completion over to the auto-play timer.
 TEST_F(PlayCycle, AGameHeldByTheKeyIsPlayedAndPaidOnceWhateverThePointerDoes) {
-    play.app().input().bindKey(SDLK_SPACE, "btnStart");
+    lumora::game::ui::bindActions(play.app().input());
     const engine::Vec2 rest = play.node("objKoyakuReel").position;
     const std::function<void()> pointerActions[] = {
         [this] {  // a second press and release of the start button
