@@ -39,5 +39,9 @@ screenshots: build
 		--asset-dir ../assets --script ../../scripts/tour.script > /dev/null
 	@echo "screenshots in $(BUILD_DIR)/screenshots"
 
+# build/lumora_<version>_<arch>.deb, the game as a Debian package.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
+
 clean:
 	@rm -rf $(BUILD_DIR)

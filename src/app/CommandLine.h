@@ -12,7 +12,8 @@ struct GlobalOptions {
     // The player's data folder (the working database lives there); empty
     // means the platform's per-user data folder.
     std::filesystem::path dataDir;
-    std::filesystem::path assetDir = LUMORA_DEFAULT_ASSET_DIR;
+    // Empty until looked up: the installed copy, else the build folder.
+    std::filesystem::path assetDir;
 };
 
 // A usage error: printed as one line to stderr, exit status 2.

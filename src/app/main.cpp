@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetFolder.h"
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "SimulateCommand.h"
@@ -119,6 +120,8 @@ lumora::game::GameOptions readGameOptions(ArgumentReader& args, const GlobalOpti
 int run(int argc, char** argv) {
     GlobalOptions options;
     ArgumentReader args(takeGlobalOptions(argc, argv, options));
+    options.assetDir = lumora::app::findAssetFolder(options.assetDir, lumora::app::binaryFolder(),
+                                                    LUMORA_DEFAULT_ASSET_DIR);
     if (options.dataDir.empty()) {
         options.dataDir = defaultDataDir();
     }

@@ -80,6 +80,7 @@ int runGame(const GameOptions& options) {
     // A fixed seed is for tests and scripted runs; every other launch draws
     // its own games.
     gameRandom().seed(options.seed ? *options.seed : entropySeed());
+    engine::log::info("assets from ", options.assetDir.string());
 
     engine::AppConfig config;
     config.headless = options.headless;
