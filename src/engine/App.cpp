@@ -186,7 +186,9 @@ bool App::start() {
     }
     _fonts = std::make_unique<Fonts>();
     _resources = std::make_unique<Resources>(_config.assetDir, _sdlRenderer.get());
-    _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts);
+    const Uint32 outputFormat =
+        _offscreen ? _offscreen->format->format : SDL_GetWindowPixelFormat(_window.get());
+    _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts, outputFormat);
     _audio = std::make_unique<Audio>(true);
     _audio->keepEffectJournal(!_config.scriptPath.empty());
     _preferences = std::make_unique<Preferences>(*dataFolder / "preferences.txt");
@@ -358,7 +360,8 @@ void App::frame() {
     _director.fireTimers();
     // An unchanged screen is not drawn again: the window keeps its picture.
     const std::uint64_t signature = screenSignature();
-    if (_redrawNeeded || signature != _lastSignature) {
+    _frameDrawn = _redrawNeeded || signature != _lastSignature;
+    if (_frameDrawn) {
         drawFrame();
         SDL_RenderPresent(_sdlRenderer.get());
         _renderer->endFrame();
@@ -425,21 +428,20 @@ std::uint64_t App::screenSignature() {
 // screen in the output and the backdrop fills the bars beside it.
 void App::drawFrame() {
     SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
-    _renderer->clear(_config.clearColor);
+    // The game's box is covered whole by its frame; only bars need a clear.
     if (_view.boxed()) {
+        _renderer->clear(_config.clearColor);
         drawBackdrop();
     }
     const PixelRect& game = _view.game();
     const SDL_Rect viewport{game.x, game.y, game.w, game.h};
     SDL_RenderSetViewport(_sdlRenderer.get(), &viewport);
-    if (_view.boxed()) {
-        _renderer->clear(_config.clearColor, viewport);
-    }
     if (Scene* scene = _director.current()) {
         _renderer->draw(scene->root(), _screen);
     }
     // Service objects may draw overlays on top of every scene.
     _renderer->draw(_director.persistent().root(), _screen);
+    _renderer->present(_config.clearColor, _frameCount);
     // Reading pixels back and the next frame's clear work on the whole output.
     SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
 }

@@ -96,6 +96,10 @@ class App {
     float frameTime() const { return static_cast<float>(_frameTime); }
     double time() const { return _clock.elapsed(); }
     std::uint64_t frameCount() const { return _frameCount; }
+    // Whether the last frame drew the screen (an unchanged one is not), and
+    // what drawing it cost.
+    bool frameDrawn() const { return _frameDrawn; }
+    const DrawStats& drawStats() const { return _renderer->stats(); }
 
     // Draws the current state and saves it as PNG; false after a message.
     bool captureScreen(const std::filesystem::path& file);
@@ -139,6 +143,7 @@ class App {
     int _status = 0;
     bool _vsync = false;
     bool _redrawNeeded = true;
+    bool _frameDrawn = false;
     std::uint64_t _lastSignature = 0;
     int _refreshRate = 60;
 

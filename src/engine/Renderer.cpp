@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/Node.h"
 
@@ -35,8 +36,9 @@ SDL_FRect fitted(const SDL_FRect& rect, const SDL_Rect& source) {
 
 // Draws a 9-slice picture: corners keep their size, edges stretch one way,
 // the middle both. Borders shrink together when the target is too small.
-void drawNineSlice(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& src,
-                   const Insets& border, const SDL_FRect& dst, float pixelsPerBorderPixel) {
+void nineSlice(DrawCommand piece, const Insets& border, const SDL_FRect& dst,
+               float pixelsPerBorderPixel, const std::function<void(const DrawCommand&)>& emit) {
+    const SDL_Rect src = piece.source;
     float left = border.left * pixelsPerBorderPixel;
     float right = border.right * pixelsPerBorderPixel;
     float top = border.top * pixelsPerBorderPixel;
@@ -66,7 +68,9 @@ void drawNineSlice(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             if (s.w > 0 && s.h > 0 && d.w > 0 && d.h > 0) {
-                SDL_RenderCopyF(renderer, texture, &s, &d);
+                piece.source = s;
+                piece.target = d;
+                emit(piece);
             }
         }
     }
@@ -74,8 +78,8 @@ void drawNineSlice(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts)
-    : _renderer(renderer), _text(renderer, fonts) {}
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, Uint32 format)
+    : _renderer(renderer), _text(renderer, fonts), _compositor(renderer, format) {}
 
 void Renderer::clear(Color color) {
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -98,7 +102,20 @@ void Renderer::draw(const Node& root, const Screen& screen) {
     _screen = screen;
     const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
     drawNode(root, childTransform(base, root), 1.0f, std::nullopt);
-    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void Renderer::present(Color clearColor, std::uint64_t frame) {
+    const SDL_Color clearPixel{channel(clearColor.r), channel(clearColor.g), channel(clearColor.b),
+                               channel(clearColor.a)};
+    _compositor.compose(_commands, clearPixel, _screen.pixelWidth(), _screen.pixelHeight(), frame);
+    _commands.clear();
+}
+
+void Renderer::emit(DrawCommand command, const Node& owner) {
+    command.owner = &owner;
+    command.part = _part++;
+    command.clip = _clip;
+    _commands.push_back(command);
 }
 
 SDL_FRect Renderer::toPixels(const LayoutRect& rect) const {
@@ -117,6 +134,8 @@ void Renderer::drawNode(const Node& node, const WorldTransform& transform, float
         return;
     }
     const SDL_FRect rect = toPixels(worldRect(node, transform));
+    _clip = clip;
+    _part = 0;
     if (node.image) {
         drawImage(node, rect, transform, groupAlpha);
     }
@@ -140,14 +159,10 @@ void Renderer::drawNode(const Node& node, const WorldTransform& transform, float
             return;
         }
         childClip = own;
-        SDL_RenderSetClipRect(_renderer, &own);
     }
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         const Node& child = node.child(i);
         drawNode(child, childTransform(transform, child), groupAlpha, childClip);
-    }
-    if (node.clipChildren) {
-        SDL_RenderSetClipRect(_renderer, clip ? &*clip : nullptr);
     }
 }
 
@@ -155,24 +170,28 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
                          float alpha) {
     const Image& image = *node.image;
     const Color tint = node.color;
+    DrawCommand command;
+    command.color = {channel(tint.r), channel(tint.g), channel(tint.b), channel(tint.a * alpha)};
     if (!image.sprite.hasTexture()) {
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(_renderer, channel(tint.r), channel(tint.g), channel(tint.b),
-                               channel(tint.a * alpha));
-        SDL_RenderFillRectF(_renderer, &rect);
+        command.target = rect;
+        emit(command, node);
         return;
     }
-    SDL_Texture* texture = image.sprite.texture->handle.get();
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a * alpha));
-    const SDL_Rect source = image.sprite.sourceRect();
+    const Texture& texture = *image.sprite.texture;
+    command.texture = texture.handle.get();
+    // Blending an opaque picture at full alpha gives its own pixels; copying
+    // them is far cheaper.
+    command.blend =
+        texture.opaque && command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    command.source = image.sprite.sourceRect();
     if (!image.sprite.border.empty()) {
         const float pixelsPerBorderPixel = _screen.pixelsPerUnit() * std::abs(transform.scale.x);
-        drawNineSlice(_renderer, texture, source, image.sprite.border, rect, pixelsPerBorderPixel);
+        nineSlice(command, image.sprite.border, rect, pixelsPerBorderPixel,
+                  [this, &node](const DrawCommand& piece) { emit(piece, node); });
         return;
     }
-    const SDL_FRect target = image.preserveAspect ? fitted(rect, source) : rect;
-    SDL_RenderCopyF(_renderer, texture, &source, &target);
+    command.target = image.preserveAspect ? fitted(rect, command.source) : rect;
+    emit(command, node);
 }
 
 void Renderer::drawLabel(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
@@ -212,13 +231,14 @@ void Renderer::drawLabel(const Node& node, const SDL_FRect& rect, const WorldTra
 
     const Color tint{label.color.r * node.color.r, label.color.g * node.color.g,
                      label.color.b * node.color.b, label.color.a * node.color.a * alpha};
-    const auto blit = [this](const RenderedText& block, Color color, float bx, float by, float bw,
-                             float bh) {
-        SDL_Texture* texture = block.texture.get();
-        SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
-        SDL_SetTextureAlphaMod(texture, channel(color.a));
-        const SDL_FRect target{bx, by, bw, bh};
-        SDL_RenderCopyF(_renderer, texture, nullptr, &target);
+    const auto blit = [this, &node](const RenderedText& block, Color color, float bx, float by,
+                                    float bw, float bh) {
+        DrawCommand command;
+        command.texture = block.texture.get();
+        command.color = {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+        command.source = {0, 0, block.width, block.height};
+        command.target = {bx, by, bw, bh};
+        emit(command, node);
     };
     if (label.shadow && !emoji) {
         const Color c = label.shadow->color;

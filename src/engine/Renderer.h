@@ -2,8 +2,12 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
+#include "engine/Compositor.h"
+#include "engine/DrawCommand.h"
 #include "engine/Geometry.h"
 #include "engine/Screen.h"
 #include "engine/TextRenderer.h"
@@ -19,12 +23,18 @@ class Node;
 // for nodes that clip their children.
 class Renderer {
   public:
-    Renderer(SDL_Renderer* renderer, Fonts& fonts);
+    // `format` is the pixel format of the output drawn into.
+    Renderer(SDL_Renderer* renderer, Fonts& fonts, Uint32 format);
 
     void clear(Color color);
     // Fills one rectangle of the output (the game's box) with the colour.
     void clear(Color color, const SDL_Rect& area);
+    // Adds a tree's draws to the frame; present() puts the frame on the
+    // output (its viewport set) over the clear colour.
     void draw(const Node& root, const Screen& screen);
+    void present(Color clearColor, std::uint64_t frame);
+    // What the last presented frame cost.
+    const DrawStats& stats() const { return _compositor.stats(); }
     // Frees text textures that were not drawn for a while.
     void endFrame() { _text.endFrame(); }
 
@@ -36,9 +46,15 @@ class Renderer {
     void drawLabel(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
                    float alpha);
     SDL_FRect toPixels(const LayoutRect& rect) const;
+    void emit(DrawCommand command, const Node& owner);
 
     SDL_Renderer* _renderer;
     TextRenderer _text;
+    Compositor _compositor;
+    std::vector<DrawCommand> _commands;
+    // The clip of the node being drawn, and the number of its next draw.
+    std::optional<SDL_Rect> _clip;
+    int _part = 0;
     Screen _screen{540, 960};
 };
 

@@ -16,6 +16,8 @@ struct Texture {
     TextureHandle handle;
     int width = 0;
     int height = 0;
+    // Every pixel has full alpha, found when it is loaded.
+    bool opaque = false;
 };
 
 // A picture to draw on a node: a shared texture, the part of it to use and
