@@ -64,6 +64,19 @@ std::filesystem::path Resources::pathOf(std::string_view relative) const {
     return _assetDir / std::filesystem::path(relative);
 }
 
+bool Resources::isInsideAssets(std::string_view relative) {
+    const std::filesystem::path path(relative);
+    if (path.has_root_name() || path.has_root_directory()) {
+        return false;
+    }
+    for (const auto& part : path) {
+        if (part == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::filesystem::path Resources::pictureFile(std::string_view path) const {
     std::filesystem::path file = pathOf(path);
     if (!file.has_extension()) {
@@ -73,6 +86,9 @@ std::filesystem::path Resources::pictureFile(std::string_view path) const {
 }
 
 bool Resources::hasPicture(std::string_view path) const {
+    if (!isInsideAssets(path)) {
+        return false;
+    }
     std::error_code error;
     return std::filesystem::is_regular_file(pictureFile(path), error);
 }
@@ -82,6 +98,16 @@ Sprite Resources::sprite(std::string_view path) {
     sprite.name = std::string(path);
     if (const auto cached = _cache.find(path); cached != _cache.end()) {
         sprite.texture = cached->second;
+        return sprite;
+    }
+    if (!isInsideAssets(path)) {
+        // Names come from data files too (the shop's detail pictures): one
+        // that leads out of the asset folder is never opened.
+        if (_reportedMissing.insert(std::string(path)).second) {
+            log::error("picture '", path, "' lies outside the asset folder; showing a placeholder");
+        }
+        sprite.texture = fallback();
+        sprite.isFallback = true;
         return sprite;
     }
     const std::filesystem::path file = pictureFile(path);

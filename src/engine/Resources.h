@@ -26,7 +26,10 @@ class Resources {
     const std::filesystem::path& assetDir() const { return _assetDir; }
     std::filesystem::path pathOf(std::string_view relative) const;
 
+    // A picture by its path below the asset folder; a missing one, or a path
+    // that is absolute or climbs out with "..", gives the placeholder.
     Sprite sprite(std::string_view path);
+    static bool isInsideAssets(std::string_view relative);
     bool hasPicture(std::string_view path) const;
     // Regular files directly inside a folder of the assets, sorted by name;
     // empty (after a message) when the folder does not exist.

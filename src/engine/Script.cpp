@@ -2,15 +2,20 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace lumora::engine {
 
 namespace {
 
 constexpr int kMaxRepeat = 1000000;
+// Bounds on what a script may ask of the reader: a file is read whole, and
+// each open repeat is a frame of the runner's loop stack.
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+constexpr std::size_t kMaxRepeatDepth = 32;
 
 const std::map<std::string_view, ScriptOp>& opNames() {
     static const std::map<std::string_view, ScriptOp> names{
@@ -185,6 +190,10 @@ ParsedScript parseScript(std::string_view text) {
                     return ScriptError{
                         lineNumber, usage + " N' with N from 0 to " + std::to_string(kMaxRepeat)};
                 }
+                if (openRepeats.size() >= kMaxRepeatDepth) {
+                    return ScriptError{lineNumber, "'repeat' nested deeper than " +
+                                                       std::to_string(kMaxRepeatDepth)};
+                }
                 command.count = count;
                 openRepeats.push_back(script.commands.size());
                 break;
@@ -214,13 +223,25 @@ ParsedScript parseScript(std::string_view text) {
 }
 
 ParsedScript loadScript(const std::filesystem::path& file) {
+    // Only a regular file of bounded size: a device or a pipe (/dev/zero)
+    // would be read without end.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        return ScriptError{0, file.string() + " is not a regular file"};
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec || size > kMaxScriptBytes) {
+        return ScriptError{
+            0, file.string() + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         return ScriptError{0, "cannot read " + file.string()};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseScript(text.str());
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return parseScript(text);
 }
 
 }  // namespace lumora::engine

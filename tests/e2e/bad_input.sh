@@ -53,6 +53,13 @@ for i in "${!damage[@]}"; do
   fi
 done
 
+# A script is read only from a regular file of bounded size.
+expect "endless script" 1 "/dev/zero is not a regular file" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data4" --script /dev/zero
+head -c 5000000 /dev/zero | tr '\0' '#' > "$work/huge.script"
+expect "oversized script" 1 "is larger than 4 MB" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data4" --script "$work/huge.script"
+
 printf 'tap btnNoSuchThing\n' > "$work/bad.script"
 expect "script error" 1 "script:1:" -- \
   "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data3" --script "$work/bad.script"

@@ -217,5 +217,27 @@ TEST(ResourcesTest, MissingPictureIsReportedOnceAndReplacedByAPlaceholder) {
     EXPECT_EQ(resources.listFolder("Images/Icons").size(), 1u);
 }
 
+TEST(ResourcesTest, APictureNameThatLeavesTheAssetFolderIsNeverOpened) {
+    testing::TempFolder folder;
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    // A real picture beside the asset folder, reachable by either name.
+    writeTestPicture(folder.path() / "Outside.png");
+    Resources resources(folder.path() / "assets", renderer.get());
+    const std::string absolute = (folder.path() / "Outside").string();
+    for (const std::string& name : {std::string("Images/ServiceDetail/../../../Outside"),
+                                    std::string("../Outside"), absolute}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(resources.hasPicture(name));
+        EXPECT_TRUE(resources.sprite(name).isFallback);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("outside the asset folder"), std::string::npos);
+    }
+    EXPECT_TRUE(Resources::isInsideAssets("Images/ServiceDetail/detail_1_1"));
+    EXPECT_TRUE(Resources::isInsideAssets("Images/a..b"));
+}
+
 }  // namespace
 }  // namespace lumora::engine

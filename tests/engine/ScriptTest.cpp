@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "engine/Node.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
@@ -103,6 +106,53 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos)
             << c.text << " gave: " << error->reason;
         EXPECT_EQ(error->message().rfind("script:" + std::to_string(c.line) + ": ", 0), 0u);
+    }
+}
+
+// repeat-end pairs nested `depth` deep around one wait.
+std::string nestedRepeats(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += "repeat 1\n";
+    }
+    text += "wait 0\n";
+    for (int i = 0; i < depth; ++i) {
+        text += "end\n";
+    }
+    return text;
+}
+
+TEST(ScriptParser, RepeatsNestAtMostThirtyTwoDeep) {
+    EXPECT_TRUE(std::holds_alternative<Script>(parseScript(nestedRepeats(32))));
+    ParsedScript deeper = parseScript(nestedRepeats(33));
+    const auto* error = std::get_if<ScriptError>(&deeper);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->line, 33);
+    EXPECT_NE(error->reason.find("nested deeper than 32"), std::string::npos) << error->reason;
+}
+
+TEST(ScriptLoader, OnlyARegularFileOfAFewMegabytesIsRead) {
+    testing::TempFolder folder;
+    const auto write = [&folder](const char* name, std::size_t bytes) {
+        const std::filesystem::path file = folder.path() / name;
+        std::ofstream(file, std::ios::binary) << std::string(bytes, '#');
+        return file;
+    };
+    EXPECT_TRUE(std::holds_alternative<Script>(loadScript(write("limit.script", 4u << 20))));
+    const struct {
+        std::filesystem::path file;
+        const char* reasonPart;
+    } refused[] = {
+        {"/dev/zero", "is not a regular file"},
+        {folder.path(), "is not a regular file"},
+        {folder.path() / "missing.script", "is not a regular file"},
+        {write("large.script", (4u << 20) + 1), "is larger than 4 MB"},
+    };
+    for (const auto& c : refused) {
+        ParsedScript result = loadScript(c.file);
+        const auto* error = std::get_if<ScriptError>(&result);
+        ASSERT_NE(error, nullptr) << c.file;
+        EXPECT_NE(error->reason.find(c.reasonPart), std::string::npos) << error->reason;
     }
 }
 
