@@ -144,6 +144,18 @@ TEST(ResultScreen, ASettlementRefusedAtAnyOfItsWritesWritesNoneAndCanBeRetried) 
     }
 }
 
+TEST(ResultScreen, GoldAndHistoryAtTheLimitStayThere) {
+    PlayScene play(continued(
+        "UPDATE D_Game SET CurrentGold = 2147483547;"
+        "UPDATE D_History SET TotalGameCount = 2147483600, TotalGetMedalCount = 2147483000;"));
+    ASSERT_TRUE(play.waitUntilReady());
+    play.manager().showResult();
+    EXPECT_EQ(play.db().scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 1"), 2147483647);
+    EXPECT_EQ(play.db().scalar("SELECT TotalGameCount FROM D_History WHERE Idx = 1"), 2147483647);
+    EXPECT_EQ(play.db().scalar("SELECT TotalGetMedalCount FROM D_History WHERE Idx = 1"),
+              2147483647);
+}
+
 TEST(ResultScreen, RevealsTheSettingOnlyWithItsService) {
     PlayScene play(continued("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 7;"));
     play.manager().showResult();

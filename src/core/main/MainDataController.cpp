@@ -14,6 +14,7 @@
 #include "util/CommonUtil.h"
 #include "util/GameRandom.h"
 #include "util/LocalClock.h"
+#include "util/Saturating.h"
 
 namespace lumora {
 namespace {
@@ -323,17 +324,17 @@ void MainDataController::bet() {
     _localData.isRepGame = false;
     const int taken = isFree ? 0 : std::clamp(game.CurrentMedal, 0, kBet);
     game.CurrentMedal -= taken;
-    game.MedalInCount += taken;
+    addSaturated(game.MedalInCount, taken);
     _localData.payOutBeforeDispNum = game.CurrentMedal;
 }
 
 void MainDataController::countGame() {
     DGameEntity& game = _localData.dGameEntity;
-    ++game.GameStartCount;
+    addSaturated(game.GameStartCount, 1);
     // The bonus spin of a bonus won on the last game is played with none left.
     game.RemainingGameCount = std::max(0, game.RemainingGameCount - 1);
-    ++game.TotalGameCount;
-    ++game.BonusAfterGameCount;
+    addSaturated(game.TotalGameCount, 1);
+    addSaturated(game.BonusAfterGameCount, 1);
 }
 
 // Every game goes through here: its helpers are inlined into it, so the draw,
@@ -348,7 +349,7 @@ void MainDataController::countGame() {
     if (!_localData.yuguNow && !isBonusCarrying(_localData.compKoyaku)) {
         _localData.yuguNow =
             checkBonusYugu(_localData.dHistoryEntity.PlayGameCount, game.BonusAfterGameCount,
-                           game.BigBonusCount + game.RegBonusCount);
+                           saturatedAdd(game.BigBonusCount, game.RegBonusCount));
     }
     checkToUpdateMaxHamari(game.BonusAfterGameCount);
     if (_localData.compBonus != BONUS::NONE && !_localData.lightOnPekaNow) {
@@ -514,30 +515,32 @@ void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
     const int medals = getKoyakuOutCount(koyaku);
     // Branch-free for the same reason as plusKoyakuCompCount.
     _localData.isRepGame = _localData.isRepGame || koyaku == KOYAKU::REPLAY;
-    game.RegBonusCount += koyaku == KOYAKU::BONUS_REG;
-    game.BigBonusCount += koyaku == KOYAKU::BONUS_BIG;
-    game.MedalOutCount += medals;
-    game.CurrentMedal += medals;
+    addSaturated(game.RegBonusCount, koyaku == KOYAKU::BONUS_REG);
+    addSaturated(game.BigBonusCount, koyaku == KOYAKU::BONUS_BIG);
+    addSaturated(game.MedalOutCount, medals);
+    addSaturated(game.CurrentMedal, medals);
     _localData.payOutAfterDispNum = game.CurrentMedal;
     if (!_savingEnabled) {
         // The simulator's runs are not plays anyone looks back on.
         return;
     }
     const int linedUp = koyaku == KOYAKU::BONUS_BIG ? 1 : koyaku == KOYAKU::BONUS_REG ? 2 : 0;
-    _localData.slumpGraph.record(game.TotalGameCount, game.MedalOutCount - game.MedalInCount,
-                                 linedUp);
+    _localData.slumpGraph.record(
+        game.TotalGameCount,
+        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), linedUp);
 }
 
 // Adds without branching on the role: the role is random, and a branch on it
 // would be mispredicted about half the time.
 void MainDataController::plusKoyakuCompCount(GlobalData::KOYAKU compKoyaku) {
     DGameEntity& game = _localData.dGameEntity;
-    game.KoyakuA_Count += compKoyaku == KOYAKU::REPLAY;
-    game.KoyakuB_Count += compKoyaku == KOYAKU::BUDO;
-    game.KoyakuC_Count += compKoyaku == KOYAKU::BELL;
-    game.KoyakuD_Count += compKoyaku == KOYAKU::PIERROT;
-    game.KoyakuE_Count += compKoyaku == KOYAKU::CHERRY || compKoyaku == KOYAKU::CHERRY_REG ||
-                          compKoyaku == KOYAKU::CHERRY_BIG;
+    addSaturated(game.KoyakuA_Count, compKoyaku == KOYAKU::REPLAY);
+    addSaturated(game.KoyakuB_Count, compKoyaku == KOYAKU::BUDO);
+    addSaturated(game.KoyakuC_Count, compKoyaku == KOYAKU::BELL);
+    addSaturated(game.KoyakuD_Count, compKoyaku == KOYAKU::PIERROT);
+    addSaturated(game.KoyakuE_Count, compKoyaku == KOYAKU::CHERRY ||
+                                         compKoyaku == KOYAKU::CHERRY_REG ||
+                                         compKoyaku == KOYAKU::CHERRY_BIG);
 }
 
 // --- Game record keeping ----------------------------------------------------
@@ -565,7 +568,7 @@ void MainDataController::setDHistoryData() {
         return;
     }
     _localData.dHistoryEntity = rows.front();
-    ++_localData.dHistoryEntity.PlayGameCount;
+    addSaturated(_localData.dHistoryEntity.PlayGameCount, 1);
 }
 
 void MainDataController::setDGameData(bool isContinue) {
@@ -611,8 +614,8 @@ void MainDataController::setDGameData(bool isContinue) {
 
     const bool videoReward = isSetteiHighByMovieAdReward();
     if (videoReward) {
-        game.CurrentMedal += rules::kVideoSetteiHighMedals;
-        game.CountForAutoPlay += rules::kVideoSetteiHighAutoGames;
+        addSaturated(game.CurrentMedal, rules::kVideoSetteiHighMedals);
+        addSaturated(game.CountForAutoPlay, rules::kVideoSetteiHighAutoGames);
         game.SetteiHighByAdMovie = 1;
     } else {
         game.SetteiHighByAdMovie = 0;
@@ -635,7 +638,7 @@ int MainDataController::ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM t
                                                static_cast<int>(type));
     for (const MServiceEntity& row : rows) {
         if (row.OpenFlg != 0) {
-            sum += row.ServiceValue;
+            addSaturated(sum, row.ServiceValue);
         }
     }
     return sum;
@@ -649,11 +652,11 @@ bool MainDataController::anyServiceOwned(MServiceAccess::SERVICE_TYPE_ENUM type)
 }
 
 int MainDataController::getStartMedal(int defaultNum) {
-    return defaultNum + ownedServiceValueSum(SERVICE_TYPE::START_MEDAL_PLUS);
+    return saturatedAdd(defaultNum, ownedServiceValueSum(SERVICE_TYPE::START_MEDAL_PLUS));
 }
 
 int MainDataController::getStartRemainingGameCount(int defaultNum) {
-    return defaultNum + ownedServiceValueSum(SERVICE_TYPE::PLUS_GAME_COUNT);
+    return saturatedAdd(defaultNum, ownedServiceValueSum(SERVICE_TYPE::PLUS_GAME_COUNT));
 }
 
 bool MainDataController::saveGameData() {
@@ -742,7 +745,9 @@ void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
     play.GetGold = getGold;
     _dPlayRecordAccs.insertData(play);
 
-    const DSlumpGraphEntity last{game.TotalGameCount, game.MedalOutCount - game.MedalInCount, 0};
+    const DSlumpGraphEntity last{
+        game.TotalGameCount,
+        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), 0};
     int pointNum = 0;
     for (const DSlumpGraphEntity& point :
          _localData.slumpGraph.summary(kPlayRecordGraphPoints, last)) {
@@ -791,7 +796,7 @@ void MainDataController::insertBonusHistory(GlobalData::BONUS bonusType, int gam
 void MainDataController::checkToUpdateBonusCombo(int afterGameCount) {
     DGameEntity& game = _localData.dGameEntity;
     if (afterGameCount <= 99) {
-        ++game.ComboCount;
+        addSaturated(game.ComboCount, 1);
         game.ComboCountCurrentMax = std::max(game.ComboCountCurrentMax, game.ComboCount);
     } else {
         game.ComboCount = 0;
@@ -800,9 +805,9 @@ void MainDataController::checkToUpdateBonusCombo(int afterGameCount) {
 
 void MainDataController::addAutoPlayCount(GlobalData::BONUS bonus) {
     if (bonus == BONUS::BIG) {
-        _localData.dGameEntity.CountForAutoPlay += 75;
+        addSaturated(_localData.dGameEntity.CountForAutoPlay, 75);
     } else if (bonus == BONUS::REG) {
-        _localData.dGameEntity.CountForAutoPlay += 25;
+        addSaturated(_localData.dGameEntity.CountForAutoPlay, 25);
     }
 }
 
@@ -829,7 +834,7 @@ int MainDataController::getAutoPlayGameAddCount() {
 }
 
 void MainDataController::addRemainingGameAddCount() {
-    ++_localData.dGameEntity.RemainingAddCount;
+    addSaturated(_localData.dGameEntity.RemainingAddCount, 1);
 }
 
 int MainDataController::getChangeRate() {
@@ -854,10 +859,10 @@ void MainDataController::updateHisttory(int gameCount, int bigBonus, int regBonu
     DHistoryEntity row;
     row.Idx = kHistoryIdx;
     row.PlayGameCount = _localData.dHistoryEntity.PlayGameCount;
-    row.TotalGameCount = stored.TotalGameCount + gameCount;
-    row.TotalBigBonus = stored.TotalBigBonus + bigBonus;
-    row.TotalRegBonus = stored.TotalRegBonus + regBonus;
-    row.TotalGetMedalCount = stored.TotalGetMedalCount + getMedalNUm;
+    row.TotalGameCount = saturatedAdd(stored.TotalGameCount, gameCount);
+    row.TotalBigBonus = saturatedAdd(stored.TotalBigBonus, bigBonus);
+    row.TotalRegBonus = saturatedAdd(stored.TotalRegBonus, regBonus);
+    row.TotalGetMedalCount = saturatedAdd(stored.TotalGetMedalCount, getMedalNUm);
     row.MaxGetMedal = std::max(stored.MaxGetMedal, medalDiff);
     row.MaxNoBonusGameCount = std::max(stored.MaxNoBonusGameCount, maxHamari);
     row.MaxComboCount = std::max(stored.MaxComboCount, maxComboCount);
@@ -871,7 +876,7 @@ int MainDataController::getSetteiHighPoint(int gameCount) const {
 
 void MainDataController::updateSetteiHighPoint(int addVal) {
     _dGameAccs.updateData(DGameAccess::SETTEI_HIGH_POINT, kStandingIdx,
-                          _localData.dGameEntity.SetteiHighPoint + addVal);
+                          saturatedAdd(_localData.dGameEntity.SetteiHighPoint, addVal));
 }
 
 bool MainDataController::checkOpenMissionMenu() {

@@ -8,6 +8,7 @@
 #include "main/LocalDataComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "util/Saturating.h"
 
 namespace lumora::game {
 namespace {
@@ -83,7 +84,7 @@ void DataDispController::dispCurrentMedal(int num) {
 }
 
 void DataDispController::dispMedalDiff(int outNum, int inNum) {
-    setNumber(txtMedalDiff, outNum - inNum);
+    setNumber(txtMedalDiff, saturatedAdd(outNum, -std::int64_t{inNum}));
 }
 
 void DataDispController::dispPayOutNum(int num) {

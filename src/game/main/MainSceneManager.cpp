@@ -1,5 +1,6 @@
 #include "main/MainSceneManager.h"
 
+#include <cstdint>
 #include <string>
 
 #include "dbaccess/DatabaseError.h"
@@ -16,8 +17,8 @@
 #include "main/BonusHistoryController.h"
 #include "main/DataDispController.h"
 #include "main/LocalDataComponent.h"
-#include "main/MainDataControllerComponent.h"
 #include "main/MachineRules.h"
+#include "main/MainDataControllerComponent.h"
 #include "main/MainDispController.h"
 #include "main/ReelController.h"
 #include "main/ResultController.h"
@@ -25,6 +26,7 @@
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
 #include "util/LocalClock.h"
+#include "util/Saturating.h"
 
 namespace lumora::game {
 namespace {
@@ -165,7 +167,7 @@ void MainSceneManager::startUpContinuedPlay() {
     LocalData& local = *_localData;
     DGameEntity& game = local.dGameEntity;
     _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
-    const int bonusNum = game.BigBonusCount + game.RegBonusCount;
+    const int bonusNum = saturatedAdd(game.BigBonusCount, game.RegBonusCount);
     _dataDispCtrl->dispKakuritsu(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0);
     _bonusHistoryCtrl->dispBonusHistoryAll();
     _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
@@ -174,7 +176,7 @@ void MainSceneManager::startUpContinuedPlay() {
 
     const int addCount = _mainDataCtrl->getAutoPlayGameAddCount();
     if (addCount >= 1) {
-        game.CountForAutoPlay += addCount;
+        addSaturated(game.CountForAutoPlay, addCount);
         _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
         saveGameData();
         _services.global.setReplacementText(std::to_string(addCount), "", "");
@@ -280,14 +282,14 @@ void MainSceneManager::spinOn() {
     _dataDispCtrl->dispPayOutNum(0);
 
     if (local.autoPlayEnable) {
-        --game.CountForAutoPlay;
+        addSaturated(game.CountForAutoPlay, -1);
         _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
         after(kAutoPressToRelease, [this] { spinOff(); });
         return;
     }
     ++local.currentForAutoPlay;
     if (local.currentForAutoPlay >= 3) {
-        ++game.CountForAutoPlay;
+        addSaturated(game.CountForAutoPlay, 1);
         local.currentForAutoPlay = 0;
         _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
     }
@@ -320,7 +322,7 @@ void MainSceneManager::spinOff() {
         }
         // The games since the previous bonus: only a play that has had one
         // counts them (a new play's first game is not a game after a bonus).
-        if (game.BigBonusCount + game.RegBonusCount > 0) {
+        if (saturatedAdd(game.BigBonusCount, game.RegBonusCount) > 0) {
             checkAchievementAndQueue(ACHIEVE_TYPE::SPECIAL_PEKA_1G, game.BonusAfterGameCount);
         }
         if (isAutoRunning()) {
@@ -337,13 +339,14 @@ void MainSceneManager::spinOff() {
             _mainDispCtrl->startButtonBaseLightOn(true);
             local.startButtonEnable = true;
         }
-        checkAchievementAndQueue(ACHIEVE_TYPE::GAME_COUNT_GRAND_TOTAL,
-                                 local.dHistoryEntity.TotalGameCount + game.TotalGameCount);
+        checkAchievementAndQueue(
+            ACHIEVE_TYPE::GAME_COUNT_GRAND_TOTAL,
+            saturatedAdd(local.dHistoryEntity.TotalGameCount, game.TotalGameCount));
         checkAchievementAndQueue(ACHIEVE_TYPE::HAMARI, game.NoBonusGameCurrentMax);
     }
 
     _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
-        game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
+        game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
     _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
 
     // The game is over on screen: it is saved now, so that leaving or a kill
@@ -530,11 +533,11 @@ void MainSceneManager::bonusCompAfter() {
     _dataDispCtrl->dispRBNum(game.RegBonusCount);
     _dataDispCtrl->dispBBNum(game.BigBonusCount);
     _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
-        game.TotalGameCount, game.BigBonusCount + game.RegBonusCount));
-    checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
-                             local.dHistoryEntity.TotalBigBonus +
-                                 local.dHistoryEntity.TotalRegBonus + game.RegBonusCount +
-                                 game.BigBonusCount);
+        game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
+    checkAchievementAndQueue(
+        ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
+        saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
+                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount));
     checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
     after(kBonusPayOutWait, [this] {
         _dataDispCtrl->incrementPayOutNum(
@@ -674,13 +677,13 @@ void MainSceneManager::playAdMovieAfter() {
         return;
     }
     DGameEntity& game = _localData->dGameEntity;
-    game.RemainingGameCount += kMovieAddGames;
+    addSaturated(game.RemainingGameCount, kMovieAddGames);
     _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
-    game.CountForAutoPlay += kMovieAddAutoGames;
+    addSaturated(game.CountForAutoPlay, kMovieAddAutoGames);
     _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
     _mainDataCtrl->addRemainingGameAddCount();
     _services.common.addViewMovieCount();
-    ++_localData->dHistoryEntity.ViewAdMovieCount;
+    addSaturated(_localData->dHistoryEntity.ViewAdMovieCount, 1);
     checkToUpdateViewAdMovie();
     saveGameData();
     _services.global.setReplacementText(std::to_string(kMovieAddGames),

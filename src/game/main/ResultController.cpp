@@ -1,6 +1,7 @@
 #include "main/ResultController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "dbaccess/DatabaseError.h"
@@ -18,6 +19,7 @@
 #include "main/SceneLookup.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/GoldExchange.h"
+#include "util/Saturating.h"
 
 namespace lumora::game {
 namespace {
@@ -85,7 +87,7 @@ bool ResultController::dispResult() {
     setLabelText(txtBigNum, std::to_string(game.BigBonusCount));
     setLabelText(txtRegNum, std::to_string(game.RegBonusCount));
     setLabelText(txtTotalGameCount, std::to_string(game.TotalGameCount));
-    const int bonusNum = game.BigBonusCount + game.RegBonusCount;
+    const int bonusNum = saturatedAdd(game.BigBonusCount, game.RegBonusCount);
     setLabelText(txtTotalRange,
                  "1/" + std::to_string(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0));
 
@@ -111,7 +113,7 @@ bool ResultController::dispResult() {
         if (_mainSceneMngr != nullptr) {
             achievementNo = checker.checkAchievement(
                 MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
-                _localData->dHistoryEntity.TotalGetMedalCount + game.CurrentMedal);
+                saturatedAdd(_localData->dHistoryEntity.TotalGetMedalCount, game.CurrentMedal));
         }
         _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
                                       medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
@@ -121,7 +123,7 @@ bool ResultController::dispResult() {
         setTitleEvent();
 
         changeGold = getChangeGold(medalDiff);
-        _mainDataCtrl->updateCurrentGold(game.CurrentGold + changeGold);
+        _mainDataCtrl->updateCurrentGold(saturatedAdd(game.CurrentGold, changeGold));
         _mainDataCtrl->insertPlayRecord(medalDiff, changeGold);
         settled = settlement.commit();
     } catch (const DatabaseError& error) {
@@ -149,7 +151,9 @@ bool ResultController::dispResult() {
 int ResultController::getMedalDiff(int totalMedalNum) {
     const DGameEntity& game = _localData->dGameEntity;
     const int rewardMedals = game.SetteiHighByAdMovie != 0 ? kAdMovieBonusMedals : 0;
-    return totalMedalNum - _mainDataCtrl->getStartMedal(game.DefaultMedal) - rewardMedals;
+    return saturatedAdd(
+        totalMedalNum,
+        -std::int64_t{_mainDataCtrl->getStartMedal(game.DefaultMedal)} - rewardMedals);
 }
 
 int ResultController::getChangeGold(int medalNum) {
