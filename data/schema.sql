@@ -105,11 +105,13 @@ CREATE TABLE D_Achievement (
 
 -- The medal difference of the current play after its games, one point per
 -- game until the play grows long, then every second, fourth ... game; the
--- games of its bonuses are always kept (BonusType 1 BIG, 2 REG, 0 none).
+-- games of its bonuses are always kept (BonusType 1 BIG, 2 REG, 0 none),
+-- with the medals held after the game.
 CREATE TABLE D_SlumpGraph (
     GameCount INTEGER NOT NULL,
     MedalDiff INTEGER NOT NULL,
     BonusType INTEGER NOT NULL,
+    CurrentMedal INTEGER NOT NULL,
     PRIMARY KEY (GameCount)
 );
 

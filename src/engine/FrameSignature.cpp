@@ -68,6 +68,15 @@ void addNode(Hasher& hash, const Node& node) {
         hash.add(label.outline.has_value());
         hash.add(label.shadow.has_value());
     }
+    if (node.polyline) {
+        hash.add(node.polyline->color);
+        hash.add(node.polyline->width);
+        hash.add(node.polyline->points.size());
+        for (const Vec2& point : node.polyline->points) {
+            hash.add(point.x);
+            hash.add(point.y);
+        }
+    }
     hash.add(node.childCount());
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         addNode(hash, node.child(i));

@@ -11,6 +11,7 @@
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 #include "engine/NodeRef.h"
+#include "engine/Polyline.h"
 #include "engine/Sprite.h"
 #include "engine/TextLabel.h"
 
@@ -48,6 +49,7 @@ class Node {
 
     std::optional<Image> image;
     std::optional<TextLabel> label;
+    std::optional<Polyline> polyline;
 
     // Creates the image part if needed and sets its picture.
     Image& setSprite(Sprite sprite);

@@ -139,6 +139,9 @@ void Renderer::drawNode(const Node& node, const WorldTransform& transform, float
     if (node.image) {
         drawImage(node, rect, transform, groupAlpha);
     }
+    if (node.polyline) {
+        drawPolyline(node, rect, transform, groupAlpha);
+    }
     if (node.label) {
         drawLabel(node, rect, transform, groupAlpha);
     }
@@ -192,6 +195,51 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
     }
     command.target = image.preserveAspect ? fitted(rect, command.source) : rect;
     emit(command, node);
+}
+
+// The line is cut into columns one pixel wide, each filled over the height
+// the line crosses in it: plain filled rectangles, which the compositor
+// caches and redraws like any other draw.
+void Renderer::drawPolyline(const Node& node, const SDL_FRect& rect,
+                            const WorldTransform& transform, float alpha) {
+    const Polyline& line = *node.polyline;
+    if (line.points.size() < 2) {
+        return;
+    }
+    const float half =
+        std::max(0.5f, line.width * _screen.pixelsPerUnit() * std::abs(transform.scale.y) * 0.5f);
+    const Color c = line.color;
+    DrawCommand command;
+    command.color = {channel(c.r * node.color.r), channel(c.g * node.color.g),
+                     channel(c.b * node.color.b), channel(c.a * node.color.a * alpha)};
+    const auto at = [&rect](Vec2 p) {
+        return Vec2{rect.x + p.x * rect.w, rect.y + (1.0f - p.y) * rect.h};
+    };
+    for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+        Vec2 a = at(line.points[i]);
+        Vec2 b = at(line.points[i + 1]);
+        if (b.x < a.x) {
+            std::swap(a, b);
+        }
+        const float firstColumn = std::floor(a.x);
+        const float lastColumn = std::max(firstColumn, std::ceil(b.x) - 1.0f);
+        for (float x = firstColumn; x <= lastColumn; x += 1.0f) {
+            // The line's height where it enters and leaves this column.
+            const auto yAt = [&a, &b](float px) {
+                if (b.x - a.x < 1e-3f) {
+                    return px <= a.x ? a.y : b.y;
+                }
+                const float t = std::clamp((px - a.x) / (b.x - a.x), 0.0f, 1.0f);
+                return a.y + (b.y - a.y) * t;
+            };
+            const float y0 = yAt(x);
+            const float y1 = yAt(x + 1.0f);
+            const float top = std::min(y0, y1) - half;
+            const float bottom = std::max(y0, y1) + half;
+            command.target = {x, top, 1.0f, bottom - top};
+            emit(command, node);
+        }
+    }
 }
 
 void Renderer::drawLabel(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,

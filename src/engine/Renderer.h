@@ -19,8 +19,9 @@ class Node;
 
 // Draws node trees: images stretched (or 9-sliced, or fitted) to the node,
 // plain rectangles for images without a picture, text at the real pixel
-// size, group transparency multiplied down the tree and clipping rectangles
-// for nodes that clip their children.
+// size, polylines as columns of filled pixels, group transparency
+// multiplied down the tree and clipping rectangles for nodes that clip their
+// children.
 class Renderer {
   public:
     // `format` is the pixel format of the output drawn into.
@@ -43,6 +44,8 @@ class Renderer {
                   const std::optional<SDL_Rect>& clip);
     void drawImage(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
                    float alpha);
+    void drawPolyline(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
+                      float alpha);
     void drawLabel(const Node& node, const SDL_FRect& rect, const WorldTransform& transform,
                    float alpha);
     SDL_FRect toPixels(const LayoutRect& rect) const;

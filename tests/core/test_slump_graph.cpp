@@ -38,7 +38,7 @@ TEST(SlumpGraphSampling, StaysSmallEvenlySpacedAndKeepsEveryBonus) {
             if (bonus != 0) {
                 bonusGames.push_back(g);
             }
-            graph.record(g, -g, bonus);
+            graph.record(g, -g, bonus, 500 - g);
         }
         const int stride = SlumpGraph::strideFor(games);
         EXPECT_EQ(graph.stride(), stride);
@@ -49,7 +49,8 @@ TEST(SlumpGraphSampling, StaysSmallEvenlySpacedAndKeepsEveryBonus) {
         for (const DSlumpGraphEntity& p : graph.points()) {
             EXPECT_GT(p.GameCount, previous) << "in game order, each game once";
             previous = p.GameCount;
-            EXPECT_EQ(p.MedalDiff, -p.GameCount) << "each point keeps its own game's figure";
+            EXPECT_EQ(p.MedalDiff, -p.GameCount) << "each point keeps its own game's figures";
+            EXPECT_EQ(p.CurrentMedal, 500 - p.GameCount);
             if (p.BonusType != 0) {
                 marked.push_back(p.GameCount);
             } else {
@@ -71,18 +72,18 @@ TEST(SlumpGraphSampling, StaysSmallEvenlySpacedAndKeepsEveryBonus) {
 TEST(SlumpGraphSampling, SummaryCoversTheWholePlayInAFewPoints) {
     SlumpGraph graph;
     for (int g = 1; g <= 1500; ++g) {
-        graph.record(g, g % 300, 0);
+        graph.record(g, g % 300, 0, 0);
     }
-    const auto few = graph.summary(40, {1503, 77, 0});
+    const auto few = graph.summary(40, {1503, 77, 0, 577});
     ASSERT_LE(few.size(), 40u);
     EXPECT_GE(few.size(), 30u);
     EXPECT_EQ(few.front().GameCount, graph.points().front().GameCount);
-    EXPECT_EQ(few.back(), (DSlumpGraphEntity{1503, 77, 0})) << "ends on the play's last game";
+    EXPECT_EQ(few.back(), (DSlumpGraphEntity{1503, 77, 0, 577})) << "ends on the play's last game";
     // A short play is kept whole.
     SlumpGraph shortPlay;
-    shortPlay.record(1, -3, 0);
-    shortPlay.record(2, -6, 0);
-    EXPECT_EQ(shortPlay.summary(40, {2, -6, 0}).size(), 2u);
+    shortPlay.record(1, -3, 0, 497);
+    shortPlay.record(2, -6, 0, 494);
+    EXPECT_EQ(shortPlay.summary(40, {2, -6, 0, 494}).size(), 2u);
 }
 
 // --- saved with the play ------------------------------------------------------------
@@ -224,7 +225,7 @@ TEST_F(PlayGraph, OnlyTheLastFiftyPlaysKeepTheirGraphs) {
     LocalData local;
     MainDataController machine(local, global);
     startPlay(machine, local);
-    local.slumpGraph.record(1, -3, 0);
+    local.slumpGraph.record(1, -3, 0, 497);
     for (int i = 0; i < DPlayRecordAccess::GRAPH_KEPT_PLAYS + 2; ++i) {
         machine.insertPlayRecord(-3, 0);
     }

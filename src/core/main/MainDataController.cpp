@@ -527,7 +527,8 @@ void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {
     const int linedUp = koyaku == KOYAKU::BONUS_BIG ? 1 : koyaku == KOYAKU::BONUS_REG ? 2 : 0;
     _localData.slumpGraph.record(
         game.TotalGameCount,
-        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), linedUp);
+        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), linedUp,
+        game.CurrentMedal);
 }
 
 // Adds without branching on the role: the role is random, and a branch on it
@@ -747,7 +748,8 @@ void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
 
     const DSlumpGraphEntity last{
         game.TotalGameCount,
-        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), 0};
+        saturatedAdd(game.MedalOutCount, -static_cast<std::int64_t>(game.MedalInCount)), 0,
+        game.CurrentMedal};
     int pointNum = 0;
     for (const DSlumpGraphEntity& point :
          _localData.slumpGraph.summary(kPlayRecordGraphPoints, last)) {

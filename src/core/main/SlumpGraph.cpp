@@ -20,17 +20,18 @@ int SlumpGraph::strideFor(int gameCount) {
     return stride;
 }
 
-void SlumpGraph::record(int gameCount, int medalDiff, int bonusType) {
+void SlumpGraph::record(int gameCount, int medalDiff, int bonusType, int currentMedal) {
     const int stride = strideFor(gameCount);
     if (stride != _stride) {
         thinTo(stride);
     }
-    const DSlumpGraphEntity point{gameCount, medalDiff, bonusType};
+    const DSlumpGraphEntity point{gameCount, medalDiff, bonusType, currentMedal};
     if (!_points.empty() && _points.back().GameCount == gameCount) {
         // The same game paid again (a bonus paid on a continue): the later
         // figure holds, and a bonus mark is never dropped.
         DSlumpGraphEntity& last = _points.back();
         last.MedalDiff = medalDiff;
+        last.CurrentMedal = currentMedal;
         last.BonusType = bonusType != 0 ? bonusType : last.BonusType;
         _unsaved.push_back(last);
         return;

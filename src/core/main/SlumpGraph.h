@@ -19,7 +19,7 @@ class SlumpGraph {
     static int strideFor(int gameCount);
 
     // After game `gameCount`; bonusType as stored in D_BonusHistory (0 none).
-    void record(int gameCount, int medalDiff, int bonusType);
+    void record(int gameCount, int medalDiff, int bonusType, int currentMedal);
     // A continued play's stored points, in game order.
     void restore(std::vector<DSlumpGraphEntity> stored);
     void clear();

@@ -7,6 +7,7 @@
 #include "main/AchievementDispController.h"
 #include "main/BonusHistoryController.h"
 #include "main/DataDispController.h"
+#include "main/DataPanelController.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
 #include "main/MainDispController.h"
@@ -16,6 +17,7 @@
 #include "main/ResultController.h"
 #include "main/layout/CabinetView.h"
 #include "main/layout/CounterPanelView.h"
+#include "main/layout/DataPanelView.h"
 #include "main/layout/FooterView.h"
 #include "main/layout/MainLayout.h"
 #include "main/layout/OverlayViews.h"
@@ -73,6 +75,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     layout::buildFooter(canvas, resources, layout::fotterCentreY(height));
 
     layout::buildResultPanel(canvas, resources, layout::resultRoom(height, aspect));
+    layout::buildDataPanel(canvas, resources).addComponent<DataPanelController>();
     layout::buildAchievementBanner(canvas, resources, layout::bannerY(placement));
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);

@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Scene.h"
 #include "global/GlobalData.h"
+#include "main/DataPanelController.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDispController.h"
 #include "main/MainSceneManager.h"
@@ -66,6 +67,7 @@ void MainTapManager::wireControls() {
     onClick("btnAutoPlay", [this] { tapAutoPlay(); });
     onClick("btnExit", [this] { tapExit(); });
     onClick("btnKaiseki", [this] { tapKaiseki(); });
+    onClick("btnData", [this] { tapData(); });
     onClick("btnShare", [this] { tapShare(); });
     onClick("btnReturnTitle", [this] { tapReturn(); });
     onClick("btnDialogA1", [this] { tapDialogA1(); });
@@ -185,6 +187,12 @@ void MainTapManager::tapExit() {
 
 void MainTapManager::tapKaiseki() {
     _services.common.instantiateKaiseki("Canvas");
+}
+
+void MainTapManager::tapData() {
+    if (DataPanelController* panel = findSceneComponent<DataPanelController>(scene(), "pnlData")) {
+        panel->showThis();
+    }
 }
 
 void MainTapManager::tapShare() {

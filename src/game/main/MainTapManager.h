@@ -29,6 +29,7 @@ class MainTapManager : public engine::Component {
     void tapAutoPlay();
     void tapExit();
     void tapKaiseki();
+    void tapData();
     void tapShare();
     void tapReturn();
     void tapDialogA1();

@@ -11,6 +11,7 @@ constexpr sql::IntColumn<DSlumpGraphEntity> kColumns[] = {
     {DSlumpGraphAccess::GAME_COUNT, &DSlumpGraphEntity::GameCount},
     {DSlumpGraphAccess::MEDAL_DIFF, &DSlumpGraphEntity::MedalDiff},
     {DSlumpGraphAccess::BONUS_TYPE, &DSlumpGraphEntity::BonusType},
+    {DSlumpGraphAccess::CURRENT_MEDAL, &DSlumpGraphEntity::CurrentMedal},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ class DSlumpGraphAccess : public TableAccess {
     static constexpr const char* GAME_COUNT = "GameCount";
     static constexpr const char* MEDAL_DIFF = "MedalDiff";
     static constexpr const char* BONUS_TYPE = "BonusType";
+    static constexpr const char* CURRENT_MEDAL = "CurrentMedal";
 
     enum SELECT_PATERN : int {
         D_SLUMP_GRAPH_SELECT_ALL = 0,

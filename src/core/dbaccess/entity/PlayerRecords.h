@@ -104,11 +104,13 @@ struct DAchievementEntity {
 };
 
 // Row of D_SlumpGraph: the medal difference after one game of the play, and
-// the bonus lined up in that game (1 BIG, 2 REG, 0 none).
+// the bonus lined up in that game (1 BIG, 2 REG, 0 none) and the medals held
+// after it.
 struct DSlumpGraphEntity {
     std::int32_t GameCount = 0;
     std::int32_t MedalDiff = 0;
     std::int32_t BonusType = 0;
+    std::int32_t CurrentMedal = 0;
 
     bool operator==(const DSlumpGraphEntity&) const = default;
 };

@@ -12,12 +12,12 @@ namespace {
 using engine::Node;
 using engine::Vec2;
 
-constexpr Vec2 kButton{100.0f, 56.0f};
+constexpr Vec2 kButton{84.0f, 56.0f};
 
 void textButton(Node& footer, engine::Resources& resources, const std::string& name,
                 const std::string& label, float x) {
     Node& button = ui::button(footer, name, darkButtonSprite(resources), {x, 0.0f}, kButton);
-    ui::text(button, "txt" + name.substr(3), label, {0.0f, 1.0f}, kButton, buttonLabelStyle(21.0f));
+    ui::text(button, "txt" + name.substr(3), label, {0.0f, 1.0f}, kButton, buttonLabelStyle(19.0f));
 }
 
 }  // namespace
@@ -25,13 +25,14 @@ void textButton(Node& footer, engine::Resources& resources, const std::string& n
 engine::Node& buildFooter(engine::Node& parent, engine::Resources& resources, float centreY) {
     Node& footer = ui::group(parent, "pnlFotter", {0.0f, centreY}, {kWidth, kFooterHeight});
     ui::image(footer, "imgFotterPanel", panelSprite(resources), {}, {532.0f, kFooterHeight});
-    textButton(footer, resources, "btnExit", "精算", -206.0f);
-    textButton(footer, resources, "btnKaiseki", "解析", -102.0f);
-    textButton(footer, resources, "btnShare", "シェア", 2.0f);
-    ui::button(footer, "btnAutoPlay", resources.sprite("Images/Cabinet/AutoOff"), {124.0f, 0.0f},
-               {118.0f, 53.0f});
-    Node& count = ui::image(footer, "imgAutoPlayCount", counterSprite(resources), {222.0f, 0.0f},
-                            {70.0f, 52.0f});
+    textButton(footer, resources, "btnExit", "精算", -222.0f);
+    textButton(footer, resources, "btnKaiseki", "解析", -134.0f);
+    textButton(footer, resources, "btnData", "データ", -46.0f);
+    textButton(footer, resources, "btnShare", "シェア", 42.0f);
+    ui::button(footer, "btnAutoPlay", resources.sprite("Images/Cabinet/AutoOff"), {141.0f, 0.0f},
+               {104.0f, 47.0f});
+    Node& count = ui::image(footer, "imgAutoPlayCount", counterSprite(resources), {229.0f, 0.0f},
+                            {66.0f, 52.0f});
     ui::text(count, "txtCaptionAutoPlay", "AUTO", {0.0f, 14.0f}, {64.0f, 14.0f},
              captionStyle(10.0f));
     ui::text(count, "txtAutoPlay", "0", {0.0f, -6.0f}, {64.0f, 28.0f}, ledStyle(22.0f, kLedGreen));

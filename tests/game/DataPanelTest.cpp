@@ -1,0 +1,136 @@
+// The data panel over the play: its bonus list against the stored bonus
+// history, its graph, and that it follows the play while it is open.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PlaySceneFixture.h"
+
+namespace lumora::test {
+namespace {
+
+using KOYAKU = GlobalData::KOYAKU;
+
+class DataPanel : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(play.waitUntilReady());
+        // The start key presses the button by name, past the panel's backdrop,
+        // as a player holding the key with the panel open does.
+        play.app().input().bindKey(SDLK_SPACE, "btnStart");
+        play.forceRole(KOYAKU::NONE);
+    }
+
+    void key() {
+        play.app().input().keyDown(SDLK_SPACE);
+        play.frames(1);
+        play.app().input().keyUp(SDLK_SPACE);
+        play.frames(1);
+    }
+    void games(int count) {
+        for (int i = 0; i < count; ++i) {
+            key();
+            ASSERT_TRUE(play.waitUntilReady());
+        }
+    }
+    // Wins the bonus, lines it up and waits for its payout.
+    void bonus(KOYAKU role) {
+        play.forceRole(role);
+        key();
+        play.forceRole(KOYAKU::NONE);
+        play.advance(2.6);
+        for (int press = 0; press < 4; ++press) {
+            key();
+        }
+        ASSERT_TRUE(play.waitUntilReady());
+    }
+
+    long long count(const std::string& sql) { return play.db().scalar(sql); }
+
+    PlayScene play;
+};
+
+TEST_F(DataPanel, ListsTheBonusHistoryWithTheMedalsHeldAndFollowsThePlayWhileOpen) {
+    play.tap("btnData");
+    ASSERT_TRUE(play.visible("pnlData"));
+    EXPECT_TRUE(play.visible("txtDataNoBonus"));
+
+    games(30);
+    bonus(KOYAKU::BONUS_BIG);
+    games(12);
+    bonus(KOYAKU::BONUS_REG);
+    games(3);
+
+    EXPECT_FALSE(play.visible("txtDataNoBonus"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM D_BonusHistory"), 2);
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const std::string suffix = std::to_string(n);
+        const std::string where = " FROM D_BonusHistory WHERE HistoryNum = " + suffix;
+        EXPECT_EQ(play.text("txtDataRowNum" + suffix), suffix);
+        EXPECT_EQ(play.text("txtDataRowType" + suffix),
+                  count("SELECT BonusType" + where) == 1 ? "BIG" : "REG");
+        EXPECT_EQ(play.text("txtDataRowGames" + suffix),
+                  std::to_string(count("SELECT GameCount" + where)) + "G");
+        // The medals held once the bonus was paid, as the graph keeps them.
+        EXPECT_EQ(play.text("txtDataRowMedal" + suffix),
+                  std::to_string(count("SELECT CurrentMedal FROM D_SlumpGraph WHERE GameCount = "
+                                       "(SELECT SUM(GameCount) FROM D_BonusHistory WHERE "
+                                       "HistoryNum <= " +
+                                       suffix + ")")) +
+                      "枚");
+    }
+    EXPECT_EQ(play.text("txtDataRowType1"), "BIG");
+    EXPECT_EQ(play.text("txtDataRowGames1"), "32G") << "30 games, the lamp's game, the bonus spin";
+    EXPECT_EQ(play.text("txtDataRowGames2"), "14G");
+    // Newest first.
+    EXPECT_GT(play.node("objDataRow2").position.y, play.node("objDataRow1").position.y);
+
+    const DGameEntity& game = play.local().dGameEntity;
+    EXPECT_EQ(play.text("txtDataSummary"),
+              "BIG 1　REG 1　総回転 " + std::to_string(game.TotalGameCount) + "G　差枚 " +
+                  (game.MedalOutCount > game.MedalInCount ? "+" : "") +
+                  std::to_string(game.MedalOutCount - game.MedalInCount));
+    // One point per game from game 0, and a marker per bonus.
+    const engine::Node& line = play.node("objGraphLine");
+    ASSERT_TRUE(line.polyline.has_value());
+    EXPECT_EQ(line.polyline->points.size(), static_cast<std::size_t>(game.TotalGameCount) + 1);
+    EXPECT_EQ(play.node("objGraphMarkers").childCount(), 2u);
+    EXPECT_EQ(play.text("txtGraphEndGame"), "100G");
+
+    play.tap("btnDataClose");
+    EXPECT_FALSE(play.visible("pnlData"));
+}
+
+TEST(DataPanelContinued, ABonusFromBeforeTheGraphWasKeptShowsNoMedals) {
+    // A play saved by a release without the graph, continued after the
+    // upgrade: its first bonus has no point on the graph, its second has.
+    PlaySceneOptions options;
+    options.isContinue = true;
+    options.seedSql =
+        "INSERT INTO D_BonusHistory VALUES (1, 1, 120);"
+        "INSERT INTO D_BonusHistory VALUES (2, 2, 40);"
+        "INSERT INTO D_SlumpGraph VALUES (150, -80, 0, 420);"
+        "INSERT INTO D_SlumpGraph VALUES (160, 10, 2, 510);"
+        "CREATE TEMP TABLE saved AS SELECT * FROM D_Game WHERE Idx = 1;"
+        "UPDATE saved SET Idx = 2, Settei = 1, TotalGameCount = 170, BigBonusCount = 1,"
+        " RegBonusCount = 1, MedalInCount = 500, MedalOutCount = 480, CurrentMedal = 480,"
+        " SaveYear = 2100, SaveMonth = 1, SaveDay = 1;"
+        "INSERT INTO D_Game SELECT * FROM saved; DROP TABLE saved;";
+    PlayScene play(options);
+    play.advance(1.0);
+    play.tap("btnDialogA1");
+    play.frames(2);
+    play.tap("btnData");
+
+    EXPECT_EQ(play.text("txtDataRowMedal1"), "-");
+    EXPECT_EQ(play.text("txtDataRowMedal2"), "510枚");
+    EXPECT_EQ(play.node("objGraphMarkers").childCount(), 1u);
+    // The stored points, then the saved game itself.
+    EXPECT_EQ(play.node("objGraphLine").polyline->points.size(), 4u);
+    EXPECT_EQ(play.text("txtGraphEndGame"), "170G");
+}
+
+}  // namespace
+}  // namespace lumora::test
