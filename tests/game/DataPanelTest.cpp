@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PlaySceneFixture.h"
+#include "ui/ActionControls.h"
 
 namespace lumora::test {
 namespace {
@@ -16,16 +17,14 @@ class DataPanel : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(play.waitUntilReady());
-        // The start key presses the button by name, past the panel's backdrop,
-        // as a player holding the key with the panel open does.
-        play.app().input().bindKey(SDLK_SPACE, "btnStart");
+        game::ui::bindActions(play.app().input());
         play.forceRole(KOYAKU::NONE);
     }
 
     void key() {
-        play.app().input().keyDown(SDLK_SPACE);
+        play.press();
         play.frames(1);
-        play.app().input().keyUp(SDLK_SPACE);
+        play.release();
         play.frames(1);
     }
     void games(int count) {
@@ -51,16 +50,18 @@ class DataPanel : public ::testing::Test {
     PlayScene play;
 };
 
-TEST_F(DataPanel, ListsTheBonusHistoryWithTheMedalsHeldAndFollowsThePlayWhileOpen) {
+TEST_F(DataPanel, ListsTheBonusHistoryWithTheMedalsHeldAndItsGraph) {
     play.tap("btnData");
     ASSERT_TRUE(play.visible("pnlData"));
     EXPECT_TRUE(play.visible("txtDataNoBonus"));
+    play.tap("btnDataClose");
 
     games(30);
     bonus(KOYAKU::BONUS_BIG);
     games(12);
     bonus(KOYAKU::BONUS_REG);
     games(3);
+    play.tap("btnData");
 
     EXPECT_FALSE(play.visible("txtDataNoBonus"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM D_BonusHistory"), 2);
@@ -99,8 +100,29 @@ TEST_F(DataPanel, ListsTheBonusHistoryWithTheMedalsHeldAndFollowsThePlayWhileOpe
     EXPECT_EQ(play.node("objGraphMarkers").childCount(), 2u);
     EXPECT_EQ(play.text("txtGraphEndGame"), "100G");
 
-    play.tap("btnDataClose");
+    // The back key closes it.
+    play.app().input().keyDown(SDLK_ESCAPE);
+    play.app().input().keyUp(SDLK_ESCAPE);
+    play.frames(1);
     EXPECT_FALSE(play.visible("pnlData"));
+}
+
+TEST_F(DataPanel, FollowsAutoPlayWhileOpen) {
+    // The start key held for auto play, then the panel opened with the mouse.
+    play.tap("btnAutoPlay");
+    play.app().input().keyDown(SDLK_SPACE);
+    play.frames(2);
+    play.tap("btnData");
+    ASSERT_TRUE(play.visible("pnlData"));
+    const int before = play.local().dGameEntity.TotalGameCount;
+    play.advance(3.0);
+    const int after = play.local().dGameEntity.TotalGameCount;
+    play.app().input().keyUp(SDLK_SPACE);
+    ASSERT_GT(after, before + 2) << "auto play went on under the panel";
+    EXPECT_NE(play.text("txtDataSummary").find("総回転 " + std::to_string(after) + "G"),
+              std::string::npos);
+    EXPECT_EQ(play.node("objGraphLine").polyline->points.size(),
+              static_cast<std::size_t>(after) + 1);
 }
 
 TEST(DataPanelContinued, ABonusFromBeforeTheGraphWasKeptShowsNoMedals) {

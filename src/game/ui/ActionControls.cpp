@@ -13,8 +13,8 @@ void bindActions(engine::Input& input) {
     // open, the settle question.
     input.bindAction(Action::BACK,
                      {"btnInterstitialClose", "btnRewardedClose", "btnKaisekiClose", "btnDialogB1",
-                      "btnDialogClose", "btnDialogA1", "btnCloseServiceDetail", "btnCloseThis",
-                      "btnClose", "btnExit"});
+                      "btnDialogClose", "btnDialogA1", "btnDataClose", "btnCloseServiceDetail",
+                      "btnCloseThis", "btnClose", "btnExit"});
     input.bindAction(Action::AUTO_PLAY, {"btnAutoPlay"});
 }
 
