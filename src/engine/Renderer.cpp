@@ -197,7 +197,7 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
     emit(command, node);
 }
 
-// The line is cut into columns one pixel wide, each filled over the height
+// The line is cut into columns a pixel apart, each filled over the height
 // the line crosses in it: plain filled rectangles, which the compositor
 // caches and redraws like any other draw.
 void Renderer::drawPolyline(const Node& node, const SDL_FRect& rect,
@@ -236,7 +236,8 @@ void Renderer::drawPolyline(const Node& node, const SDL_FRect& rect,
             const float y1 = yAt(x + 1.0f);
             const float top = std::min(y0, y1) - half;
             const float bottom = std::max(y0, y1) + half;
-            command.target = {x, top, 1.0f, bottom - top};
+            // As wide as the line is thick, so steep parts keep their weight.
+            command.target = {x + 0.5f - half, top, 2.0f * half, bottom - top};
             emit(command, node);
         }
     }
