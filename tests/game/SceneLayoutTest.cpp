@@ -48,7 +48,7 @@ void expectBandsFit(PlayScene& play, const ScreenCase& c) {
     EXPECT_GE(cabinet.bottom, footer.top);
     for (const char* name :
          {"imgHeaderPanel", "imgCabinetBody", "imgFotterPanel", "imgReelFrame", "btnStart",
-          "imgStartButtonBase", "imgPekaLamp", "imgCreditPanel", "btnExit", "btnKaiseki",
+          "imgStartButtonBase", "imgPekaLamp", "imgCreditPanel", "btnExit", "btnKaiseki", "btnData",
           "btnShare", "btnAutoPlay", "imgAutoPlayCount", "objBonusHistory"}) {
         const engine::LayoutRect r = rectOf(play, name);
         EXPECT_GE(r.left, -270.0f) << name;

@@ -1,5 +1,6 @@
 #include "other/KaisekiController.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +15,7 @@ namespace lumora::game {
 namespace {
 
 using engine::Node;
+using engine::Vec2;
 using Koyaku = GlobalData::KOYAKU;
 
 const engine::Color kHeading{1.0f, 0.85f, 0.35f, 1.0f};
@@ -23,6 +25,12 @@ std::string oneIn(double probability) {
     char text[32];
     std::snprintf(text, sizeof text, "1/%.1f", probability > 0.0 ? 1.0 / probability : 0.0);
     return text;
+}
+
+// Whole medals with their sign: "+65枚", "-86枚".
+std::string signedMedals(double value) {
+    const long rounded = std::lround(value);
+    return (rounded > 0 ? "+" : "") + std::to_string(rounded) + "枚";
 }
 
 std::string percent(double value) {
@@ -37,6 +45,8 @@ struct SetteiFigures {
     double big = 0;
     double reg = 0;
     double payout = 0;
+    // Medals won less medals bet over 1000 games, bonus spins counted as games.
+    double netPer1000 = 0;
 };
 
 SetteiFigures figuresOf(MainDataController& machine, GlobalData::SETTEI settei) {
@@ -66,12 +76,14 @@ SetteiFigures figuresOf(MainDataController& machine, GlobalData::SETTEI settei) 
            p[6] * machine.getKoyakuOutCount(Koyaku::BONUS_BIG);
     const double in = 3.0 * (1.0 - p[0]) + 3.0 * (f.big + f.reg);
     f.payout = in > 0 ? out / in : 0;
+    f.netPer1000 = 1000.0 * (out - in) / (1.0 + f.big + f.reg);
     return f;
 }
 
 void row(Node& table, int index, const std::string& a, const std::string& b, const std::string& c,
          const std::string& d, const std::string& e, engine::Color colour) {
-    const float y = 170.0f - index * 52.0f;
+    // The panel is centred 40 units low; the table stands where it did.
+    const float y = 210.0f - index * 52.0f;
     const float xs[] = {-185.0f, -95.0f, 0.0f, 95.0f, 185.0f};
     const std::string* cells[] = {&a, &b, &c, &d, &e};
     for (int i = 0; i < 5; ++i) {
@@ -95,18 +107,28 @@ void KaisekiController::awake() {
     Node& sheet = node();
     Node& panel = ui::image(sheet, "imgKaisekiPanel",
                             resources.sprite("Images/Cabinet/Panel").withBorder({24, 24, 24, 24}),
-                            {}, {500.0f, 560.0f});
-    ui::text(panel, "txtKaisekiTitle", "解析情報", {0.0f, 235.0f}, {400.0f, 44.0f},
+                            {0.0f, -40.0f}, {500.0f, 640.0f});
+    // The panel reaches lower than the table; its rows keep their places.
+    const Vec2 shift{0.0f, 40.0f};
+    ui::text(panel, "txtKaisekiTitle", "解析情報", Vec2{0.0f, 235.0f} + shift, {400.0f, 44.0f},
              {.fontSize = 30.0f, .color = kHeading, .outline = true});
     row(panel, 0, "設定", "BIG", "REG", "合算", "機械割", kHeading);
     LocalData scratch;
     MainDataController machine(scratch, _services.global);
+    ui::text(panel, "txtKaisekiExpectTitle", "1000ゲームあたりの期待差枚",
+             Vec2{0.0f, -195.0f} + shift, {440.0f, 30.0f}, {.fontSize = 19.0f, .color = kHeading});
     for (int s = 1; s <= 6; ++s) {
         const SetteiFigures f = figuresOf(machine, static_cast<GlobalData::SETTEI>(s));
         row(panel, s, std::to_string(s), oneIn(f.big), oneIn(f.reg), oneIn(f.big + f.reg),
             percent(f.payout), kCell);
+        const std::string suffix = std::to_string(s);
+        const float x = -200.0f + 80.0f * static_cast<float>(s - 1);
+        ui::text(panel, "txtKaisekiExpectSettei" + suffix, "設定" + suffix,
+                 Vec2{x, -228.0f} + shift, {78.0f, 26.0f}, {.fontSize = 15.0f, .color = kHeading});
+        ui::text(panel, "txtKaisekiExpect" + suffix, signedMedals(f.netPer1000),
+                 Vec2{x, -254.0f} + shift, {78.0f, 28.0f}, {.fontSize = 18.0f, .color = kCell});
     }
-    ui::text(panel, "txtKaisekiNote", "ボーナスは次ゲームで揃えた場合", {0.0f, -215.0f},
+    ui::text(panel, "txtKaisekiNote", "ボーナスは次ゲームで揃えた場合", Vec2{0.0f, -300.0f} + shift,
              {440.0f, 32.0f}, {.fontSize = 17.0f, .color = {0.7f, 0.75f, 0.85f, 1.0f}});
     Node& close = ui::button(sheet, "btnKaisekiClose", resources.sprite("Images/Dialog/Close"),
                              {220.0f, 250.0f}, {60.0f, 60.0f});
