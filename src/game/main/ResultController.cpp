@@ -17,6 +17,7 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/GoldExchange.h"
 #include "util/Saturating.h"
@@ -70,6 +71,22 @@ void ResultController::awake() {
     }
 }
 
+void ResultController::dispSlumpGraph() {
+    engine::Node* area = node().find("objResultGraph");
+    if (area == nullptr) {
+        return;
+    }
+    const DGameEntity& game = _localData->dGameEntity;
+    std::vector<DSlumpGraphEntity> points = _localData->slumpGraph.points();
+    const int medalDiff = game.MedalOutCount - game.MedalInCount;
+    if (points.empty() || points.back().GameCount < game.TotalGameCount) {
+        points.push_back({game.TotalGameCount, medalDiff, 0, game.CurrentMedal});
+    }
+    ui::drawSlumpGraph(
+        *area, points,
+        {.axisLabels = true, .lineWidth = 2.0f, .markerSize = 7.0f, .fontSize = 11.0f});
+}
+
 bool ResultController::dispResult() {
     if (_localData == nullptr || _mainDataCtrl == nullptr) {
         return false;
@@ -95,6 +112,7 @@ bool ResultController::dispResult() {
     const int medalDiff = getMedalDiff(game.CurrentMedal);
     setLabelText(txtGetMedalNumDiff, std::to_string(medalDiff));
     dispChangeRate();
+    dispSlumpGraph();
 
     // From here the play moves into the history and the player's gold: every
     // write of the settlement lands together or none does, so a kill or a

@@ -35,6 +35,8 @@ class ResultController : public engine::Component {
     int getMedalDiff(int totalMedalNum);
     int getChangeGold(int medalNum);
     void dispChangeRate();
+    // The play's slump graph, small, above the gold.
+    void dispSlumpGraph();
     void setTitleEvent();
     void incrementChangeGold(int dispNum, int toNum);
     void checkToDispOpenSettei();

@@ -14,7 +14,7 @@ using engine::Node;
 using engine::TextAlign;
 using engine::Vec2;
 
-constexpr Vec2 kFrame{492.0f, 640.0f};
+constexpr Vec2 kFrame{492.0f, 760.0f};
 constexpr float kRowHeight = 40.0f;
 constexpr float kLabelX = -110.0f;
 constexpr float kValueX = 100.0f;
@@ -36,9 +36,9 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
     const float scale = std::min(1.0f, room / kFrame.y);
     frame.scale = {scale, scale};
 
-    ui::text(frame, "txtResultTitle", "精算結果", {0.0f, 272.0f}, {400.0f, 50.0f},
+    ui::text(frame, "txtResultTitle", "精算結果", {0.0f, 332.0f}, {400.0f, 50.0f},
              {.fontSize = 34.0f, .color = kGold, .outline = true, .shadow = true});
-    Node& bonus = ui::image(frame, "imgResultBonusPanel", counterSprite(resources), {0.0f, 204.0f},
+    Node& bonus = ui::image(frame, "imgResultBonusPanel", counterSprite(resources), {0.0f, 264.0f},
                             {440.0f, 64.0f});
     ui::text(bonus, "txtCaptionBigNum", "BIG", {-170.0f, 0.0f}, {70.0f, 40.0f},
              captionStyle(18.0f));
@@ -47,7 +47,7 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
     ui::text(bonus, "txtCaptionRegNum", "REG", {40.0f, 0.0f}, {70.0f, 40.0f}, captionStyle(18.0f));
     ui::text(bonus, "txtRegNum", "0", {120.0f, 0.0f}, {90.0f, 44.0f}, ledStyle(32.0f, kLedAmber));
 
-    float y = 146.0f;
+    float y = 206.0f;
     resultRow(frame, "txtCaptionResultTotalGameCount", "総ゲーム数", "txtResultTotalGameCount", y);
     y -= kRowHeight;
     resultRow(frame, "txtCaptionTotalRange", "ボーナス確率", "txtTotalRange", y);
@@ -66,14 +66,16 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
              {.fontSize = 24.0f, .color = kGold, .outline = true});
     settei.setActive(false);
 
-    Node& gold = ui::image(frame, "imgResultGoldPanel", counterSprite(resources), {0.0f, -178.0f},
+    // The play's slump graph, small, above the gold.
+    ui::group(frame, "objResultGraph", {0.0f, -112.0f}, {440.0f, 110.0f});
+    Node& gold = ui::image(frame, "imgResultGoldPanel", counterSprite(resources), {0.0f, -228.0f},
                            {440.0f, 84.0f});
     ui::text(gold, "txtCaptionLastResultNum", "獲得ゴールド", {0.0f, 26.0f}, {300.0f, 22.0f},
              captionStyle(16.0f));
     ui::text(gold, "txtLastResultNum", "\\0", {0.0f, -10.0f}, {400.0f, 48.0f},
              {.fontSize = 40.0f, .color = kGold, .outline = true, .shadow = true});
 
-    Node& back = ui::button(frame, "btnReturnTitle", lightButtonSprite(resources), {0.0f, -268.0f},
+    Node& back = ui::button(frame, "btnReturnTitle", lightButtonSprite(resources), {0.0f, -318.0f},
                             {260.0f, 66.0f});
     back.color = {0.36f, 0.62f, 1.0f, 1.0f};
     ui::text(back, "txtReturnTitle", "タイトルへ", {0.0f, 2.0f}, {260.0f, 66.0f},
