@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/ScrollView.h"
 #include "title/HistoryMenuManager.h"
 #include "title/MenuPanelLayouts.h"
 #include "title/MenuStyle.h"
@@ -29,17 +30,19 @@ engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resource
     // The rows share the room under the heading, centred in it when they
     // reach their largest pitch.
     const float roomTop = top - 88.0f;
-    const float roomBottom = -top + 24.0f;
+    // The page switch stands under the rows.
+    const float roomBottom = -top + 92.0f;
     const float count = static_cast<float>(HistoryMenuManager::FIGURE_COUNT);
     const float pitch = std::min(kMaxPitch, (roomTop - roomBottom) / count);
     const float listTop = (roomTop + roomBottom) * 0.5f + pitch * count * 0.5f;
+    Node& lifetime = ui::group(panel, "objHistoryLifetime", {}, panel.size);
     const engine::Sprite plate =
         resources.sprite("Images/UI/ButtonDark").withBorder({20.0f, 20.0f, 20.0f, 20.0f});
     for (std::size_t i = 0; i < HistoryMenuManager::FIGURE_COUNT; ++i) {
         char suffix[8];
         std::snprintf(suffix, sizeof suffix, "%02zu", i + 1);
         const float y = listTop - pitch * (static_cast<float>(i) + 0.5f);
-        Node& row = ui::image(panel, std::string("imgHistoryRow") + suffix, plate, {0.0f, y},
+        Node& row = ui::image(lifetime, std::string("imgHistoryRow") + suffix, plate, {0.0f, y},
                               {440.0f, pitch - 8.0f});
         ui::text(row, std::string("txtHistoryCaption") + suffix, kCaptions[i], {-86.0f, 0.0f},
                  {200.0f, 40.0f},
@@ -50,6 +53,19 @@ engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resource
                   .align = engine::TextAlign::Right,
                   .shadow = true});
     }
+    // The second page: the last settled plays, newest first.
+    Node& past = ui::group(panel, "objHistoryPastPlays", {}, panel.size);
+    Node& view = ui::group(past, "scrlPastPlays", {0.0f, (roomTop + roomBottom) * 0.5f},
+                           {460.0f, roomTop - roomBottom});
+    Node& content = ui::group(view, "scrlPastPlaysContent", {}, {460.0f, 0.0f});
+    view.addComponent<engine::ScrollView>(content);
+    ui::text(past, "txtPastPlaysNone", "まだ精算したプレイはありません",
+             {0.0f, (roomTop + roomBottom) * 0.5f}, {440.0f, 40.0f},
+             {.fontSize = 20.0f, .color = menu::kPaleText});
+    past.setActive(false);
+    menu::darkButton(panel, resources, "btnHistoryPage", "過去のプレイ", {0.0f, -top + 52.0f},
+                     {260.0f, 60.0f}, 22.0f);
+
     panel.addComponent<HistoryMenuManager>();
     panel.setActive(false);
     return panel;
