@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "GameApp.h"
 
 namespace lumora::app {
 
@@ -16,28 +18,35 @@ struct GlobalOptions {
     std::filesystem::path assetDir;
 };
 
-// A usage error: printed as one line to stderr, exit status 2.
-struct UsageError {
-    std::string message;
+// `lumora simulate`: the machine (--settei, --games), the setting draw
+// (--setting-draw) or whole players (--campaign).
+struct SimulateOptions {
+    bool settingDraw = false;
+    bool campaign = false;
+    std::optional<int> settei;
+    std::optional<long long> games;
+    std::optional<int> level;
+    std::optional<long long> plays;
+    bool video = false;
+    std::optional<int> players;
+    std::optional<int> upgradePlays;
+    std::string style = "all";
+    std::string buy = "cheapest";
+    bool noVideos = false;
+    // Without it the draws come from the system's entropy.
+    std::optional<std::uint64_t> seed;
 };
 
-// Reads "--name VALUE" pairs and flags in any order; unknown names are errors.
-class ArgumentReader {
-  public:
-    explicit ArgumentReader(std::vector<std::string> args) : _args(std::move(args)) {}
-
-    bool empty() const { return _index >= _args.size(); }
-    const std::string& peek() const { return _args[_index]; }
-    std::string take() { return _args[_index++]; }
-    // The value after an option name, or a usage error naming the option.
-    std::string value(const std::string& option);
-
-  private:
-    std::vector<std::string> _args;
-    std::size_t _index = 0;
+struct CommandLine {
+    GlobalOptions global;
+    bool simulate = false;
+    game::GameOptions game;
+    SimulateOptions simulation;
 };
 
-// A positive or non-negative decimal integer, or nothing.
-std::optional<long long> parseInteger(const std::string& text);
+// Parses the arguments into `line`. Returns the exit status when the
+// program is to end at once: 0 after --help or --version, 2 after a bad
+// option (with its message on standard error); nothing to go on.
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& line);
 
 }  // namespace lumora::app

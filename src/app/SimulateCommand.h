@@ -4,8 +4,8 @@
 
 namespace lumora::app {
 
-// `lumora simulate ...`: plays games or draws settings through the game's own
-// machine logic and prints one line of JSON. Throws UsageError on bad input.
-int runSimulateCommand(ArgumentReader& args, const GlobalOptions& options);
+// `lumora simulate ...`: plays games, draws settings or plays whole players
+// through the game's own logic and prints one line of JSON.
+int runSimulateCommand(const SimulateOptions& options);
 
 }  // namespace lumora::app

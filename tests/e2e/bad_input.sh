@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Bad input gets a clear message and a clean exit, and the player's data is
-# left as it was:  bad_input.sh LUMORA ASSET_DIR
+# left as it was; help and version end at once:  bad_input.sh LUMORA ASSET_DIR
 set -uo pipefail
 lumora=$1 assets=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumora-bad-input.XXXXXX")
@@ -19,9 +19,17 @@ expect() {  # expect NAME STATUS PATTERN -- COMMAND...
 }
 printf 'wait 0.1\n' > "$work/short.script"
 
-expect "unknown argument" 2 "unknown argument --frobnicate" -- "$lumora" --frobnicate
-expect "bad screen size" 2 "--screen needs" -- "$lumora" --screen 12by34
-expect "bad ads mode" 2 "--ads needs" -- "$lumora" --ads sometimes
+expect "unknown argument" 2 "not expected: --frobnicate" -- "$lumora" --frobnicate
+expect "bad screen size" 2 "--screen: needs WIDTHxHEIGHT" -- "$lumora" --screen 12by34
+expect "bad ads mode" 2 "--ads: sometimes not in" -- "$lumora" --ads sometimes
+expect "negative seed" 2 "--seed: needs a non-negative" -- "$lumora" --seed -1
+expect "setting out of range" 2 "--settei: Value 7 not in range 1 to 6" -- \
+  "$lumora" simulate --settei 7 --games 5
+expect "simulation without games" 2 "--games is required" -- "$lumora" simulate --settei 3
+expect "game option on a simulation" 2 "simulate excludes --headless" -- \
+  "$lumora" --headless simulate --settei 3 --games 5
+expect "help after other options" 0 "Usage: lumora" -- "$lumora" --headless --help
+expect "version" 0 "^lumora [0-9]" -- "$lumora" --version
 expect "missing assets" 1 "database is missing" -- \
   "$lumora" --headless --asset-dir "$work/no-assets" --data-dir "$work/data1" --script "$work/short.script"
 
