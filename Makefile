@@ -34,9 +34,13 @@ test-asan: setup
 
 # A headless tour of the screens, as PNG files in build/screenshots/.
 screenshots: build
-	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshots-data && mkdir -p $(BUILD_DIR)/screenshots
+	@rm -rf $(BUILD_DIR)/screenshots $(BUILD_DIR)/screenshots-data $(BUILD_DIR)/screenshots-bonus && mkdir -p $(BUILD_DIR)/screenshots
 	@cd $(BUILD_DIR)/screenshots && ../lumora --headless --seed 7 --data-dir ../screenshots-data \
 		--asset-dir ../assets --script ../../scripts/tour.script > /dev/null
+	@mkdir -p $(BUILD_DIR)/screenshots-bonus && cp $(BUILD_DIR)/assets/LUMORA.sqlite $(BUILD_DIR)/screenshots-bonus/ \
+		&& sqlite3 $(BUILD_DIR)/screenshots-bonus/LUMORA.sqlite < scripts/tour_bonus.seed.sql
+	@cd $(BUILD_DIR)/screenshots && ../lumora --headless --seed 7 --data-dir ../screenshots-bonus \
+		--asset-dir ../assets --script ../../scripts/tour_bonus.script > /dev/null
 	@echo "screenshots in $(BUILD_DIR)/screenshots"
 
 # build/lumora_<version>_<arch>.deb, the game as a Debian package.

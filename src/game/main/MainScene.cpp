@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "main/AchievementDispController.h"
+#include "main/BonusEventController.h"
 #include "main/BonusHistoryController.h"
 #include "main/DataDispController.h"
 #include "main/DataPanelController.h"
@@ -91,6 +92,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     canvas.addComponent<DataDispController>(services);
     canvas.addComponent<ReelController>(services);
     canvas.addComponent<AchievementDispController>(services);
+    canvas.addComponent<BonusEventController>();
     canvas.addComponent<MainTapManager>(services);
     if (Node* history = canvas.find("objBonusHistory")) {
         history->addComponent<BonusHistoryController>();

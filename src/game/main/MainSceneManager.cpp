@@ -1,6 +1,8 @@
 #include "main/MainSceneManager.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "dbaccess/DatabaseError.h"
@@ -14,6 +16,7 @@
 #include "global/MovieAdManager.h"
 #include "log/Log.h"
 #include "main/AchievementDispController.h"
+#include "main/BonusEventController.h"
 #include "main/BonusHistoryController.h"
 #include "main/DataDispController.h"
 #include "main/LocalDataComponent.h"
@@ -30,6 +33,9 @@
 
 namespace lumora::game {
 namespace {
+
+// The bonus history's code of a BIG.
+constexpr int kStoredBigBonus = 1;
 
 using KOYAKU = GlobalData::KOYAKU;
 using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
@@ -70,6 +76,7 @@ void MainSceneManager::awake() {
         _dataDispCtrl = canvas->getComponent<DataDispController>();
         _reelCtrl = canvas->getComponent<ReelController>();
         _achievementDispCtrl = canvas->getComponent<AchievementDispController>();
+        _bonusEventCtrl = canvas->getComponent<BonusEventController>();
     }
     if (objBonusHistory != nullptr) {
         _bonusHistoryCtrl = objBonusHistory->getComponent<BonusHistoryController>();
@@ -102,7 +109,7 @@ void MainSceneManager::awake() {
 void MainSceneManager::start() {
     if (_localData == nullptr || _mainDataCtrl == nullptr || _mainDispCtrl == nullptr ||
         _dataDispCtrl == nullptr || _bonusHistoryCtrl == nullptr || _reelCtrl == nullptr ||
-        _achievementDispCtrl == nullptr || _resultCtrl == nullptr) {
+        _achievementDispCtrl == nullptr || _resultCtrl == nullptr || _bonusEventCtrl == nullptr) {
         log::error("the play scene is missing one of its controllers; no play is started");
         return;
     }
@@ -133,6 +140,7 @@ void MainSceneManager::start() {
 
     if (isContinue) {
         _mainDataCtrl->setBonusHistory();
+        _bonusEventCtrl->dispChain(bigChain());
         _mainDataCtrl->setSlumpGraph();
         _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC),
                                 symbol(game.LastStopR));
@@ -376,6 +384,11 @@ void MainSceneManager::payOutAfter(bool isBonus) {
     DGameEntity& game = local.dGameEntity;
     if (isBonus) {
         playSceneMusic(BONUS::NONE);
+        _bonusEventCtrl->endBonusEvent();
+        if (_achievementHeld) {
+            _achievementHeld = false;
+            _achievementDispCtrl->dispAchievementTran();
+        }
         _bonusHistoryCtrl->dispBonusHistoryAll();
         game.BonusAfterGameCount = 0;
         local.compBonus = BONUS::NONE;
@@ -528,7 +541,9 @@ void MainSceneManager::bonusCompAfter() {
         _services.audio.PlaySE("se_reg");
     }
     playSceneMusic(local.compBonus);
+    _bonusEventCtrl->startBonusEvent(local.compBonus);
     payLinedUpBonus();
+    _bonusEventCtrl->dispChain(bigChain());
     local.startButtonEnable = false;
     _dataDispCtrl->dispRBNum(game.RegBonusCount);
     _dataDispCtrl->dispBBNum(game.BigBonusCount);
@@ -540,6 +555,7 @@ void MainSceneManager::bonusCompAfter() {
                   local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount));
     checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
     after(kBonusPayOutWait, [this] {
+        _bonusEventCtrl->startPayOut();
         _dataDispCtrl->incrementPayOutNum(
             0, _mainDataCtrl->getKoyakuOutCount(_localData->compKoyaku), 1, 0, true);
     });
@@ -567,6 +583,14 @@ void MainSceneManager::payLinedUpBonus() {
     // The payout, its history entry and the end of the held bonus are saved
     // together, so continuing can neither pay it again nor list it twice.
     saveGameData();
+}
+
+int MainSceneManager::bigChain() const {
+    const auto& history = _localData->dBonusHistory;
+    const auto notBig = std::find_if(history.rbegin(), history.rend(), [](const auto& entry) {
+        return entry.BonusType != kStoredBigBonus;
+    });
+    return static_cast<int>(std::distance(history.rbegin(), notBig));
 }
 
 void MainSceneManager::currentMedalDispAfter() {
@@ -607,9 +631,14 @@ void MainSceneManager::checkToDispAchievement(int achievementNo) {
     }
     saveGameData();
     _localData->aryAchieve.push_back(achievementNo);
-    if (_localData->aryAchieve.size() == 1 && _achievementDispCtrl != nullptr) {
-        _achievementDispCtrl->dispAchievementTran();
+    if (_localData->aryAchieve.size() != 1 || _achievementDispCtrl == nullptr) {
+        return;
     }
+    if (_bonusEventCtrl != nullptr && _bonusEventCtrl->isRunning()) {
+        _achievementHeld = true;
+        return;
+    }
+    _achievementDispCtrl->dispAchievementTran();
 }
 
 // --- Events ------------------------------------------------------------------

@@ -14,6 +14,7 @@
 namespace lumora::game {
 
 class AchievementDispController;
+class BonusEventController;
 class BonusHistoryController;
 class DataDispController;
 class MainDispController;
@@ -113,6 +114,8 @@ class MainSceneManager : public engine::Component {
     void playSceneMusic(GlobalData::BONUS bonus);
     void autoSpinOn();
     void payLinedUpBonus();
+    // BIGs in a row at the end of the play's bonus history.
+    int bigChain() const;
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
     void saveGameData();
     void noteSaveFailure();
@@ -129,6 +132,10 @@ class MainSceneManager : public engine::Component {
     ReelController* _reelCtrl = nullptr;
     AchievementDispController* _achievementDispCtrl = nullptr;
     ResultController* _resultCtrl = nullptr;
+    BonusEventController* _bonusEventCtrl = nullptr;
+    // A mission completed at a line-up waits for the payout to end, so its
+    // banner does not cover the pay line.
+    bool _achievementHeld = false;
     bool _isDispDebug = false;
     bool _isDebug04On = false;
     bool _isPlayLoaded = false;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dbaccess/access/MReelAccess.h"
+#include "main/layout/BonusEventView.h"
 #include "main/layout/MainLayout.h"
 #include "main/layout/MainLook.h"
 #include "ui/Widgets.h"
@@ -125,6 +126,7 @@ engine::Node& buildReels(engine::Node& parent, engine::Resources& resources, eng
     ui::image(reels, "imgReelFrame", resources.sprite("Images/Reel/ReelFrame"), {},
               {540.0f, 360.0f});
     buildPayLineMarks(reels);
+    buildBonusLettering(reels, resources);
     return reels;
 }
 
@@ -134,6 +136,7 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
     Node& cabinet = ui::group(parent, "objCabinet", {}, {kWidth, kCabinetHeight});
     ui::image(cabinet, "imgCabinetBody", panelSprite(resources), {},
               {kWidth - 8.0f, kCabinetHeight});
+    buildCabinetFlash(cabinet, {kWidth - 8.0f, kCabinetHeight});
     buildReels(cabinet, resources, {0.0f, top - 180.0f});
     const float creditY = top - 360.0f - 26.0f;
     buildCreditPanel(cabinet, resources, creditY);
@@ -147,6 +150,7 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
                   {-140.0f, rowTop - 104.0f - 2.0f - 21.5f}, {168.0f, 43.0f});
     plate.setActive(false);
     buildStartButton(cabinet, resources, {150.0f, rowTop - 74.0f});
+    buildChainCounter(cabinet, {20.0f, rowTop - 74.0f});
     return cabinet;
 }
 
