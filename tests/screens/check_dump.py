@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Checks scene dumps against the window they were taken in.
+
+check_dump.py WIDTH HEIGHT DUMP...
+
+The game's screen uses the window's whole height or width; every visible
+button, cut to the boxes of the nodes that clip it, lies inside the game's
+screen (so inside the window, and never out over the backdrop); in the play
+scene the cabinet takes most of the height.
+"""
+import json
+import sys
+
+SLACK = 0.5  # pixels: edges on a half pixel after scaling
+
+
+def intersect(a, b):
+    x0, y0 = max(a[0], b[0]), max(a[1], b[1])
+    x1, y1 = min(a[0] + a[2], b[0] + b[2]), min(a[1] + a[3], b[1] + b[3])
+    return [x0, y0, max(0.0, x1 - x0), max(0.0, y1 - y0)]
+
+
+def walk(node, clip, found):
+    if not node["visible"]:
+        return
+    rect = intersect(node["rect"], clip) if clip else node["rect"]
+    if node["kind"] == "button" and rect[2] > 0 and rect[3] > 0:
+        found.append((node["name"], rect))
+    inner = intersect(clip, node["rect"]) if clip and node.get("clips") else (
+        node["rect"] if node.get("clips") else clip)
+    for child in node["children"]:
+        walk(child, inner, found)
+
+
+def find(node, name):
+    if node["name"] == name:
+        return node
+    for child in node["children"]:
+        hit = find(child, name)
+        if hit:
+            return hit
+    return None
+
+
+def check(path, width, height):
+    with open(path, encoding="utf-8") as f:
+        dump = json.load(f)
+    problems = []
+    if dump["output"] != [width, height]:
+        problems.append(f"output {dump['output']} is not the window {width}x{height}")
+    game = dump["game"]
+    if game[3] != height and game[2] != width:
+        problems.append(f"the game's box {game} fills neither the height nor the width")
+    buttons = []
+    for root in (dump["root"], dump["persistent"]):
+        if root:
+            walk(root, None, buttons)
+    gx, gy, gw, gh = game
+    if gx < 0 or gy < 0 or gx + gw > width or gy + gh > height:
+        problems.append(f"the game's box {game} is not inside the window")
+    for name, (x, y, w, h) in buttons:
+        if x < gx - SLACK or y < gy - SLACK or x + w > gx + gw + SLACK or y + h > gy + gh + SLACK:
+            problems.append(f"button {name} at {[x, y, w, h]} is not inside the game's screen {game}")
+    if dump["scene"] == "MainScene" and dump["root"]:
+        cabinet = find(dump["root"], "objCabinet")
+        if cabinet is None:
+            problems.append("no objCabinet in the play scene")
+        elif cabinet["rect"][3] < 0.6 * game[3]:
+            problems.append(f"the cabinet {cabinet['rect']} is small for a {game[3]} px screen")
+    return problems
+
+
+def main():
+    width, height = int(sys.argv[1]), int(sys.argv[2])
+    failed = False
+    for path in sys.argv[3:]:
+        for problem in check(path, width, height):
+            print(f"{path}: {problem}", file=sys.stderr)
+            failed = True
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
