@@ -367,6 +367,9 @@ void App::frame() {
         _renderer->endFrame();
         _lastSignature = signature;
         _redrawNeeded = false;
+    } else {
+        // A frame with nothing to draw readies the texts of hidden panels.
+        prepareHiddenText();
     }
     _director.flushDestroyed();
     _director.applyRequests();
@@ -378,6 +381,13 @@ void App::frame() {
         return;
     }
     pace(frameStart);
+}
+
+void App::prepareHiddenText() {
+    constexpr double kSeconds = 0.004;
+    if (Scene* scene = _director.current()) {
+        _renderer->prepareHiddenText(scene->root(), _screen, kSeconds);
+    }
 }
 
 void App::pollEvents() {

@@ -124,6 +124,7 @@ class App {
     void openGamepad(int deviceIndex);
     void drawBackdrop();
     void pollEvents();
+    void prepareHiddenText();
     void refreshScreen();
     void drawFrame();
     std::uint64_t screenSignature();

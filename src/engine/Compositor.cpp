@@ -60,57 +60,92 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-
-    // Which draws go into the layer: the steady ones that overlap no draw
-    // below them that is drawn every frame.
-    std::vector<bool> inLayer(commands.size(), false);
-    std::vector<SDL_Rect> changing;
-    std::vector<std::uint64_t> contents{(static_cast<std::uint64_t>(clear.r) << 24) |
-                                        (static_cast<std::uint64_t>(clear.g) << 16) |
-                                        (static_cast<std::uint64_t>(clear.b) << 8) | clear.a};
+    const std::uint64_t clearKey = (static_cast<std::uint64_t>(clear.r) << 24) |
+                                   (static_cast<std::uint64_t>(clear.g) << 16) |
+                                   (static_cast<std::uint64_t>(clear.b) << 8) | clear.a;
+    std::vector<std::uint64_t> signatures(commands.size());
+    std::vector<SDL_Rect> reaches(commands.size());
+    std::vector<bool> steady(commands.size(), false);
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
-        const std::uint64_t signature = signatureOf(command);
+        signatures[i] = signatureOf(command);
         History& history = _history[{command.owner, command.part}];
-        if (history.seen == 0 || history.signature != signature) {
-            history.signature = signature;
+        if (history.seen == 0 || history.signature != signatures[i]) {
+            history.signature = signatures[i];
             history.since = frame;
         }
         history.seen = frame;
-        const SDL_Rect reach = reachOf(command, width, height);
-        if (reach.w <= 0 || reach.h <= 0) {
-            continue;
-        }
-        bool steady = frame - history.since >= STABLE_FRAMES;
-        for (const SDL_Rect& other : changing) {
-            if (!steady) {
-                break;
-            }
-            steady = !overlaps(reach, other);
-        }
-        if (steady) {
-            inLayer[i] = true;
-            contents.push_back(signature);
-        } else {
-            changing.push_back(reach);
-        }
+        reaches[i] = reachOf(command, width, height);
+        steady[i] = frame - history.since >= STABLE_FRAMES;
     }
     std::erase_if(_history, [frame](const auto& entry) { return entry.second.seen != frame; });
 
-    if (contents != _layerContents) {
-        SDL_Texture* output = SDL_GetRenderTarget(_renderer);
-        SDL_SetRenderTarget(_renderer, _layer.get());
-        std::vector<DrawCommand> steadyOnes;
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (inLayer[i]) {
-                steadyOnes.push_back(commands[i]);
+    // No draw may go into the layer over a draw below it that is drawn each
+    // frame: the layer would then hide part of that draw.
+    const auto overlapsAny = [](const SDL_Rect& reach, const std::vector<SDL_Rect>& rects) {
+        for (const SDL_Rect& other : rects) {
+            if (overlaps(reach, other)) {
+                return true;
             }
         }
-        drawDirect(steadyOnes, clear, width, height);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderTarget(_renderer, output);
-        _layerContents = std::move(contents);
-        _stats.layerRebuilt = true;
+        return false;
+    };
+
+    // The layer drawn before still serves while every draw in it comes again
+    // unchanged and in order, with nothing drawn each frame beneath one of
+    // them; new steady draws are drawn each frame until they are worth a
+    // new layer.
+    std::vector<bool> inLayer(commands.size(), false);
+    bool reusable = !_layerContents.empty() && _layerContents.front() == clearKey;
+    std::uint64_t steadyOutside = 0;
+    {
+        std::vector<SDL_Rect> changing;
+        std::size_t next = 1;
+        for (std::size_t i = 0; i < commands.size() && reusable; ++i) {
+            if (reaches[i].w <= 0 || reaches[i].h <= 0) {
+                continue;
+            }
+            if (next < _layerContents.size() && signatures[i] == _layerContents[next] &&
+                !overlapsAny(reaches[i], changing)) {
+                inLayer[i] = true;
+                ++next;
+                continue;
+            }
+            changing.push_back(reaches[i]);
+            if (steady[i]) {
+                steadyOutside += area(reaches[i]);
+            }
+        }
+        reusable = reusable && next == _layerContents.size();
+    }
+    const std::uint64_t screen =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (!reusable || steadyOutside * 4 > screen) {
+        std::fill(inLayer.begin(), inLayer.end(), false);
+        std::vector<SDL_Rect> changing;
+        std::vector<std::uint64_t> contents{clearKey};
+        std::vector<DrawCommand> steadyOnes;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (reaches[i].w <= 0 || reaches[i].h <= 0) {
+                continue;
+            }
+            if (steady[i] && !overlapsAny(reaches[i], changing)) {
+                inLayer[i] = true;
+                contents.push_back(signatures[i]);
+                steadyOnes.push_back(commands[i]);
+            } else {
+                changing.push_back(reaches[i]);
+            }
+        }
+        if (contents != _layerContents) {
+            SDL_Texture* output = SDL_GetRenderTarget(_renderer);
+            SDL_SetRenderTarget(_renderer, _layer.get());
+            drawDirect(steadyOnes, clear, width, height);
+            SDL_RenderSetClipRect(_renderer, nullptr);
+            SDL_SetRenderTarget(_renderer, output);
+            _layerContents = std::move(contents);
+            _stats.layerRebuilt = true;
+        }
     }
 
     DrawCommand copy;

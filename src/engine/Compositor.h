@@ -22,9 +22,10 @@ struct DrawStats {
 // Composes a frame from a cached layer and the draws that change. A draw that
 // has stayed the same for a while goes into the layer, unless it overlaps a
 // changing draw below it; the layer is drawn once and then copied whole, and
-// only the rest is drawn each frame. Since no draw moves past one that
-// overlaps it, every pixel sees its draws in the same order as a full
-// redraw, so the picture is the same to the pixel.
+// only the rest is drawn each frame. The layer is drawn again only when a
+// draw in it changes, or when enough new steady draws wait outside it. Since no draw moves past one
+// that overlaps it, every pixel sees its draws in the same order as a full redraw, so the picture
+// is the same to the pixel.
 class Compositor {
   public:
     // Frames a draw must stay unchanged before it joins the layer: longer

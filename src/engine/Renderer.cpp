@@ -111,7 +111,47 @@ void Renderer::present(Color clearColor, std::uint64_t frame) {
     _commands.clear();
 }
 
+void Renderer::prepareHiddenText(const Node& root, const Screen& screen, double seconds) {
+    if (!_text.hasRoom()) {
+        return;
+    }
+    _screen = screen;
+    _preparing = true;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const auto deadline =
+        start + static_cast<Uint64>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
+    prepareNode(root, childTransform(base, root), !root.activeSelf(), deadline);
+    _preparing = false;
+}
+
+// Labels of hidden nodes are rendered as drawLabel would render them, with
+// their draws thrown away, until the time is up.
+bool Renderer::prepareNode(const Node& node, const WorldTransform& transform, bool hidden,
+                           Uint64 deadline) {
+    if (node.destroyRequested()) {
+        return true;
+    }
+    if (hidden && node.label) {
+        drawLabel(node, toPixels(worldRect(node, transform)), transform, 1.0f);
+        if (SDL_GetPerformanceCounter() >= deadline) {
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        const Node& child = node.child(i);
+        if (!prepareNode(child, childTransform(transform, child), hidden || !child.activeSelf(),
+                         deadline)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Renderer::emit(DrawCommand command, const Node& owner) {
+    if (_preparing) {
+        return;
+    }
     command.owner = &owner;
     command.part = _part++;
     command.clip = _clip;

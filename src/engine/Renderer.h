@@ -34,9 +34,12 @@ class Renderer {
     // output (its viewport set) over the clear colour.
     void draw(const Node& root, const Screen& screen);
     void present(Color clearColor, std::uint64_t frame);
+    // Renders the texts of hidden nodes ahead of time, for at most that many
+    // seconds, so a panel that opens finds them ready.
+    void prepareHiddenText(const Node& root, const Screen& screen, double seconds);
     // What the last presented frame cost.
     const DrawStats& stats() const { return _compositor.stats(); }
-    // Frees text textures that were not drawn for a while.
+    // Ends a frame of the text cache, freeing the oldest texts past its budget.
     void endFrame() { _text.endFrame(); }
 
   private:
@@ -50,6 +53,8 @@ class Renderer {
                    float alpha);
     SDL_FRect toPixels(const LayoutRect& rect) const;
     void emit(DrawCommand command, const Node& owner);
+    bool prepareNode(const Node& node, const WorldTransform& transform, bool hidden,
+                     Uint64 deadline);
 
     SDL_Renderer* _renderer;
     TextRenderer _text;
@@ -58,6 +63,7 @@ class Renderer {
     // The clip of the node being drawn, and the number of its next draw.
     std::optional<SDL_Rect> _clip;
     int _part = 0;
+    bool _preparing = false;
     Screen _screen{540, 960};
 };
 

@@ -2,12 +2,17 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Log.h"
 
 namespace lumora::engine {
 
 namespace {
-constexpr std::uint64_t kEvictAfterFrames = 120;
+// Texts are kept until their textures together pass this many pixels (about
+// 16 MB); then the ones drawn longest ago go first.
+constexpr std::int64_t kKeptPixels = 4 * 1024 * 1024;
 
 int wrappedAlign(TextAlign align) {
     switch (align) {
@@ -80,11 +85,39 @@ const RenderedText* TextRenderer::render(const std::string& text, FontFace face,
     return &_cache.insert_or_assign(key, std::move(rendered)).first->second;
 }
 
+std::int64_t TextRenderer::pixelsHeld() const {
+    std::int64_t pixels = 0;
+    for (const auto& [key, entry] : _cache) {
+        pixels += static_cast<std::int64_t>(entry.width) * entry.height;
+    }
+    return pixels;
+}
+
+bool TextRenderer::hasRoom() const {
+    return pixelsHeld() < kKeptPixels / 2;
+}
+
 void TextRenderer::endFrame() {
     ++_frame;
-    std::erase_if(_cache, [this](const auto& entry) {
-        return _frame - entry.second.lastUsedFrame > kEvictAfterFrames;
+    std::int64_t pixels = pixelsHeld();
+    if (pixels <= kKeptPixels) {
+        return;
+    }
+    std::vector<std::map<std::string, RenderedText>::iterator> byAge;
+    byAge.reserve(_cache.size());
+    for (auto it = _cache.begin(); it != _cache.end(); ++it) {
+        byAge.push_back(it);
+    }
+    std::sort(byAge.begin(), byAge.end(), [](const auto& a, const auto& b) {
+        return a->second.lastUsedFrame < b->second.lastUsedFrame;
     });
+    for (const auto& it : byAge) {
+        if (pixels <= kKeptPixels || it->second.lastUsedFrame + 1 >= _frame) {
+            break;
+        }
+        pixels -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+        _cache.erase(it);
+    }
 }
 
 }  // namespace lumora::engine

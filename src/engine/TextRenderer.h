@@ -20,8 +20,9 @@ struct RenderedText {
     std::uint64_t lastUsedFrame = 0;
 };
 
-// Renders and caches text textures. Entries not drawn for a while are freed,
-// so changing numbers do not pile textures up.
+// Renders and caches text textures, one per distinct text, size and style,
+// so a text is rasterised once. Past a budget of pixels the texts drawn
+// longest ago are freed, so changing numbers do not pile textures up.
 class TextRenderer {
   public:
     TextRenderer(SDL_Renderer* renderer, Fonts& fonts);
@@ -34,8 +35,12 @@ class TextRenderer {
     // The size a face really renders at; 0 when it scales freely.
     int nativeSize(FontFace face) const { return _fonts.nativeSize(face); }
     std::size_t cachedCount() const { return _cache.size(); }
+    // Whether texts rendered ahead of time fit well within the budget.
+    bool hasRoom() const;
 
   private:
+    std::int64_t pixelsHeld() const;
+
     SDL_Renderer* _renderer;
     Fonts& _fonts;
     std::map<std::string, RenderedText> _cache;
