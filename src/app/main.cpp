@@ -1,7 +1,10 @@
 // The lumora executable: parses the options and starts the game or a tool.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 
 #include "AssetFolder.h"
 #include "CommandLine.h"
@@ -19,6 +22,12 @@ std::filesystem::path defaultDataDir() {
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local" / "share" / "Pellwick" / "LUMORA";
+    }
+    // No home (a service account, another system): SDL's per-user folder.
+    if (const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Pellwick", "LUMORA"),
+                                                              &SDL_free);
+        pref) {
+        return pref.get();
     }
     return std::filesystem::current_path() / "LUMORA-data";
 }

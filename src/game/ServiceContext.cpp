@@ -18,6 +18,7 @@
 #include "log/Log.h"
 #include "other/KaisekiController.h"
 #include "platform/DesktopShare.h"
+#include "platform/UserFolders.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
 #include "util/SpriteCache.h"
@@ -121,9 +122,8 @@ void ServiceContext::build() {
         AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
     _adService = std::make_unique<LocalAdService>(app.persistent(), app.resources(), _ads);
     _share = std::make_unique<DesktopShare>(
-        app, app.config().headless
-                 ? app.platform().dataFolder() / "Pictures"
-                 : DesktopShare::defaultPicturesFolder(app.platform().dataFolder()));
+        app, app.config().headless ? app.platform().dataFolder() / "Pictures"
+                                   : userPicturesFolder(app.platform().dataFolder()));
     CommonUtil& common = CommonUtil::Adopt(std::make_unique<CommonUtil>());
     AdManager& adManager = AdManager::Adopt(std::make_unique<AdManager>(
         *_adService, config::kBannerTopUnit, config::kBannerBottomUnit, config::kInterstitialUnit));

@@ -1,7 +1,6 @@
 #include "platform/DesktopShare.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <system_error>
 #include <utility>
 
@@ -13,16 +12,6 @@ namespace lumora::game {
 
 DesktopShare::DesktopShare(engine::App& app, std::filesystem::path picturesFolder)
     : _app(app), _picturesFolder(std::move(picturesFolder)) {}
-
-std::filesystem::path DesktopShare::defaultPicturesFolder(const std::filesystem::path& dataFolder) {
-    if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) {
-        return xdg;
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / "Pictures";
-    }
-    return dataFolder;
-}
 
 void DesktopShare::share(const std::string& text, const std::string& link,
                          const std::filesystem::path& image) {
@@ -41,7 +30,8 @@ void DesktopShare::share(const std::string& text, const std::string& link,
     }
     _app.platform().setClipboardText(text + link);
     log::debug("shared picture saved: ", copy.string());
-    showNotice("画像を保存しました<br>" + copy.string() +
+    // The file's name is enough to find it; a whole path would not fit.
+    showNotice("画像を保存しました<br>" + copy.filename().string() +
                "<br>テキストをクリップボードにコピーしました");
 }
 

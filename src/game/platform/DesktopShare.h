@@ -17,9 +17,6 @@ class DesktopShare {
     void share(const std::string& text, const std::string& link,
                const std::filesystem::path& image);
 
-    // $XDG_PICTURES_DIR, else ~/Pictures, else the data folder.
-    static std::filesystem::path defaultPicturesFolder(const std::filesystem::path& dataFolder);
-
   private:
     void showNotice(const std::string& message);
 
