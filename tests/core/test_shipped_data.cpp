@@ -95,6 +95,7 @@ TEST(ShippedData, EveryRaisedAlertHasARowAnsweredByItsButtons) {
         {Alert::ADD_AUTO_GAME_COUNT, 1},
         {Alert::SAVE_FAILED, 1},
         {Alert::SEISAN_FAILED, 1},
+        {Alert::SEISAN_KAKUNIN_BONUS, 2},
         {Alert::VIEW_MOVIE_COMP_TITLE, 1},
         {Alert::VIEW_MOVIE_FAILED_TITLE, 1},
         {Alert::VIEW_MOVIE_COMP_MAIN, 1},

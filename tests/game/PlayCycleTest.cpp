@@ -457,6 +457,36 @@ TEST_F(BonusCycle, LampInTheFirstGameAfterABonusNeedsABonusBeforeIt) {
     EXPECT_EQ(play.db().scalar(lampMission), 1);
 }
 
+// Settling forfeits a held bonus, so its question says so; going back keeps
+// the bonus, and once it is paid the question is the plain one again.
+TEST_F(BonusCycle, SettleQuestionWarnsOfAHeldBonus) {
+    winBig();
+    play.tap("btnExit");
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::SEISAN_KAKUNIN_BONUS));
+    EXPECT_NE(play.text("txtDialog").find("ボーナスが成立しています"), std::string::npos);
+    play.tap("btnDialogB1");
+    play.frames(20);
+    EXPECT_FALSE(dialogShown());
+    EXPECT_EQ(play.local().compBonus, BONUS::BIG);
+
+    play.advance(2.6);
+    for (int i = 0; i < 4; ++i) {
+        pressRelease();
+    }
+    ASSERT_TRUE(play.waitUntilReady(8.0));
+    play.tap("btnExit");
+    EXPECT_EQ(alertOnScreen(), static_cast<int>(ALERT::SEISAN_KAKUNIN));
+    play.tap("btnDialogB1");
+    play.frames(20);
+
+    // Settling anyway is still the player's choice.
+    winBig();
+    play.tap("btnExit");
+    play.tap("btnDialogB2");
+    play.advance(1.5);
+    EXPECT_TRUE(play.visible("pnlResult"));
+}
+
 TEST_F(BonusCycle, LampLitWhileHeldOnlyArmsTheButtonOnRelease) {
     play.forceRole(KOYAKU::BONUS_BIG);
     play.press();

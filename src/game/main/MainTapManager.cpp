@@ -181,7 +181,11 @@ void MainTapManager::tapAutoPlay() {
 
 void MainTapManager::tapExit() {
     if (_localData != nullptr && !_localData->medalLendNow && _mainDispCtrl != nullptr) {
-        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SEISAN_KAKUNIN);
+        // Settling forfeits a bonus not yet paid: the question says so, and
+        // going back leaves it to be lined up.
+        const bool isBonusHeld = _localData->compBonus != GlobalData::BONUS::NONE;
+        _mainDispCtrl->dispDialog(isBonusHeld ? ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS
+                                              : ALERT_TYPE_ENUM::SEISAN_KAKUNIN);
     }
 }
 
@@ -231,6 +235,7 @@ void MainTapManager::tapDialogB1() {
     switch (alertOnScreen(_services.global)) {
         case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
         case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS:
             _mainDispCtrl->hiddenDialog();
             break;
         default:
@@ -248,6 +253,7 @@ void MainTapManager::tapDialogB2() {
             _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_MAIN);
             break;
         case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS:
             _mainDispCtrl->hiddenDialog();
             _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::TO_RESULT);
             break;

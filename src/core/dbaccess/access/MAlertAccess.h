@@ -60,6 +60,7 @@ class MAlertAccess : public TableAccess {
         ADD_AUTO_GAME_COUNT = 26,
         SAVE_FAILED = 27,
         SEISAN_FAILED = 28,
+        SEISAN_KAKUNIN_BONUS = 29,
         VIEW_MOVIE_COMP_TITLE = 81,
         VIEW_MOVIE_FAILED_TITLE = 82,
         VIEW_MOVIE_COMP_MAIN = 83,
