@@ -13,6 +13,7 @@
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
+#include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "global/GlobalData.h"
@@ -45,6 +46,7 @@ int runGame(const GameOptions& options) {
         return 1;
     }
     setDatabaseFolders({*dataFolder, options.assetDir});
+    engine::installCrashReport(*dataFolder / "lumora.log");
     // Without its database the game cannot start; say where it was looked for.
     if (!SqliteDatabase::open(GlobalData::DB_NAME).usable()) {
         std::fprintf(stderr,
