@@ -145,11 +145,10 @@ INSERT INTO M_Service VALUES (4, 3, 3, 0, 4, 59000, 0);
 INSERT INTO M_Service VALUES (4, 4, 3, 0, 5, 85000, 0);
 INSERT INTO M_Service VALUES (4, 5, 3, 0, 0, -1, 0);
 
--- Line 5, AD_MOVIE_SETTEI_UP: the setting guaranteed after a rewarded video
--- (5 or more, then 6; a video guarantees 4 or more without any purchase).
-INSERT INTO M_Service VALUES (5, 1, 4, 0, 5, 20000, 0);
-INSERT INTO M_Service VALUES (5, 2, 4, 0, 6, 50000, 0);
-INSERT INTO M_Service VALUES (5, 3, 4, 0, 0, -1, 0);
+-- Line 5, AD_MOVIE_SETTEI_UP: setting 6 guaranteed after a rewarded video (a
+-- video guarantees 4 or more without any purchase).
+INSERT INTO M_Service VALUES (5, 1, 4, 0, 6, 60000, 0);
+INSERT INTO M_Service VALUES (5, 2, 4, 0, 0, -1, 0);
 
 -- Line 6, SCREEN_TAP_SPIN: tapping anywhere on the screen starts a game.
 INSERT INTO M_Service VALUES (6, 1, 5, 0, 1, 8000, 0);
@@ -205,9 +204,8 @@ INSERT INTO M_ServiceNm VALUES (1, 4, 4, '設定レベル解放', '設定レベ�
 INSERT INTO M_ServiceNm VALUES (1, 4, 5, '設定レベル解放', 'すべて購入済み', '設定レベルはすべて解放しました。', 'Service4_5');
 
 -- Line 5, setting after a rewarded video.
-INSERT INTO M_ServiceNm VALUES (1, 5, 1, '動画高設定アップ', '動画後 設定5以上確定', '高設定ポイントで動画を見たプレイは、設定5以上が確定します。', 'Service5_1');
-INSERT INTO M_ServiceNm VALUES (1, 5, 2, '動画高設定アップ', '動画後 設定6確定', '高設定ポイントで動画を見たプレイは、最高の設定6が確定します。', 'Service5_2');
-INSERT INTO M_ServiceNm VALUES (1, 5, 3, '動画高設定アップ', 'すべて購入済み', '動画の高設定アップはすべて購入しました。', 'Service5_3');
+INSERT INTO M_ServiceNm VALUES (1, 5, 1, '動画高設定アップ', '動画後 設定6確定', '高設定ポイントで動画を見たプレイは、最高の設定6が確定します。', 'Service5_1');
+INSERT INTO M_ServiceNm VALUES (1, 5, 2, '動画高設定アップ', 'すべて購入済み', '動画の高設定アップは購入済みです。', 'Service5_2');
 
 -- Line 6, tap-to-play.
 INSERT INTO M_ServiceNm VALUES (1, 6, 1, '画面タップで遊ぶ', '画面タップでスタート', '画面のどこをタップしてもゲームを始められます。設定メニューでオン・オフできます。', 'Service6_1');

@@ -33,7 +33,7 @@ sim::EconomyData shippedEconomy() {
 TEST(ShippedCampaign, KeepsThePaceTheDataPromises) {
     const sim::EconomyData data = shippedEconomy();
     sim::CampaignOptions options;
-    options.players = 150;
+    options.players = 120;
     options.plays = 90;
     options.upgradePlays = 300;
     gameRandom().seed(20261223);

@@ -115,7 +115,7 @@ TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
 }
 
 // The first release sold three video levels (4 or more, 5 or more, 6); now
-// there are two (5 or more, 6) and row 3 is the sold-out row.
+// there is one (6) and row 2 is the sold-out row.
 TEST_F(UpgradeFromReleaseOne, ALevelBoughtPastAShortenedLineLeavesItComplete) {
     db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 5 AND ServicePrice >= 0;");
     ASSERT_EQ(db.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceNo = 5 AND OpenFlg = 1"), 3);
@@ -124,7 +124,7 @@ TEST_F(UpgradeFromReleaseOne, ALevelBoughtPastAShortenedLineLeavesItComplete) {
 
     EXPECT_EQ(dump("ServiceSubNo || ':' || ServicePrice || ':' || OpenFlg FROM M_Service "
                    "WHERE ServiceNo = 5 ORDER BY ServiceSubNo"),
-              "1:20000:1|2:50000:1|3:-1:0");
+              "1:60000:1|2:-1:0");
 }
 
 TEST_F(UpgradeFromReleaseOne, RunsOnceAndLeavesACurrentFileAlone) {

@@ -223,7 +223,7 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
             guarantees.push_back(row.ServiceValue);
         }
     }
-    EXPECT_EQ(guarantees, (std::vector<int>{5, 6}));
+    EXPECT_EQ(guarantees, (std::vector<int>{6}));
 }
 
 TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {

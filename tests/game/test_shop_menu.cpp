@@ -146,7 +146,7 @@ TEST_F(ShopMenu, ListsEachLineByItsLowestLevelNotBought) {
     openShop();
 
     EXPECT_EQ(buttonPrices(),
-              (std::vector<std::string>{"\\12000", "\\10000", "\\16000", "\\26000", "\\20000",
+              (std::vector<std::string>{"\\12000", "\\10000", "\\16000", "\\26000", "\\60000",
                                         "SOLD OUT", "\\13000", "NOT FOR SALE"}));
     EXPECT_TRUE(shown("btnServicePrfb8"));
     EXPECT_EQ(node("btnServicePrfb1").find("TxtService")->label->text, "開始メダル追加");

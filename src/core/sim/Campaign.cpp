@@ -31,6 +31,7 @@ constexpr int kShortPlayGames = 300;
 constexpr int kAheadMedals = 300;
 // Past the first plays, whose favour rule would flatter every shop state.
 constexpr int kMeasurePlayIndex = 10;
+constexpr int kVideoPlaysFactor = 12;
 
 // Lines whose effect is gold or games; the others change what the player
 // sees (tap to play, the revealed setting, the grape counter, no ads).
@@ -386,9 +387,12 @@ std::vector<UpgradeEffect> measureUpgrades(const EconomyData& data, int plays, s
             }
         }
         const bool video = level.type == static_cast<int>(Service::AD_MOVIE_SETTEI_UP);
-        const Measured before = measure(data, shop, video, plays, seed);
+        // A guarantee only reweighs two or three settings, a small change
+        // beside the spread of a play: it takes more plays to see it.
+        const int levelPlays = video ? plays * kVideoPlaysFactor : plays;
+        const Measured before = measure(data, shop, video, levelPlays, seed);
         shop.buy(level);
-        const Measured after = measure(data, shop, video, plays, seed);
+        const Measured after = measure(data, shop, video, levelPlays, seed);
         effects.push_back({level.line, level.level, level.type, level.price, before.gold,
                            after.gold, before.games, after.games});
     }
