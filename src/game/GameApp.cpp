@@ -76,8 +76,12 @@ int runGame(const GameOptions& options) {
                      schema.message(*dataFolder / GlobalData::DB_NAME).c_str());
         return 1;
     }
-    log::setSink([](log::Level level, std::string_view line) {
-        level == log::Level::Error ? engine::log::errorLine(line) : engine::log::infoLine(line);
+    log::setSink([verbose = options.verbose](log::Level level, std::string_view line) {
+        if (level == log::Level::Error) {
+            engine::log::errorLine(line);
+        } else if (verbose) {
+            engine::log::infoLine(line);
+        }
     });
     // A fixed seed is for tests and scripted runs; every other launch draws
     // its own games.

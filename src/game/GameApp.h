@@ -18,6 +18,8 @@ struct GameOptions {
     std::filesystem::path scriptPath;
     std::optional<std::uint64_t> seed;
     AdFillMode ads = AdFillMode::Fill;
+    // The game's debug lines reach the console too, not only its errors.
+    bool verbose = false;
 };
 
 // Opens the window (or the headless target), runs the game and returns the
