@@ -308,6 +308,23 @@ TEST_F(PlayCycle, AutoPlayGoesOnAfterAPaidRoleAndAfterAReplay) {
     play.release();
 }
 
+// A new play used to open on 7-7-7, a layout that looks like a BIG.
+TEST(PlayCycleStartUp, NewPlayOpensOnTheTemplatesLayoutWhichPaysNothing) {
+    PlayScene play;
+    const auto stops = [&play](const char* column) {
+        return static_cast<int>(
+            play.db().scalar(std::string("SELECT ") + column + " FROM D_Game WHERE Idx = 0"));
+    };
+    const int left = stops("LastStopL");
+    const int centre = stops("LastStopC");
+    const int right = stops("LastStopR");
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")), symbolPicture(play.services().sprites, left));
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuC")), symbolPicture(play.services().sprites, centre));
+    EXPECT_EQ(pictureOf(&play.node("imgKoyakuR")), symbolPicture(play.services().sprites, right));
+    EXPECT_FALSE(left == centre && centre == right);
+    EXPECT_NE(left, static_cast<int>(GlobalData::KOYAKU_IMG::CHERRY));
+}
+
 // --- The lamp and the bonus spin -------------------------------------------------
 
 class BonusCycle : public PlayCycle {
@@ -363,9 +380,18 @@ TEST_F(BonusCycle, ThreeStopsRevealTheBonusAndItIsPaidAndRecorded) {
     EXPECT_EQ(game().CurrentMedal, medals - 3) << "the bonus spin is a game too";
     const std::string bonusSymbol = symbolPicture(play.services().sprites, game().LastStopL);
 
+    const float stoppedAt = play.node("imgSpinReelL_Base").position.y;
     pressRelease();
     EXPECT_FALSE(play.reels().isSpinning(1));
+    // The strip slides on into the result before the face takes its place.
+    EXPECT_TRUE(play.reels().isLanding(1));
+    EXPECT_TRUE(play.visible("imgSpinReelL_Base"));
+    EXPECT_FALSE(play.visible("imgKoyakuReelL_Base"));
+    play.advance(0.3);
+    EXPECT_FALSE(play.reels().isLanding(1));
+    EXPECT_FALSE(play.visible("imgSpinReelL_Base"));
     EXPECT_TRUE(play.visible("imgKoyakuReelL_Base"));
+    EXPECT_NE(play.node("imgSpinReelL_Base").position.y, stoppedAt) << "it ran on as it slowed";
     EXPECT_EQ(pictureOf(&play.node("imgKoyakuL")), bonusSymbol);
     EXPECT_TRUE(play.reels().isSpinning(2));
     pressRelease();

@@ -612,6 +612,10 @@ void MainDataController::setDGameData(bool isContinue) {
     game.CurrentMedal = getStartMedal(game.DefaultMedal);
     game.RemainingGameCount = getStartRemainingGameCount(remainingGames);
     game.CountForAutoPlay = autoPlayCount;
+    // A new play's reels open on the template's layout.
+    game.LastStopL = startValues.LastStopL;
+    game.LastStopC = startValues.LastStopC;
+    game.LastStopR = startValues.LastStopR;
 
     const bool videoReward = isSetteiHighByMovieAdReward();
     if (videoReward) {

@@ -145,6 +145,8 @@ void MainSceneManager::start() {
         _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC),
                                 symbol(game.LastStopR));
     } else {
+        _reelCtrl->dispOpeningFace(symbol(game.LastStopL), symbol(game.LastStopC),
+                                   symbol(game.LastStopR));
         _mainDataCtrl->initBonusHistoryData();
         _mainDataCtrl->initSlumpGraphData();
         checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
@@ -485,6 +487,8 @@ void MainSceneManager::reelSpinStop(int reelNo) {
     _services.audio.PlaySE("se_start");
     _mainDispCtrl->startButtonBaseLightOn(false);
     _reelCtrl->reelStop(reelNo);
+    // The strip slides into the face before the face takes its place.
+    _reelCtrl->landReel(reelNo);
     _reelCtrl->hiddenSpinReel(reelNo);
     _reelCtrl->dispKoyakuReel(reelNo);
 }

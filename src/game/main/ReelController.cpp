@@ -1,5 +1,7 @@
 #include "main/ReelController.h"
 
+#include <cmath>
+
 #include "dbaccess/access/MReelAccess.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
@@ -16,7 +18,7 @@ std::optional<engine::Sprite> koyakuPicture(const SpriteCache& sprites, KOYAKU_I
     return sprites.getKoyaku(static_cast<int>(koyaku));
 }
 
-std::vector<engine::Node*> stripImages(engine::Node* strip) {
+std::vector<engine::Node*> childImages(engine::Node* strip) {
     std::vector<engine::Node*> images;
     if (strip == nullptr) {
         return images;
@@ -82,9 +84,9 @@ void ReelController::awake() {
     imgSpinReelL_Base = findSceneNode(owner, "imgSpinReelL_Base");
     imgSpinReelC_Base = findSceneNode(owner, "imgSpinReelC_Base");
     imgSpinReelR_Base = findSceneNode(owner, "imgSpinReelR_Base");
-    imgSpinReelL_Koyaku = stripImages(imgSpinReelL_Base);
-    imgSpinReelC_Koyaku = stripImages(imgSpinReelC_Base);
-    imgSpinReelR_Koyaku = stripImages(imgSpinReelR_Base);
+    imgSpinReelL_Koyaku = childImages(imgSpinReelL_Base);
+    imgSpinReelC_Koyaku = childImages(imgSpinReelC_Base);
+    imgSpinReelR_Koyaku = childImages(imgSpinReelR_Base);
     init();
 }
 
@@ -202,12 +204,18 @@ void ReelController::reelStop(int reelNo) {
 }
 
 void ReelController::hiddenSpinReel(int reelNo) {
+    if (isLanding(reelNo)) {
+        return;
+    }
     if (engine::Node* strip = spinReelBase(reelNo)) {
         strip->setActive(false);
     }
 }
 
 void ReelController::dispKoyakuReel(int reelNo) {
+    if (isLanding(reelNo)) {
+        return;
+    }
     if (engine::Node* face = koyakuReelBase(reelNo)) {
         face->setActive(true);
     }
@@ -216,6 +224,116 @@ void ReelController::dispKoyakuReel(int reelNo) {
 void ReelController::hiddenKoyakuReel(int reelNo) {
     if (engine::Node* face = koyakuReelBase(reelNo)) {
         face->setActive(false);
+    }
+}
+
+namespace {
+
+std::optional<engine::Sprite> pictureOf(const engine::Node* image) {
+    if (image == nullptr || !image->image || !image->image->sprite.texture) {
+        return std::nullopt;
+    }
+    return image->image->sprite;
+}
+
+}  // namespace
+
+void ReelController::landReel(int reelNo) {
+    engine::Node* strip = spinReelBase(reelNo);
+    if (strip == nullptr || isLanding(reelNo)) {
+        return;
+    }
+    reelStop(reelNo);
+    std::vector<engine::Node*>& images = stripImages(reelNo);
+    const std::size_t count = images.size();
+    if (count < 4 || !strip->activeSelf()) {
+        hiddenSpinReel(reelNo);
+        dispKoyakuReel(reelNo);
+        return;
+    }
+    // Image k sits at (top - k) * pitch in the strip; the pay line is where
+    // the stopped face draws it, in the strip's own (scaled) units.
+    const float pitch = (kDefaultSpinReelYPos - kLastSpinReelYPos) / static_cast<float>(count - 3);
+    const float top = (static_cast<float>(count) - 1.0f) * 0.5f;
+    const float payLine = koyakuImage(reelNo, false) != nullptr
+                              ? koyakuImage(reelNo, false)->position.y / strip->parent()->scale.y
+                              : 0.0f;
+    float from = strip->position.y;
+    // The strip travels downwards: land on the first image that lies at
+    // least kLandRows rows further on. Near the end of a pass the same
+    // picture one pass earlier (the strip wraps) is used.
+    auto landingImage = [&](float start) {
+        return std::floor((start - kLandRows * pitch - payLine) / pitch + top);
+    };
+    float k = landingImage(from);
+    if (k < 1.0f) {
+        from += pitch * static_cast<float>(count - 3);
+        k = landingImage(from);
+    }
+    k = std::min(k, static_cast<float>(count - 2));
+    const auto image = static_cast<std::size_t>(k);
+    const float to = payLine - (top - k) * pitch;
+
+    Landing& landing = _landing[static_cast<std::size_t>(reelNo - 1)];
+    landing.active = true;
+    landing.image = image;
+    landing.payLine = pictureOf(images[image]);
+    landing.below = pictureOf(images[image + 1]);
+    showKoyakuPicture(images[image], pictureOf(koyakuImage(reelNo, false)));
+    showKoyakuPicture(images[image + 1], pictureOf(koyakuImage(reelNo, true)));
+    landing.tween = scene().tweens().play(engine::Tween::moveY(*strip, to, kLandSeconds)
+                                              .from(from)
+                                              .via(engine::Ease::OutBack)
+                                              .onComplete([this, reelNo] { endLanding(reelNo); }));
+}
+
+void ReelController::endLanding(int reelNo) {
+    Landing& landing = _landing[static_cast<std::size_t>(reelNo - 1)];
+    if (!landing.active) {
+        return;
+    }
+    landing.active = false;
+    std::vector<engine::Node*>& images = stripImages(reelNo);
+    showKoyakuPicture(images[landing.image], landing.payLine);
+    showKoyakuPicture(images[landing.image + 1], landing.below);
+    hiddenSpinReel(reelNo);
+    dispKoyakuReel(reelNo);
+}
+
+bool ReelController::isLanding(int reelNo) const {
+    return reelNo >= 1 && reelNo <= 3 && _landing[static_cast<std::size_t>(reelNo - 1)].active;
+}
+
+void ReelController::dispOpeningFace(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAKU_IMG koyakuR) {
+    showKoyakuPicture(imgKoyakuL, koyakuPicture(_services.sprites, koyakuL));
+    showKoyakuPicture(imgKoyakuC, koyakuPicture(_services.sprites, koyakuC));
+    showKoyakuPicture(imgKoyakuR, koyakuPicture(_services.sprites, koyakuR));
+    showKoyakuPicture(imgKoyakuL2, koyakuPicture(_services.sprites, neighbourOf(1, koyakuL, 0)));
+    showKoyakuPicture(imgKoyakuC2, koyakuPicture(_services.sprites, neighbourOf(2, koyakuC, 0)));
+    showKoyakuPicture(imgKoyakuR2, koyakuPicture(_services.sprites, neighbourOf(3, koyakuR, 0)));
+}
+
+engine::Node* ReelController::koyakuImage(int reelNo, bool secondRow) const {
+    switch (reelNo) {
+        case 1:
+            return secondRow ? imgKoyakuL2 : imgKoyakuL;
+        case 2:
+            return secondRow ? imgKoyakuC2 : imgKoyakuC;
+        case 3:
+            return secondRow ? imgKoyakuR2 : imgKoyakuR;
+        default:
+            return nullptr;
+    }
+}
+
+std::vector<engine::Node*>& ReelController::stripImages(int reelNo) {
+    switch (reelNo) {
+        case 1:
+            return imgSpinReelL_Koyaku;
+        case 2:
+            return imgSpinReelC_Koyaku;
+        default:
+            return imgSpinReelR_Koyaku;
     }
 }
 

@@ -28,6 +28,11 @@ class ReelController : public engine::Component {
     static constexpr float kLastSpinReelYPos = -630.0f;
     static constexpr double kSpinPassSeconds = 0.78;
     static constexpr float kPressedDrop = 15.0f;
+    // A stop in the bonus spin: the strip slows into the stopped face's
+    // symbols over this long and overshoots them a little.
+    static constexpr double kLandSeconds = 0.25;
+    // It runs on at least this many rows past where it was stopped.
+    static constexpr float kLandRows = 1.25f;
 
     void awake() override;
 
@@ -43,6 +48,14 @@ class ReelController : public engine::Component {
     void hiddenSpinReel(int reelNo);
     void dispKoyakuReel(int reelNo);
     void hiddenKoyakuReel(int reelNo);
+    // The bonus spin's stop: the strip, already paused, slides into the
+    // stopped face's two symbols and then gives way to the face itself.
+    // While it lands, hiding its strip and showing its face wait for it.
+    void landReel(int reelNo);
+    bool isLanding(int reelNo) const;
+    // The faces a new play opens on: the symbols given, each with the
+    // first neighbour the reels put under it, drawing nothing at random.
+    void dispOpeningFace(KOYAKU_IMG koyakuL, KOYAKU_IMG koyakuC, KOYAKU_IMG koyakuR);
 
     engine::Node* objKoyakuReel = nullptr;
     engine::Node* imgKoyakuReelL_Base = nullptr;
@@ -70,6 +83,9 @@ class ReelController : public engine::Component {
     void fillStrip(int reelNo, const std::vector<engine::Node*>& images);
     engine::Node* koyakuReelBase(int reelNo) const;
     engine::Node* spinReelBase(int reelNo) const;
+    engine::Node* koyakuImage(int reelNo, bool secondRow) const;
+    std::vector<engine::Node*>& stripImages(int reelNo);
+    void endLanding(int reelNo);
     engine::TweenHandle* spinReelTweener(int reelNo);
     const engine::TweenHandle* spinReelTweener(int reelNo) const;
 
@@ -78,6 +94,16 @@ class ReelController : public engine::Component {
     engine::TweenHandle _spinReelL_Tweener;
     engine::TweenHandle _spinReelC_Tweener;
     engine::TweenHandle _spinReelR_Tweener;
+    // Per reel: the landing under way, and the strip pictures it borrowed
+    // for the result, given back when it ends.
+    struct Landing {
+        engine::TweenHandle tween;
+        bool active = false;
+        std::size_t image = 0;
+        std::optional<engine::Sprite> payLine;
+        std::optional<engine::Sprite> below;
+    };
+    std::array<Landing, 3> _landing;
 };
 
 // Shows a reel symbol's picture on an image, or no picture at all (an image
