@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test test-asan build setup configure clean screenshots
+.PHONY: run test test-asan build setup configure clean screenshots package web serve-web test-web measure-web
 
 setup:
 	@bash scripts/bootstrap
@@ -47,5 +47,27 @@ screenshots: build
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# The WebAssembly build: the page in build-web/, tried with `make serve-web`.
+web: build
+	@bash scripts/bootstrap-web
+	@bash scripts/build-web $(JOBS)
+
+PORT ?= 8080
+serve-web:
+	@test -f build-web/lumora.wasm || { echo "no build-web/lumora.wasm: run make web first" >&2; exit 1; }
+	@echo "LUMORA is served at http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
+	@/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web $(PORT)
+
+# The core tests and end-to-end scripts under node, then the page in Chromium as a phone.
+test-web: web
+	@bash scripts/test-web $(JOBS)
+
+# Bytes of the first load, time to the first frame and the auto-play frame
+# rate of the page as a phone at pixel ratio 2 (after make web), as JSON.
+measure-web:
+	@rm -f build-web/measure.sqlite && cp build-web/pack/LUMORA.sqlite build-web/measure.sqlite
+	@sqlite3 build-web/measure.sqlite < web/phone/auto_play_seed.sql
+	@node web/phone/measure.mjs build-web build-web/measure.sqlite
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) build-web

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/BrowserPage.h"
 #include "engine/FrameSignature.h"
 #include "engine/Log.h"
 #include "engine/SceneDump.h"
@@ -184,7 +185,7 @@ bool App::start() {
     if (!dataFolder) {
         return fail("LUMORA has no writable data folder; see the log above");
     }
-    _fonts = std::make_unique<Fonts>();
+    _fonts = std::make_unique<Fonts>(_config.fontFile);
     _resources = std::make_unique<Resources>(_config.assetDir, _sdlRenderer.get());
     const Uint32 outputFormat =
         _offscreen ? _offscreen->format->format : SDL_GetWindowPixelFormat(_window.get());
@@ -213,6 +214,9 @@ bool App::start() {
     if (_director.current() == nullptr) {
         return fail("the first scene '" + _firstScene + "' could not be built");
     }
+    if (!_config.headless && inBrowserPage()) {
+        _page = std::make_unique<BrowserPage>(*this);
+    }
     _running = true;
     return true;
 }
@@ -230,15 +234,21 @@ bool App::openVideo() {
         }
         return true;
     }
+    // In a page the canvas's pixels are the size asked for and the page fits
+    // it into the view itself; a resizable or display-fitted window would
+    // fill the page.
+    const Uint32 windowFlags =
+        inBrowserPage() ? 0u : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     _window.reset(SDL_CreateWindow(_config.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED,
                                    SDL_WINDOWPOS_CENTERED, _view.outputWidth(),
-                                   _view.outputHeight(),
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   _view.outputHeight(), windowFlags));
     if (!_window) {
         log::error("no window: ", SDL_GetError());
         return false;
     }
-    fitWindowToDisplay();
+    if (!inBrowserPage()) {
+        fitWindowToDisplay();
+    }
     _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!_sdlRenderer) {
@@ -491,6 +501,12 @@ void App::pace(std::uint64_t frameStart) {
                          static_cast<double>(SDL_GetPerformanceFrequency());
     if (spent < target) {
         SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+    }
+}
+
+void App::enterBackground() {
+    if (_hooks.onWillEnterBackground) {
+        _hooks.onWillEnterBackground();
     }
 }
 

@@ -26,6 +26,7 @@
 namespace lumora::engine {
 
 class SdlSession;
+class BrowserPage;
 
 // The application: window (or off-screen target), frame loop and services.
 // The game registers its scenes, templates and hooks, names the first scene
@@ -58,6 +59,9 @@ class App {
     int exitStatus() const { return _status; }
     // Ends the loop after the current frame; the first status given wins.
     void quit(int status = 0);
+    // Runs the game's background hook at once, as when the system sends the
+    // application away (a page being hidden or closed).
+    void enterBackground();
 
     const AppConfig& config() const { return _config; }
     // The game's screen, and where it stands in the output.
@@ -162,6 +166,7 @@ class App {
     std::unique_ptr<Input> _input;
     std::unique_ptr<ScriptRunner> _script;
     std::map<SDL_JoystickID, GameControllerHandle> _gamepads;
+    std::unique_ptr<BrowserPage> _page;
     TemplateRegistry _templates;
     SceneDirector _director;
 };

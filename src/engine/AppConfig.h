@@ -30,6 +30,8 @@ struct AppConfig {
     // Empty: no script.
     std::filesystem::path scriptPath;
     std::string windowTitle = "LUMORA";
+    // Empty: the text font is found through fontconfig.
+    std::filesystem::path fontFile;
     // Answered by the local clock instead of the system time.
     std::optional<LocalTime> pinnedTime;
     Color clearColor = colors::black;

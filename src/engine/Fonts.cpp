@@ -1,8 +1,11 @@
 #include "engine/Fonts.h"
 
+#ifdef LUMORA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <memory>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -14,13 +17,29 @@ namespace {
 constexpr int kEmojiNativeSize = 109;
 constexpr std::size_t kMaxOpenFonts = 48;
 
+#ifdef LUMORA_HAVE_FONTCONFIG
 struct FcDeleter {
     void operator()(FcConfig* p) const { FcConfigDestroy(p); }
     void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
+#endif
+
+std::optional<std::filesystem::path> bundledFont(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        log::error("the bundled font ", file.string(), " is missing");
+        return std::nullopt;
+    }
+    return file;
+}
 
 }  // namespace
 
+#ifndef LUMORA_HAVE_FONTCONFIG
+std::optional<std::filesystem::path> matchFont(const std::string&, char32_t) {
+    return std::nullopt;
+}
+#else
 std::optional<std::filesystem::path> matchFont(const std::string& pattern, char32_t mustHave) {
     std::unique_ptr<FcConfig, FcDeleter> config(FcInitLoadConfigAndFonts());
     if (!config) {
@@ -49,13 +68,14 @@ std::optional<std::filesystem::path> matchFont(const std::string& pattern, char3
     }
     return std::filesystem::path(reinterpret_cast<const char*>(file));
 }
+#endif
 
-Fonts::Fonts()
-    : _text(matchFont(":lang=ja", U'\u3042')),
+Fonts::Fonts(const std::filesystem::path& textFile)
+    : _text(textFile.empty() ? matchFont(":lang=ja", U'\u3042') : bundledFont(textFile)),
       _emoji(matchFont("Noto Color Emoji", U'\U0001F600')) {
     if (_text) {
         log::info("text font: ", _text->string());
-    } else {
+    } else if (textFile.empty()) {
         log::error("no Japanese font found through fontconfig (:lang=ja); text will not be drawn");
     }
     if (!_emoji) {

@@ -16,13 +16,16 @@ namespace lumora::engine {
 // Looks a font file up through fontconfig: the best match for the pattern
 // (":lang=ja", "Noto Color Emoji") that really has the given character, so
 // a fallback font without Japanese glyphs is not taken for a Japanese one.
+// Nullopt where the build has no fontconfig.
 std::optional<std::filesystem::path> matchFont(const std::string& pattern, char32_t mustHave);
 
 // The fonts text is drawn with, opened per pixel size and outline width. A
 // font that cannot be found is reported once; its labels are then skipped.
 class Fonts {
   public:
-    Fonts();
+    // An empty `textFile` looks the text font up through fontconfig; where
+    // there is none (the browser) the game hands in its bundled file.
+    explicit Fonts(const std::filesystem::path& textFile = {});
 
     // Null when the face is unavailable.
     TTF_Font* font(FontFace face, int pixelSize, int outlinePixels = 0);

@@ -1,10 +1,10 @@
 #include "engine/Preferences.h"
 
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <system_error>
 
+#include "engine/DecimalText.h"
 #include "engine/Log.h"
 
 namespace lumora::engine {
@@ -51,12 +51,11 @@ void Preferences::load() {
             continue;
         }
         const auto eq = line.find('=');
-        float value = 0.0f;
-        const char* begin = eq == std::string::npos ? nullptr : line.data() + eq + 1;
-        const char* end = line.data() + line.size();
-        const auto parsed = begin ? std::from_chars(begin, end, value) : std::from_chars_result{};
-        if (eq == 0 || begin == nullptr || parsed.ec != std::errc() || parsed.ptr != end ||
-            begin == end || !std::isfinite(value)) {
+        const auto parsed = eq == std::string::npos
+                                ? std::nullopt
+                                : parseDecimal(std::string_view(line).substr(eq + 1));
+        const float value = parsed ? static_cast<float>(*parsed) : 0.0f;
+        if (eq == 0 || !parsed || !std::isfinite(value)) {
             log::error("preferences: ", _file.string(), ":", number, ": unreadable line ignored");
             continue;
         }
@@ -74,9 +73,7 @@ void Preferences::save() const {
     {
         std::ofstream out(temporary, std::ios::trunc);
         for (const auto& [key, value] : _values) {
-            char buffer[64];
-            const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-            out << key << '=' << std::string_view(buffer, written.ptr - buffer) << '\n';
+            out << key << '=' << formatDecimal(value) << '\n';
         }
         if (!out.flush()) {
             log::error("preferences: ", temporary.string(), " cannot be written");

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/DecimalText.h"
+
 namespace lumora::engine {
 
 namespace {
@@ -115,14 +117,11 @@ ParsedScript parseScript(std::string_view text) {
         switch (command.op) {
             case ScriptOp::Wait: {
                 const std::string_view arg = trim(rest);
-                double seconds = -1.0;
-                const auto parsed = std::from_chars(arg.data(), arg.data() + arg.size(), seconds);
-                if (arg.empty() || parsed.ec != std::errc() ||
-                    parsed.ptr != arg.data() + arg.size() || !std::isfinite(seconds) ||
-                    seconds < 0.0) {
+                const auto seconds = parseDecimal(arg);
+                if (!seconds || *seconds < 0.0) {
                     return malformed("SECONDS");
                 }
-                command.seconds = seconds;
+                command.seconds = *seconds;
                 break;
             }
             case ScriptOp::Press:

@@ -56,7 +56,8 @@ void TimerQueue::fireDue() {
     }
     // Ids grow with scheduling order, so (due time, id) is the firing order.
     std::sort(due.begin(), due.end());
-    for (const auto& [time, id] : due) {
+    for (const auto& entry : due) {
+        const TimerId id = entry.second;
         auto it = std::find_if(_timers.begin(), _timers.end(),
                                [id](const Timer& t) { return t.id == id; });
         if (it == _timers.end() || it->cancelled) {

@@ -13,6 +13,7 @@
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
+#include "engine/BrowserPage.h"
 #include "engine/CrashReport.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -37,6 +38,40 @@ void savePlayInProgress(engine::App& app) {
         main->onApplicationLeaving();
     }
 }
+
+// The application and its services, until close().
+struct GameSession {
+    GameSession(const engine::AppConfig& config, AdFillMode ads)
+        : app(std::make_unique<engine::App>(config)),
+          context(std::make_unique<ServiceContext>(*app, ads)) {}
+
+    // Runs a step of the application; a database that fails ends the game.
+    template <typename Step>
+    bool step(const Step& run) {
+        try {
+            return run();
+        } catch (const DatabaseError& error) {
+            engine::log::error("LUMORA cannot use its database: ", error.what(),
+                               ". The file was left as it is.");
+            failed = true;
+            return false;
+        }
+    }
+
+    void close() {
+        status = failed ? 1 : app->exitStatus();
+        context.reset();
+        app.reset();
+        SharedConnection::close();
+        log::setSink({});
+        setLocalClock({});
+    }
+
+    std::unique_ptr<engine::App> app;
+    std::unique_ptr<ServiceContext> context;
+    bool failed = false;
+    int status = 0;
+};
 
 }  // namespace
 
@@ -98,44 +133,50 @@ int runGame(const GameOptions& options) {
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
     config.backdropPicture = "Images/Backdrop";
     config.windowIcon = "Images/Icon/256";
-    int status = 1;
-    {
-        engine::App app(config);
-        // Save stamps and completion dates follow the application's clock,
-        // which headless runs may pin.
-        setLocalClock([&app] {
-            const engine::LocalTime now = app.platform().localNow();
-            return LocalDateTime{now.year, now.month, now.day, now.hour, now.minute, now.second};
-        });
-        ServiceContext context(app, options.ads);
-        const auto scene = [&context](void (*build)(engine::Scene&, Services&)) {
-            return [&context, build](engine::Scene& s) { build(s, context.services()); };
-        };
-        app.registerScene("TitleScene", scene(buildTitleScene));
-        app.registerScene("MiddleScene", scene(buildMiddleScene));
-        app.registerScene("MainScene", scene(buildMainScene));
-        app.setFirstScene("TitleScene");
-        app.hooks().onStarted = [&context] { return context.open(); };
-        app.hooks().onQuit = [&app] { savePlayInProgress(app); };
-        app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
-        try {
-            if (app.start()) {
-                ui::bindActions(app.input());
-                while (app.isRunning()) {
-                    app.frame();
-                }
-            }
-            status = app.exitStatus();
-        } catch (const DatabaseError& error) {
-            engine::log::error("LUMORA cannot use its database: ", error.what(),
-                               ". The file was left as it is.");
-            status = 1;
-        }
+    // Where the system has no font lookup (the browser), the assets bring one.
+    if (const auto font = options.assetDir / "Fonts" / "text.ttf"; std::filesystem::exists(font)) {
+        config.fontFile = font;
     }
-    SharedConnection::close();
-    log::setSink({});
-    setLocalClock({});
-    return status;
+    // On the heap: in a web page the frames run after this function returns.
+    const auto session = std::make_shared<GameSession>(config, options.ads);
+    engine::App& app = *session->app;
+    ServiceContext& context = *session->context;
+    // Save stamps and completion dates follow the application's clock,
+    // which headless runs may pin.
+    setLocalClock([&app] {
+        const engine::LocalTime now = app.platform().localNow();
+        return LocalDateTime{now.year, now.month, now.day, now.hour, now.minute, now.second};
+    });
+    const auto scene = [&context](void (*build)(engine::Scene&, Services&)) {
+        return [&context, build](engine::Scene& s) { build(s, context.services()); };
+    };
+    app.registerScene("TitleScene", scene(buildTitleScene));
+    app.registerScene("MiddleScene", scene(buildMiddleScene));
+    app.registerScene("MainScene", scene(buildMainScene));
+    app.setFirstScene("TitleScene");
+    app.hooks().onStarted = [&context] { return context.open(); };
+    app.hooks().onQuit = [&app] { savePlayInProgress(app); };
+    app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
+    if (!session->step([&app] {
+            if (!app.start()) {
+                return false;
+            }
+            ui::bindActions(app.input());
+            return true;
+        })) {
+        session->close();
+        return session->status;
+    }
+    engine::runFrameLoop(
+        [session] {
+            return session->step([&session] {
+                session->app->frame();
+                return session->app->isRunning();
+            });
+        },
+        [session] { session->close(); });
+    // In a page the loop has only begun and the status is still 0.
+    return session->status;
 }
 
 }  // namespace lumora::game

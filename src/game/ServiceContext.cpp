@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GameConfig.h"
+#include "engine/BrowserPage.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "global/AdManager.h"
@@ -18,6 +19,7 @@
 #include "log/Log.h"
 #include "other/KaisekiController.h"
 #include "platform/DesktopShare.h"
+#include "platform/PageShare.h"
 #include "platform/UserFolders.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
@@ -48,6 +50,10 @@ void wirePlatform(CommonUtil& util, engine::App& app, DesktopShare& share, AdMan
     };
     services.share = [&share](const std::string& text, const std::string& link,
                               const std::filesystem::path& image) {
+        if (engine::inBrowserPage()) {
+            shareFromPage(text, link, image);
+            return;
+        }
         share.share(text, link, image);
     };
     services.openUrl = [&app](const std::string& url) {

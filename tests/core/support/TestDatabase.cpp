@@ -3,7 +3,6 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -28,13 +27,20 @@ std::unique_ptr<sqlite3, Closer> connect(const fs::path& path) {
     return std::unique_ptr<sqlite3, Closer>(raw);
 }
 
+// mkdtemp, not the process id: under node every process has the same id,
+// and tests running side by side would share a folder.
+fs::path makeRootFolder() {
+    std::string pattern = (fs::temp_directory_path() / "lumora-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::runtime_error("cannot create a folder like " + pattern);
+    }
+    return pattern;
+}
+
 }  // namespace
 
 TestDatabase::TestDatabase() {
-    static std::atomic<int> counter{0};
-    _root = fs::temp_directory_path() /
-            ("lumora-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(_root);
+    _root = makeRootFolder();
     _dataDir = _root / "data";
     _assetDir = _root / "assets";
     fs::create_directories(_dataDir);

@@ -1,0 +1,109 @@
+#include "engine/BrowserPage.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/App.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace lumora::engine {
+
+#ifdef __EMSCRIPTEN__
+
+namespace {
+
+App* gConnectedApp = nullptr;
+
+struct BrowserLoop {
+    std::function<bool()> frame;
+    std::function<void()> finished;
+};
+
+void browserFrame(void* arg) {
+    if (static_cast<BrowserLoop*>(arg)->frame()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    const std::unique_ptr<BrowserLoop> loop(static_cast<BrowserLoop*>(arg));
+    loop->finished();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Saves what must survive the page, then writes the files to IndexedDB at
+// once: the page may be gone before its next frame.
+EMSCRIPTEN_KEEPALIVE void lumora_page_hidden() {
+    if (gConnectedApp != nullptr) {
+        gConnectedApp->enterBackground();
+    }
+    EM_ASM({
+        if (Module.lumoraPersist) {
+            Module.lumoraPersist();
+        }
+    });
+}
+
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* lumora_dump() {
+    static std::string json;
+    json = gConnectedApp != nullptr ? gConnectedApp->dumpScenes() : std::string("null");
+    return json.c_str();
+}
+
+// Draws the current state into a PNG file of the canvas's size; 1 when done.
+EMSCRIPTEN_KEEPALIVE int lumora_capture(const char* file) {
+    return gConnectedApp != nullptr && gConnectedApp->captureScreen(file) ? 1 : 0;
+}
+
+}  // extern "C"
+
+bool inBrowserPage() {
+    return EM_ASM_INT({ return typeof window != 'undefined' && typeof document != 'undefined'; }) !=
+           0;
+}
+
+BrowserPage::BrowserPage(App& app) {
+    gConnectedApp = &app;
+}
+
+BrowserPage::~BrowserPage() {
+    gConnectedApp = nullptr;
+}
+
+void runFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
+    if (!inBrowserPage()) {
+        while (frame()) {
+        }
+        finished();
+        return;
+    }
+    auto loop = std::make_unique<BrowserLoop>(BrowserLoop{std::move(frame), std::move(finished)});
+    // Ownership passes to the loop, which frees itself when it ends.
+    emscripten_set_main_loop_arg(browserFrame, loop.release(), 0, 0);
+}
+
+#else
+
+bool inBrowserPage() {
+    return false;
+}
+
+BrowserPage::BrowserPage(App&) {}
+
+BrowserPage::~BrowserPage() = default;
+
+void runFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
+    while (frame()) {
+    }
+    finished();
+}
+
+#endif
+
+}  // namespace lumora::engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+namespace lumora::engine {
+
+class App;
+
+// True when the program runs in a web page (not on a desktop, not under
+// node): the page drives the frames and owns the canvas.
+bool inBrowserPage();
+
+// Connects the page's script to a running App. The page calls the exported
+// lumora_page_hidden() when it is hidden or closed (the browser sends no
+// "will enter background"), lumora_dump() for the scene trees as JSON and
+// lumora_capture(FILE) for the canvas as a PNG file.
+// One App is connected at a time; elsewhere this does nothing.
+class BrowserPage {
+  public:
+    explicit BrowserPage(App& app);
+    BrowserPage(const BrowserPage&) = delete;
+    BrowserPage& operator=(const BrowserPage&) = delete;
+    ~BrowserPage();
+};
+
+// Runs `frame` until it returns false, then `finished` once. On a desktop and
+// under node this blocks. In a page the browser calls `frame` once per
+// animation frame and this returns at once: a blocking loop would freeze it.
+void runFrameLoop(std::function<bool()> frame, std::function<void()> finished);
+
+}  // namespace lumora::engine
