@@ -44,7 +44,7 @@ class SdlSession {
     bool open() {
         _sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
         // Without gamepads the game still plays with mouse, touch and keys.
-        if (_sdl && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        if (_sdl && gamepadsPossible() && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
             log::info("no gamepad support: ", SDL_GetError());
         }
         if (!_sdl) {

@@ -68,6 +68,10 @@ bool inBrowserPage() {
            0;
 }
 
+bool gamepadsPossible() {
+    return EM_ASM_INT({ return typeof navigator != 'undefined'; }) != 0;
+}
+
 BrowserPage::BrowserPage(App& app) {
     gConnectedApp = &app;
 }
@@ -92,6 +96,10 @@ void runFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
 
 bool inBrowserPage() {
     return false;
+}
+
+bool gamepadsPossible() {
+    return true;
 }
 
 BrowserPage::BrowserPage(App&) {}

@@ -10,6 +10,10 @@ class App;
 // node): the page drives the frames and owns the canvas.
 bool inBrowserPage();
 
+// False where SDL's gamepad support cannot start: WebAssembly under node has
+// no navigator to ask for gamepads.
+bool gamepadsPossible();
+
 // Connects the page's script to a running App. The page calls the exported
 // lumora_page_hidden() when it is hidden or closed (the browser sends no
 // "will enter background"), lumora_dump() for the scene trees as JSON and

@@ -1,5 +1,6 @@
 #include "engine/DrawCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
