@@ -1,5 +1,17 @@
 #include "engine/CrashReport.h"
 
+#if defined(__EMSCRIPTEN__)
+
+namespace lumora::engine {
+
+// A page has no signals to catch and no backtrace to take: the browser's
+// console reports a trap with its own stack.
+void installCrashReport(const std::filesystem::path&) {}
+
+}  // namespace lumora::engine
+
+#else
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -65,3 +77,5 @@ void installCrashReport(const std::filesystem::path& logFile) {
 }
 
 }  // namespace lumora::engine
+
+#endif
