@@ -60,11 +60,11 @@ TEST(ResultScreen, SettlingClosesThePlayAndCountsUpTheGoldItEarned) {
     EXPECT_EQ(play.db().scalar("SELECT MenuB_OpenFlg FROM M_System"), 1);
 
     int waited = 0;
-    while (play.text("txtLastResultNum") != "\\14200" && waited < 400) {
+    while (play.text("txtLastResultNum") != "¥14200" && waited < 400) {
         play.frames(1);
         ++waited;
     }
-    EXPECT_EQ(play.text("txtLastResultNum"), "\\14200");
+    EXPECT_EQ(play.text("txtLastResultNum"), "¥14200");
     EXPECT_GE(waited, 60 * 3.5);
     play.advance(0.2);
     EXPECT_FALSE(play.visible("btnReturnTitle"));

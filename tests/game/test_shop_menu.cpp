@@ -103,7 +103,7 @@ TEST(ShopRules, ButtonTextsForSaleSoldOutAndLocked) {
     ASSERT_TRUE(open);
     EXPECT_EQ(open->service, "広告非表示");
     EXPECT_EQ(open->serviceSub, "バナー・全画面広告なし");
-    EXPECT_EQ(open->price, "\\30000");
+    EXPECT_EQ(open->price, "¥30000");
     EXPECT_EQ(ShopMenuManager::serviceButtonTexts(soldOut, names, true)->price, "SOLD OUT");
     EXPECT_FALSE(ShopMenuManager::serviceButtonTexts(soldOut, std::nullopt, true));
 }
@@ -146,11 +146,11 @@ TEST_F(ShopMenu, ListsEachLineByItsLowestLevelNotBought) {
     openShop();
 
     EXPECT_EQ(buttonPrices(),
-              (std::vector<std::string>{"\\12000", "\\10000", "\\16000", "\\26000", "\\60000",
-                                        "SOLD OUT", "\\13000", "NOT FOR SALE"}));
+              (std::vector<std::string>{"¥12000", "¥10000", "¥16000", "¥26000", "¥60000",
+                                        "SOLD OUT", "¥13000", "NOT FOR SALE"}));
     EXPECT_TRUE(shown("btnServicePrfb8"));
     EXPECT_EQ(node("btnServicePrfb1").find("TxtService")->label->text, "開始メダル追加");
-    EXPECT_EQ(text("txtCurrentMoneyShop"), "\\50000");
+    EXPECT_EQ(text("txtCurrentMoneyShop"), "¥50000");
 }
 
 TEST_F(ShopMenu, TheListScrollsByDragAndWheelClippedAndKeepsItsPlaceWhileOpen) {
@@ -192,7 +192,7 @@ TEST_F(ShopMenu, ASecondConfirmationOfTheSameLevelBuysNothing) {
 
     EXPECT_EQ(gold(), 47000);
     EXPECT_EQ(bought(), 1);
-    EXPECT_EQ(buttonPrices().front(), "\\8000");
+    EXPECT_EQ(buttonPrices().front(), "¥8000");
 }
 
 TEST_F(ShopMenu, GoldSpentAfterTheConfirmationOpenedIsNotSpentTwice) {
@@ -224,7 +224,7 @@ TEST_F(ShopMenu, AFailedWriteHandsOutNothingAndSaysNoWithASound) {
     EXPECT_FALSE(played("se_cash"));
     EXPECT_EQ(dialogOnScreen(), 0);
     EXPECT_TRUE(log.contains("transaction rolled back"));
-    EXPECT_EQ(text("txtCurrentMoneyShop"), "\\50000");
+    EXPECT_EQ(text("txtCurrentMoneyShop"), "¥50000");
 }
 
 TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
@@ -245,7 +245,7 @@ TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
               2);
     EXPECT_TRUE(played("se_cash"));
     // Hiding the ads is for sale now.
-    EXPECT_EQ(buttonPrices().back(), "\\39000");
+    EXPECT_EQ(buttonPrices().back(), "¥39000");
 }
 
 TEST_F(ShopMenu, HidingTheAdsSetsTheFlagAndSaysSo) {

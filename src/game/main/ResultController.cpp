@@ -17,6 +17,7 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "ui/GoldText.h"
 #include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/GoldExchange.h"
@@ -27,7 +28,6 @@ namespace {
 
 using RETURN_TITLE_EVENT = GlobalData::RETURN_TITLE_EVENT;
 
-constexpr const char* kGoldMark = "\\";
 constexpr int kInterstitialMaxBonuses = 3;
 constexpr int kReviewMedalsEarly = 1500;
 constexpr int kReviewMedals = 1000;
@@ -161,7 +161,7 @@ bool ResultController::dispResult() {
     if (_mainSceneMngr != nullptr) {
         _mainSceneMngr->checkToDispAchievement(achievementNo);
     }
-    setLabelText(txtLastResultNum, std::string(kGoldMark) + "0");
+    setLabelText(txtLastResultNum, goldText(0));
     after(kCountStartDelay, [this] { incrementChangeGold(0, changeGold); });
     return true;
 }
@@ -234,7 +234,7 @@ double ResultController::goldStepDelay(int toNum) {
 }
 
 void ResultController::incrementChangeGold(int dispNum, int toNum) {
-    setLabelText(txtLastResultNum, std::string(kGoldMark) + std::to_string(dispNum));
+    setLabelText(txtLastResultNum, goldText(dispNum));
     _goldChain.after(goldStepDelay(toNum), [this, dispNum, toNum] {
         if (dispNum < toNum) {
             incrementChangeGold(std::min(dispNum + kGoldStep, toNum), toNum);

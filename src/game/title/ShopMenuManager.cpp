@@ -19,6 +19,7 @@
 #include "log/Log.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
+#include "ui/GoldText.h"
 #include "util/CommonUtil.h"
 #include "util/LocalClock.h"
 
@@ -149,7 +150,7 @@ std::optional<ShopMenuManager::ServiceButtonTexts> ShopMenuManager::serviceButto
     }
     return ServiceButtonTexts{
         names->ServiceNm.value_or(""), names->ServiceEffectText.value_or(""),
-        service.ServicePrice < 0 ? SOLD_OUT_TEXT : "\\" + std::to_string(service.ServicePrice)};
+        service.ServicePrice < 0 ? SOLD_OUT_TEXT : goldText(service.ServicePrice)};
 }
 
 void ShopMenuManager::setDGameData() {
@@ -168,8 +169,7 @@ void ShopMenuManager::dispCurrentMoney() {
         return;
     }
     const auto rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kPlayerRow);
-    label->setText(rows.empty() ? std::string("NO DATA")
-                                : "\\" + std::to_string(rows.front().CurrentGold));
+    label->setText(rows.empty() ? std::string("NO DATA") : goldText(rows.front().CurrentGold));
 }
 
 bool ShopMenuManager::setSelectServiceData(int serviceNo, int serviceSubNo) {
