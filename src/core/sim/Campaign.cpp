@@ -9,6 +9,7 @@
 #include "dbaccess/access/MServiceAccess.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
+#include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "sim/MissionBook.h"
 #include "sim/ShopState.h"
@@ -23,10 +24,11 @@ using Service = MServiceAccess::SERVICE_TYPE_ENUM;
 using BONUS = GlobalData::BONUS;
 using SETTEI = GlobalData::SETTEI;
 
-constexpr int kBet = 3;
-// What a video for a high setting costs and adds to the play it starts.
-constexpr int kVideoPoints = 100;
-constexpr int kVideoMedals = 250;
+using rules::kBet;
+using rules::kVideoSetteiHighCost;
+using rules::kVideoSetteiHighMedals;
+// The lowest setting a video play gets without any purchase.
+constexpr int kBaseVideoGuarantee = 4;
 constexpr int kShortPlayGames = 300;
 constexpr int kAheadMedals = 300;
 // Past the first plays, whose favour rule would flatter every shop state.
@@ -46,7 +48,7 @@ struct PlaySetup {
     int startMedals = 0;
     int games = 0;
     bool video = false;
-    int videoGuarantee = 4;
+    int videoGuarantee = kBaseVideoGuarantee;
     PlayStyle style = PlayStyle::ALL;
     // 1 to 6 plays at that setting instead of drawing it.
     int settei = 0;
@@ -107,7 +109,7 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
     local.dHistoryEntity.PlayGameCount = setup.playIndex;
     DGameEntity& game = local.dGameEntity;
     game.Idx = 1;
-    const int startMedals = setup.startMedals + (setup.video ? kVideoMedals : 0);
+    const int startMedals = setup.startMedals + (setup.video ? kVideoSetteiHighMedals : 0);
     game.CurrentMedal = startMedals;
     game.RemainingGameCount = setup.games;
     const SETTEI settei = setup.settei != 0 ? static_cast<SETTEI>(setup.settei)
@@ -157,7 +159,8 @@ PlaySetup setupFor(const EconomyData& data, const ShopState& shop, int playIndex
     setup.changeRate = boughtRate > 0 ? std::min(data.changeRate, boughtRate) : data.changeRate;
     setup.startMedals = data.startMedals + shop.valueSum(Service::START_MEDAL_PLUS);
     setup.games = data.gamesPerPlay + shop.valueSum(Service::PLUS_GAME_COUNT);
-    setup.videoGuarantee = std::max(4, shop.highestValue(Service::AD_MOVIE_SETTEI_UP));
+    setup.videoGuarantee =
+        std::max(kBaseVideoGuarantee, shop.highestValue(Service::AD_MOVIE_SETTEI_UP));
     return setup;
 }
 
@@ -238,8 +241,8 @@ class Player {
 
     void playNext(int playIndex) {
         PlaySetup setup = setupFor(_data, _shop, playIndex, _options.style);
-        if (_options.videos && _lifetime.highPoints >= kVideoPoints) {
-            _lifetime.highPoints -= kVideoPoints;
+        if (_options.videos && _lifetime.highPoints >= kVideoSetteiHighCost) {
+            _lifetime.highPoints -= kVideoSetteiHighCost;
             ++_lifetime.videos;
             _missions.exact(Mission::VIEW_AD_MOVIE, _lifetime.videos);
             setup.video = true;
