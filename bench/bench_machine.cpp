@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
+#include "base/GameRandom.h"
 #include "sim/Simulator.h"
-#include "util/GameRandom.h"
 
 namespace {
 

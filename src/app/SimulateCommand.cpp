@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/GameRandom.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFileName.h"
 #include "dbaccess/DatabaseFolders.h"
@@ -11,7 +12,6 @@
 #include "sim/Campaign.h"
 #include "sim/EconomyData.h"
 #include "sim/Simulator.h"
-#include "util/GameRandom.h"
 
 namespace lumora::app {
 namespace {

@@ -198,9 +198,6 @@ bool App::start() {
     if (_preferences->getFloat(kFullscreenKey, 0.0f) != 0.0f) {
         applyFullscreen(true);
     }
-    if (_config.pinnedTime) {
-        _platform->clock().pin(*_config.pinnedTime);
-    }
     refreshScreen();
 
     if (!_director.hasScene(_firstScene)) {

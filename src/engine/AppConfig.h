@@ -2,11 +2,9 @@
 
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
-#include "engine/LocalClock.h"
 
 namespace lumora::engine {
 
@@ -32,8 +30,6 @@ struct AppConfig {
     std::string windowTitle = "LUMORA";
     // Empty: the text font is found through fontconfig.
     std::filesystem::path fontFile;
-    // Answered by the local clock instead of the system time.
-    std::optional<LocalTime> pinnedTime;
     Color clearColor = colors::black;
 };
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/LocalClock.h"
 #include "engine/SdlHandles.h"
 
 namespace lumora::engine {
@@ -21,8 +20,6 @@ class Platform {
     explicit Platform(std::filesystem::path dataFolder, bool headless);
 
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
-    LocalClock& clock() { return _clock; }
-    LocalTime localNow() const { return _clock.now(); }
 
     // Rumbles a device that has a motor; does nothing elsewhere.
     void vibrate(int milliseconds);
@@ -34,7 +31,6 @@ class Platform {
   private:
     std::filesystem::path _dataFolder;
     bool _headless;
-    LocalClock _clock;
     HapticHandle _haptic;
     bool _hapticTried = false;
 };

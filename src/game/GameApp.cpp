@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ServiceContext.h"
+#include "base/GameRandom.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/DatabaseUpgrade.h"
@@ -24,8 +25,6 @@
 #include "other/MiddleScene.h"
 #include "title/TitleScene.h"
 #include "ui/ActionControls.h"
-#include "util/GameRandom.h"
-#include "util/LocalClock.h"
 
 namespace lumora::game {
 namespace {
@@ -64,7 +63,6 @@ struct GameSession {
         app.reset();
         SharedConnection::close();
         log::setSink({});
-        setLocalClock({});
     }
 
     std::unique_ptr<engine::App> app;
@@ -141,12 +139,6 @@ int runGame(const GameOptions& options) {
     const auto session = std::make_shared<GameSession>(config, options.ads);
     engine::App& app = *session->app;
     ServiceContext& context = *session->context;
-    // Save stamps and completion dates follow the application's clock,
-    // which headless runs may pin.
-    setLocalClock([&app] {
-        const engine::LocalTime now = app.platform().localNow();
-        return LocalDateTime{now.year, now.month, now.day, now.hour, now.minute, now.second};
-    });
     const auto scene = [&context](void (*build)(engine::Scene&, Services&)) {
         return [&context, build](engine::Scene& s) { build(s, context.services()); };
     };

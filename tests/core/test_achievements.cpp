@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "base/LocalClock.h"
 #include "support/LogCapture.h"
 #include "support/TestDatabase.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/LocalClock.h"
 
 namespace lumora {
 namespace {

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "base/GameRandom.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
@@ -13,7 +14,6 @@
 #include "sim/MissionBook.h"
 #include "support/TestDatabase.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/GameRandom.h"
 
 namespace lumora {
 namespace {

@@ -6,12 +6,12 @@
 #include <array>
 #include <string>
 
+#include "base/GameRandom.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
 #include "support/LogCapture.h"
 #include "support/TestDatabase.h"
-#include "util/GameRandom.h"
 
 namespace lumora {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "base/GameRandom.h"
+#include "base/LocalClock.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
 #include "support/LogCapture.h"
 #include "support/TestDatabase.h"
-#include "util/GameRandom.h"
-#include "util/LocalClock.h"
 
 namespace lumora {
 namespace {

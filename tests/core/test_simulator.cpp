@@ -8,10 +8,10 @@
 #include <regex>
 #include <string>
 
+#include "base/GameRandom.h"
 #include "main/MainDataController.h"
 #include "sim/Simulator.h"
 #include "support/TestDatabase.h"
-#include "util/GameRandom.h"
 
 namespace lumora {
 namespace {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/GameRandom.h"
+#include "base/LocalClock.h"
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DPlayRecordAccess.h"
 #include "dbaccess/access/DSlumpGraphAccess.h"
@@ -15,8 +17,6 @@
 #include "main/MainDataController.h"
 #include "main/SlumpGraph.h"
 #include "support/TestDatabase.h"
-#include "util/GameRandom.h"
-#include "util/LocalClock.h"
 
 namespace lumora {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
+#include "base/GameRandom.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
-#include "util/GameRandom.h"
 
 namespace lumora {
 namespace {

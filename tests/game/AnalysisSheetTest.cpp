@@ -6,8 +6,8 @@
 #include <string>
 
 #include "PlaySceneFixture.h"
+#include "base/GameRandom.h"
 #include "sim/Simulator.h"
-#include "util/GameRandom.h"
 
 namespace lumora::test {
 namespace {

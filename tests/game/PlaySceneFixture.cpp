@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "base/GameRandom.h"
+#include "base/LocalClock.h"
 #include "engine/Transform.h"
 #include "global/AudioManager.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"
 #include "main/MainScene.h"
-#include "util/GameRandom.h"
-#include "util/LocalClock.h"
 
 namespace lumora::test {
 namespace {

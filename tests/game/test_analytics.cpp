@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/LocalClock.h"
 #include "global/AnalyticsManager.h"
 #include "support/LogCapture.h"
-#include "util/LocalClock.h"
 
 namespace lumora::game {
 namespace {

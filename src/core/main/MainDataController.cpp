@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/GameRandom.h"
+#include "base/LocalClock.h"
 #include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
@@ -12,8 +14,6 @@
 #include "log/Log.h"
 #include "main/MachineRules.h"
 #include "util/CommonUtil.h"
-#include "util/GameRandom.h"
-#include "util/LocalClock.h"
 #include "util/Saturating.h"
 
 namespace lumora {

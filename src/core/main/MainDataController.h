@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/GameRandom.h"
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DPlayRecordAccess.h"
@@ -12,7 +13,6 @@
 #include "dbaccess/access/MSystemAccess.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
-#include "util/GameRandom.h"
 
 namespace lumora {
 

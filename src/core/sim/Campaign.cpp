@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/GameRandom.h"
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
 #include "global/GlobalData.h"
@@ -13,7 +14,6 @@
 #include "main/MainDataController.h"
 #include "sim/MissionBook.h"
 #include "sim/ShopState.h"
-#include "util/GameRandom.h"
 #include "util/GoldExchange.h"
 
 namespace lumora::sim {

@@ -1,6 +1,6 @@
 #include "util/AchievementCheckUtil.h"
 
-#include "util/LocalClock.h"
+#include "base/LocalClock.h"
 
 namespace lumora {
 namespace {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "base/LocalClock.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "engine/App.h"
@@ -28,7 +29,6 @@
 #include "main/SceneLookup.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
-#include "util/LocalClock.h"
 #include "util/Saturating.h"
 
 namespace lumora::game {

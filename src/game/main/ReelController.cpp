@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/GameRandom.h"
 #include "dbaccess/access/MReelAccess.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "main/SceneLookup.h"
-#include "util/GameRandom.h"
 #include "util/SpriteCache.h"
 
 namespace lumora::game {

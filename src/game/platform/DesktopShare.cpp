@@ -4,6 +4,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/LocalClock.h"
 #include "engine/Tween.h"
 #include "log/Log.h"
 #include "ui/Widgets.h"
@@ -15,7 +16,7 @@ DesktopShare::DesktopShare(engine::App& app, std::filesystem::path picturesFolde
 
 void DesktopShare::share(const std::string& text, const std::string& link,
                          const std::filesystem::path& image) {
-    const engine::LocalTime now = _app.platform().localNow();
+    const LocalDateTime now = localNow();
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "LUMORA-%04d%02d%02d-%02d%02d%02d.png", now.year, now.month,
                   now.day, now.hour, now.minute, now.second);

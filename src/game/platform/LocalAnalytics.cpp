@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "base/LocalClock.h"
 #include "log/Log.h"
-#include "util/LocalClock.h"
 
 namespace lumora::game {
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/LocalClock.h"
 #include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
@@ -21,7 +22,6 @@
 #include "title/TitleSceneManager.h"
 #include "ui/GoldText.h"
 #include "util/CommonUtil.h"
-#include "util/LocalClock.h"
 
 namespace lumora::game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/LocalClock.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
@@ -18,7 +19,6 @@
 #include "title/TitleDispController.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
-#include "util/LocalClock.h"
 
 namespace lumora::game {
 void TitleSceneManager::awake() {
@@ -215,7 +215,8 @@ void TitleSceneManager::playAdMovieAfter() {
     DGameAccess game;
     const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
     if (!rows.empty()) {
-        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
+        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1,
+                        rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
     }
     _services.common.addViewMovieCount();
     checkToUpdateViewAdMovie();

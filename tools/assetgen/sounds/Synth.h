@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/GameRandom.h"
 #include "sounds/Sound.h"
 
 // The building blocks of every sound: oscillators, envelopes, noise and filters.
@@ -29,21 +30,17 @@ double square(double phase, double phaseStep, double duty = 0.5);
 double saw(double phase, double phaseStep);
 double triangle(double phase);
 
-// White noise in -1..1 from a fixed seed.
+// White noise in -1..1 from a fixed seed, drawn from the program's generator.
 class Noise {
   public:
-    explicit Noise(std::uint32_t seed) : _state(seed == 0 ? 1 : seed) {}
-    double next() {
-        _state ^= _state << 13;
-        _state ^= _state >> 17;
-        _state ^= _state << 5;
-        return static_cast<double>(_state) / 2147483648.0 - 1.0;
-    }
+    explicit Noise(std::uint32_t seed) : _source(seed) {}
+    // The top 53 bits, exact in a double.
+    double next() { return static_cast<double>(_source() >> 11) * 0x1p-52 - 1.0; }
     // Uniform in lo..hi; the same stream, so one seed drives both.
     double between(double lo, double hi) { return lo + (hi - lo) * (next() * 0.5 + 0.5); }
 
   private:
-    std::uint32_t _state;
+    GameRandom _source;
 };
 
 // RBJ biquad; its coefficients can be retuned per sample for sweeps.

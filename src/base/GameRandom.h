@@ -2,18 +2,27 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 namespace lumora {
 
-// The game's one random number generator: xoshiro256** seeded through
+// The program's one random number generator: xoshiro256** seeded through
 // splitmix64, with an unbiased bounded draw of our own, so the same seed gives
-// the same draws with every compiler and standard library. The draws are
+// the same draws with every compiler and standard library. It is a standard
+// uniform random bit generator, so <random>'s algorithms take it too (their
+// distributions, though, differ between standard libraries). The draws are
 // defined here so the lottery's hot loop inlines them.
 class GameRandom {
   public:
+    using result_type = std::uint64_t;
+
     explicit GameRandom(std::uint64_t seed = 0x4C554D4F5241ULL) { this->seed(seed); }
 
     void seed(std::uint64_t seed);
+
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type operator()() { return next(); }
 
     std::uint64_t next() {
         const std::uint64_t result = rotl(_state[1] * 5, 7) * 9;

@@ -1,4 +1,4 @@
-#include "util/GameRandom.h"
+#include "base/GameRandom.h"
 
 #include <random>
 

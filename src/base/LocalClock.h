@@ -14,11 +14,12 @@ struct LocalDateTime {
     int second = 0;
 };
 
-// The current local date and time.
+// The current local date and time, from the system's wall clock unless a
+// clock was set.
 LocalDateTime localNow();
 
-// Replaces the clock (tests and scripted runs pin it); an empty function
-// restores the system clock.
+// Replaces the clock (tests pin it to a moment); an empty function restores
+// the system clock.
 void setLocalClock(std::function<LocalDateTime()> clock);
 
 }  // namespace lumora

@@ -1,4 +1,4 @@
-#include "util/LocalClock.h"
+#include "base/LocalClock.h"
 
 #include <ctime>
 #include <utility>

@@ -1,10 +1,15 @@
 // The game's generator: reproducible from a seed, and uniform bounded draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <random>
 #include <vector>
 
-#include "util/GameRandom.h"
+#include "base/GameRandom.h"
 
 namespace lumora {
 namespace {
@@ -30,6 +35,49 @@ TEST(GameRandom, SameSeedGivesTheSameSequence) {
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(gameRandom().range(0, 65536), first[static_cast<std::size_t>(i)]);
     }
+}
+
+static_assert(std::uniform_random_bit_generator<GameRandom>);
+
+// Recorded from the generator before it became a standard one: saved plays
+// and the simulator's figures depend on every bit of these.
+TEST(GameRandom, KeepsItsRecordedDraws) {
+    struct Recorded {
+        std::uint64_t seed;
+        std::array<std::uint64_t, 3> draws;
+        std::array<int, 4> lottery;  // range(0, 65536) after the draws
+    };
+    const Recorded recorded[] = {
+        {0,
+         {11091344671253066420ULL, 13793997310169335082ULL, 1900383378846508768ULL},
+         {27301, 48037, 65519, 27670}},
+        {42,
+         {1546998764402558742ULL, 6990951692964543102ULL, 12544586762248559009ULL},
+         {60600, 64998, 50445, 47137}},
+    };
+    for (const Recorded& r : recorded) {
+        GameRandom random(r.seed);
+        for (const std::uint64_t draw : r.draws) {
+            EXPECT_EQ(random(), draw) << "seed " << r.seed;
+        }
+        for (const int value : r.lottery) {
+            EXPECT_EQ(random.range(0, 65536), value) << "seed " << r.seed;
+        }
+    }
+    EXPECT_EQ(GameRandom().next(), 18300709746481211908ULL) << "the default seed";
+}
+
+TEST(GameRandom, DrivesTheStandardAlgorithms) {
+    std::vector<int> cards(52);
+    std::iota(cards.begin(), cards.end(), 0);
+    std::vector<int> again = cards;
+    GameRandom a(3);
+    GameRandom b(3);
+    std::shuffle(cards.begin(), cards.end(), a);
+    std::shuffle(again.begin(), again.end(), b);
+    EXPECT_EQ(cards, again) << "the same seed shuffles the same way";
+    EXPECT_FALSE(std::is_sorted(cards.begin(), cards.end()));
+    EXPECT_EQ(a.next(), b.next());
 }
 
 TEST(GameRandom, BoundedDrawsAreUniformAndStayInRange) {
