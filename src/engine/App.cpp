@@ -525,20 +525,8 @@ bool App::captureScreen(const std::filesystem::path& file) {
 }
 
 std::string App::dumpScenes() {
-    Scene* scene = _director.current();
-    const PixelRect& game = _view.game();
-    std::string json = "{\"scene\": " + jsonString(scene ? scene->name() : std::string()) +
-                       ",\n\"output\": [" + std::to_string(_view.outputWidth()) + ", " +
-                       std::to_string(_view.outputHeight()) + "],\n\"game\": [" +
-                       std::to_string(game.x) + ", " + std::to_string(game.y) + ", " +
-                       std::to_string(game.w) + ", " + std::to_string(game.h) + "],\n\"root\": ";
-    json += scene ? dumpTree(scene->root(), _screen, _view) : std::string("null\n");
-    json += ",\n\"persistent\": ";
-    json += dumpTree(_director.persistent().root(), _screen, _view);
-    json += ",\n\"audio\": ";
-    json += _audio ? dumpAudio(*_audio) : std::string("null");
-    json += "}\n";
-    return json;
+    return engine::dumpScenes(_director.current(), _director.persistent().root(), _audio.get(),
+                              _screen, _view);
 }
 
 void App::collectMemory() {

@@ -1,12 +1,15 @@
 #include "engine/SceneDump.h"
 
-#include <cstdio>
-#include <sstream>
+#include <cstdint>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Letterbox.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
@@ -15,37 +18,10 @@ namespace lumora::engine {
 
 namespace {
 
-void writeString(std::ostringstream& out, const std::string& text) {
-    out << '"';
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                out << "\\\"";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\t':
-                out << "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    out << escaped;
-                } else {
-                    out << c;
-                }
-        }
-    }
-    out << '"';
-}
+// Keys in the order they are added, which readers of a dump rely on; numbers
+// as floats, so a position prints as 12.5 and not as the double nearest it.
+using DumpJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                      std::int64_t, std::uint64_t, float>;
 
 const char* kindOf(const Node& node) {
     if (node.getComponent<Button>() != nullptr) {
@@ -63,107 +39,73 @@ const char* kindOf(const Node& node) {
     return "node";
 }
 
-void writeNumber(std::ostringstream& out, float value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
-    out << buffer;
-}
-
 struct Placement {
     const Screen& screen;
     const Letterbox& view;
 };
 
-void writeRect(std::ostringstream& out, const Node& node, const WorldTransform& transform,
-               const Placement& placement) {
+DumpJson rectOf(const Node& node, const WorldTransform& transform, const Placement& placement) {
     const LayoutRect box = worldRect(node, transform);
     const Vec2 topLeft = placement.view.toOutput(placement.screen.toPixels({box.left, box.top}));
     const Vec2 bottomRight =
         placement.view.toOutput(placement.screen.toPixels({box.right, box.bottom}));
-    out << ", \"rect\": [";
-    writeNumber(out, topLeft.x);
-    out << ", ";
-    writeNumber(out, topLeft.y);
-    out << ", ";
-    writeNumber(out, bottomRight.x - topLeft.x);
-    out << ", ";
-    writeNumber(out, bottomRight.y - topLeft.y);
-    out << "]";
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
-void writeNode(std::ostringstream& out, const Node& node, const WorldTransform& transform,
-               const Placement& placement, int depth) {
-    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
-    out << indent << "{\"name\": ";
-    writeString(out, node.name());
-    out << ", \"kind\": \"" << kindOf(node)
-        << "\", \"visible\": " << (node.activeInHierarchy() ? "true" : "false")
-        << ", \"position\": [";
-    writeNumber(out, node.position.x);
-    out << ", ";
-    writeNumber(out, node.position.y);
-    out << "], \"size\": [";
-    writeNumber(out, node.size.x);
-    out << ", ";
-    writeNumber(out, node.size.y);
-    out << "]";
-    writeRect(out, node, transform, placement);
+DumpJson nodeJson(const Node& node, const WorldTransform& transform, const Placement& placement) {
+    DumpJson json = {{"name", node.name()},
+                     {"kind", kindOf(node)},
+                     {"visible", node.activeInHierarchy()},
+                     {"position", {node.position.x, node.position.y}},
+                     {"size", {node.size.x, node.size.y}},
+                     {"rect", rectOf(node, transform, placement)}};
     if (node.clipChildren) {
-        out << ", \"clips\": true";
+        json["clips"] = true;
     }
     if (node.label) {
-        out << ", \"text\": ";
-        writeString(out, node.label->text);
+        json["text"] = node.label->text;
     }
-    out << ", \"children\": [";
-    bool first = true;
+    DumpJson children = DumpJson::array();
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         const Node& child = node.child(i);
-        if (child.destroyRequested()) {
-            continue;
+        if (!child.destroyRequested()) {
+            children.push_back(nodeJson(child, childTransform(transform, child), placement));
         }
-        out << (first ? "\n" : ",\n");
-        first = false;
-        writeNode(out, child, childTransform(transform, child), placement, depth + 1);
     }
-    if (!first) {
-        out << '\n' << indent;
-    }
-    out << "]}";
+    json["children"] = std::move(children);
+    return json;
+}
+
+DumpJson treeJson(const Node& root, const Placement& placement) {
+    const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
+    return nodeJson(root, childTransform(base, root), placement);
+}
+
+DumpJson audioJson(Audio& audio) {
+    return {{"music", audio.isMusicPlaying() ? DumpJson(audio.musicName()) : DumpJson(nullptr)},
+            {"effects", audio.takeStartedEffects()}};
 }
 
 }  // namespace
 
-std::string jsonString(const std::string& text) {
-    std::ostringstream out;
-    writeString(out, text);
-    return out.str();
-}
-
 std::string dumpAudio(Audio& audio) {
-    std::ostringstream out;
-    out << "{\"music\": ";
-    if (audio.isMusicPlaying()) {
-        writeString(out, audio.musicName());
-    } else {
-        out << "null";
-    }
-    out << ", \"effects\": [";
-    const auto effects = audio.takeStartedEffects();
-    for (std::size_t i = 0; i < effects.size(); ++i) {
-        out << (i == 0 ? "" : ", ");
-        writeString(out, effects[i]);
-    }
-    out << "]}";
-    return out.str();
+    return audioJson(audio).dump(-1, ' ', false, DumpJson::error_handler_t::replace);
 }
 
-std::string dumpTree(const Node& root, const Screen& screen, const Letterbox& view) {
-    std::ostringstream out;
-    const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
-    writeNode(out, root, childTransform(base, root), {screen, view}, 0);
-    out << '\n';
-    return out.str();
+std::string dumpScenes(const Scene* current, const Node& persistent, Audio* audio,
+                       const Screen& screen, const Letterbox& view) {
+    const Placement placement{screen, view};
+    const PixelRect& game = view.game();
+    const DumpJson json = {
+        {"scene", current ? current->name() : std::string()},
+        {"output", {view.outputWidth(), view.outputHeight()}},
+        {"game", {game.x, game.y, game.w, game.h}},
+        {"root", current ? treeJson(current->root(), placement) : DumpJson(nullptr)},
+        {"persistent", treeJson(persistent, placement)},
+        {"audio", audio ? audioJson(*audio) : DumpJson(nullptr)}};
+    // A text that is not UTF-8 (a damaged row) is dumped with U+FFFD in its
+    // place instead of ending the run.
+    return json.dump(-1, ' ', false, DumpJson::error_handler_t::replace) + "\n";
 }
 
 }  // namespace lumora::engine

@@ -7,19 +7,22 @@ namespace lumora::engine {
 class Audio;
 class Letterbox;
 class Node;
+class Scene;
 class Screen;
 
-// A node tree as JSON: name, kind, visible, position, size, rect (the box on
-// the output in pixels, top-left origin: [x, y, w, h]), clips (nodes that
-// cut their children to their box), text (labels only) and children,
-// nested.
-std::string dumpTree(const Node& root, const Screen& screen, const Letterbox& view);
+// What the dump command writes, as one line of JSON: {"scene": the current
+// scene's name, "output": [w, h] of the window, "game": [x, y, w, h] of the
+// game's box in it, "root" and "persistent": the node trees, "audio"}. Each
+// node has name, kind, visible, position, size, rect (the box on the output
+// in pixels, top-left origin: [x, y, w, h]), clips (nodes that cut their
+// children to their box), text (labels only) and children, nested. A missing
+// scene or audio is null. Takes the effects from the audio's journal.
+std::string dumpScenes(const Scene* current, const Node& persistent, Audio* audio,
+                       const Screen& screen, const Letterbox& view);
 
-// What is heard: {"music": name or null, "effects": [names started since
-// the previous dump]}. Takes the effects from the journal.
+// What is heard, one line of JSON: {"music": name or null, "effects":
+// [names started since the previous dump]}. Takes the effects from the
+// journal.
 std::string dumpAudio(Audio& audio);
-
-// A JSON string literal, quotes included.
-std::string jsonString(const std::string& text);
 
 }  // namespace lumora::engine

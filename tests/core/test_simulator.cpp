@@ -4,9 +4,10 @@
 
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <numeric>
-#include <regex>
 #include <string>
+#include <vector>
 
 #include "base/GameRandom.h"
 #include "main/MainDataController.h"
@@ -23,6 +24,15 @@ using sim::MachineFigures;
 using sim::MachineSimulator;
 
 constexpr std::int64_t kGames = 3000000;
+
+// The keys of a JSON object in the order they were written.
+std::vector<std::string> keysOf(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) {
+        keys.push_back(key);
+    }
+    return keys;
+}
 
 const Range& widthsOf(const MainDataController& controller, int settei) {
     const std::array<const Range*, 6> tables = {
@@ -149,7 +159,9 @@ TEST(Simulator, SeededRunsKeepTheirRecordedFigures) {
         gameRandom().seed(static_cast<std::uint64_t>(40 + run.settei));
         MachineSimulator simulator(static_cast<SETTEI>(run.settei));
         simulator.play(100000);
-        EXPECT_EQ(sim::toJson(simulator.figures()), run.json) << "settei " << run.settei;
+        EXPECT_EQ(nlohmann::json::parse(sim::toJson(simulator.figures())),
+                  nlohmann::json::parse(run.json))
+            << "settei " << run.settei;
     }
 }
 
@@ -173,22 +185,24 @@ TEST(Simulator, PrintsItsFiguresAsOneJsonLine) {
     for (int role = 0; role <= 10; ++role) {
         f.roles[static_cast<std::size_t>(role)] = role * 10;
     }
-    EXPECT_EQ(sim::toJson(f),
-              "{\"settei\":2,\"games\":1000000000,\"bonus_spins\":5,\"medals_in\":3000000000,"
-              "\"medals_out\":2900000001,\"payout_rate\":0.966667,\"big\":3,\"reg\":2,"
-              "\"roles\":{\"NONE\":0,\"REPLAY\":10,\"BUDO\":20,\"PIERROT\":30,\"BELL\":40,"
-              "\"CHERRY\":50,\"CHERRY_REG\":60,\"CHERRY_BIG\":70,\"REACH\":100}}");
-
-    gameRandom().seed(1);
-    MachineSimulator simulator(SETTEI::SETTEI_1);
-    simulator.play(1000);
-    const std::regex shape(
-        R"(\{"settei":1,"games":1000,"bonus_spins":\d+,"medals_in":\d+,"medals_out":\d+,)"
-        R"("payout_rate":\d\.\d{6},"big":\d+,"reg":\d+,"roles":\{"NONE":\d+,"REPLAY":\d+,)"
-        R"("BUDO":\d+,"PIERROT":\d+,"BELL":\d+,"CHERRY":\d+,"CHERRY_REG":\d+,)"
-        R"("CHERRY_BIG":\d+,"REACH":\d+\}\})");
-    EXPECT_TRUE(std::regex_match(sim::toJson(simulator.figures()), shape))
-        << sim::toJson(simulator.figures());
+    const std::string line = sim::toJson(f);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+    const auto json = nlohmann::ordered_json::parse(line);
+    EXPECT_EQ(keysOf(json),
+              (std::vector<std::string>{"settei", "games", "bonus_spins", "medals_in", "medals_out",
+                                        "payout_rate", "big", "reg", "roles"}));
+    EXPECT_EQ(json["settei"], 2);
+    EXPECT_EQ(json["games"], 1000000000);
+    EXPECT_EQ(json["bonus_spins"], 5);
+    EXPECT_EQ(json["big"], 3);
+    EXPECT_EQ(json["reg"], 2);
+    EXPECT_EQ(json["medals_in"], 3000000000LL) << "past 32 bits";
+    EXPECT_EQ(json["medals_out"], 2900000001LL);
+    EXPECT_DOUBLE_EQ(json["payout_rate"].get<double>(), 0.966667) << "rounded to six decimals";
+    EXPECT_EQ(json["roles"], nlohmann::ordered_json::parse(
+                                 R"({"NONE":0,"REPLAY":10,"BUDO":20,"PIERROT":30,"BELL":40,)"
+                                 R"("CHERRY":50,"CHERRY_REG":60,"CHERRY_BIG":70,"REACH":100})"))
+        << "every reported role, in the lottery's order";
 }
 
 TEST(SettingDraw, FollowsTheLevelsTable) {
@@ -218,10 +232,15 @@ TEST(SettingDraw, AfterAVideoTheGuaranteeComesFromTheShop) {
     EXPECT_TRUE(f.video);
     EXPECT_EQ(f.settei[0] + f.settei[1] + f.settei[2] + f.settei[3], 0);
     EXPECT_NEAR(f.settei[4] / 2000.0, 0.5, 0.05);
-    EXPECT_EQ(sim::toJson(f),
-              "{\"level\":1,\"video\":true,\"plays\":2000,\"settei\":{\"1\":0,"
-              "\"2\":0,\"3\":0,\"4\":0,\"5\":" +
-                  std::to_string(f.settei[4]) + ",\"6\":" + std::to_string(f.settei[5]) + "}}");
+    const auto json = nlohmann::ordered_json::parse(sim::toJson(f));
+    EXPECT_EQ(keysOf(json), (std::vector<std::string>{"level", "video", "plays", "settei"}));
+    EXPECT_EQ(json["level"], 1);
+    EXPECT_EQ(json["video"], true);
+    EXPECT_EQ(json["plays"], 2000);
+    EXPECT_EQ(keysOf(json["settei"]), (std::vector<std::string>{"1", "2", "3", "4", "5", "6"}));
+    for (std::size_t i = 0; i < f.settei.size(); ++i) {
+        EXPECT_EQ(json["settei"][std::to_string(i + 1)], f.settei[i]) << "settei " << i + 1;
+    }
 }
 
 }  // namespace

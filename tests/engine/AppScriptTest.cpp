@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "TempFolder.h"
@@ -12,6 +12,20 @@ namespace lumora::engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The node of a dumped tree with that name, depth first; null when none has it.
+const nlohmann::ordered_json* findNode(const nlohmann::ordered_json& node,
+                                       const std::string& name) {
+    if (node["name"] == name) {
+        return &node;
+    }
+    for (const auto& child : node["children"]) {
+        if (const auto* found = findNode(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 // A counter button, a control that shows a cover over it, a delayed label,
 // a button that changes scene, and a service object on the persistent root.
@@ -118,14 +132,16 @@ TEST_F(AppScriptTest, ScriptDrivesTheRealInputTimersAndSceneChanges) {
     EXPECT_EQ(quits, 1);
     EXPECT_TRUE(fs::exists(out("shot.png")));
     std::ifstream dump(out("tree.json"));
-    const std::string json{std::istreambuf_iterator<char>(dump), std::istreambuf_iterator<char>()};
-    EXPECT_NE(json.find("\"scene\": \"First\""), std::string::npos);
-    EXPECT_NE(json.find("{\"name\": \"txtCount\", \"kind\": \"text\", \"visible\": true, "
-                        "\"position\": [0, 300], \"size\": [100, 100], "
-                        "\"rect\": [220, 130, 100, 100], \"text\": \"6\""),
-              std::string::npos)
-        << json;
-    EXPECT_NE(json.find("\"name\": \"ObjService\""), std::string::npos);
+    const auto json = nlohmann::ordered_json::parse(dump);
+    EXPECT_EQ(json["scene"], "First");
+    const auto* count = findNode(json["root"], "txtCount");
+    ASSERT_NE(count, nullptr) << json;
+    EXPECT_EQ(*count, nlohmann::ordered_json::parse(
+                          R"({"name": "txtCount", "kind": "text", "visible": true,
+                              "position": [0, 300], "size": [100, 100],
+                              "rect": [220, 130, 100, 100], "text": "6", "children": []})"))
+        << "every field, in this order";
+    EXPECT_NE(findNode(json["persistent"], "ObjService"), nullptr);
 }
 
 TEST_F(AppScriptTest, FailedExpectationExitsWithStatusOneAndTheLine) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "TempFolder.h"
@@ -74,16 +75,19 @@ TEST_F(AudioTest, DumpTellsTheMusicAndTheEffectsStartedSinceThePreviousDump) {
     const AudioClips clips = audio.loadFolder(folder.path() / "Audio" / "Effects");
     audio.playEffect(clips.at("click"));
     audio.keepEffectJournal(true);
-    EXPECT_EQ(dumpAudio(audio), R"({"music": null, "effects": []})") << "kept only when asked";
+    const auto heard = [&audio] { return nlohmann::json::parse(dumpAudio(audio)); };
+    EXPECT_EQ(heard(), nlohmann::json::parse(R"({"music": null, "effects": []})"))
+        << "kept only when asked";
 
     audio.playEffect(clips.at("click"));
     audio.playEffect(clips.at("chime"));
     audio.playEffect(clips.at("click"));
     audio.playMusic(clips.at("chime"));
-    EXPECT_EQ(dumpAudio(audio), R"({"music": "chime", "effects": ["click", "chime", "click"]})");
-    EXPECT_EQ(dumpAudio(audio), R"({"music": "chime", "effects": []})");
+    EXPECT_EQ(heard(), nlohmann::json::parse(
+                           R"({"music": "chime", "effects": ["click", "chime", "click"]})"));
+    EXPECT_EQ(heard(), nlohmann::json::parse(R"({"music": "chime", "effects": []})"));
     audio.stopMusic();
-    EXPECT_EQ(dumpAudio(audio), R"({"music": null, "effects": []})");
+    EXPECT_EQ(heard(), nlohmann::json::parse(R"({"music": null, "effects": []})"));
 }
 
 TEST_F(AudioTest, DummyDeviceDecodesClipsAndLoopsMusic) {

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "base/LocalClock.h"
 #include "global/AnalyticsManager.h"
+#include "platform/LocalAnalytics.h"
 #include "support/LogCapture.h"
 
 namespace lumora::game {
@@ -35,16 +37,17 @@ class Analytics : public ::testing::Test {
     static std::string testName() {
         return ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> read;
+    // Each line of the file, parsed: a line that is not JSON fails the test.
+    std::vector<nlohmann::ordered_json> lines() const {
+        std::vector<nlohmann::ordered_json> read;
         std::ifstream in(folder / "analytics.jsonl");
         for (std::string line; std::getline(in, line);) {
-            read.push_back(line);
+            read.push_back(nlohmann::ordered_json::parse(line));
         }
         return read;
     }
-    static std::string event(const std::string& name) {
-        return "{\"event\":\"" + name + "\",\"time\":\"2024-05-06T07:08:09\"}";
+    static nlohmann::ordered_json event(const std::string& name) {
+        return {{"event", name}, {"time", "2024-05-06T07:08:09"}};
     }
 
     fs::path folder;
@@ -57,8 +60,8 @@ TEST_F(Analytics, EachEventIsOneJsonLineInLocalTime) {
     analytics.sendCustomEvent(EVENT_TYPE::NONE);
     analytics.sendCustomEvent(static_cast<EVENT_TYPE>(13));
 
-    EXPECT_EQ(lines(),
-              (std::vector<std::string>{event("FIRST_GAME_PLAY"), event("COMP_SERVICE_RANK_4")}));
+    EXPECT_EQ(lines(), (std::vector<nlohmann::ordered_json>{event("FIRST_GAME_PLAY"),
+                                                            event("COMP_SERVICE_RANK_4")}));
 }
 
 TEST_F(Analytics, PlayCountsThatSendAnEvent) {
@@ -67,10 +70,10 @@ TEST_F(Analytics, PlayCountsThatSendAnEvent) {
         analytics.onPlayStarted(count);
     }
 
-    EXPECT_EQ(lines(), (std::vector<std::string>{event("FIRST_GAME_PLAY"), event("GAME_PLAY_10"),
-                                                 event("GAME_PLAY_20"), event("GAME_PLAY_30"),
-                                                 event("GAME_PLAY_50"), event("GAME_PLAY_100"),
-                                                 event("GAME_PLAY_150"), event("GAME_PLAY_200")}));
+    EXPECT_EQ(lines(), (std::vector<nlohmann::ordered_json>{
+                           event("FIRST_GAME_PLAY"), event("GAME_PLAY_10"), event("GAME_PLAY_20"),
+                           event("GAME_PLAY_30"), event("GAME_PLAY_50"), event("GAME_PLAY_100"),
+                           event("GAME_PLAY_150"), event("GAME_PLAY_200")}));
 }
 
 TEST_F(Analytics, TheFirstFourCompletedServiceLinesSendAnEvent) {
@@ -79,9 +82,17 @@ TEST_F(Analytics, TheFirstFourCompletedServiceLinesSendAnEvent) {
         analytics.onServiceLineCompleted(lines);
     }
 
-    EXPECT_EQ(lines(), (std::vector<std::string>{
+    EXPECT_EQ(lines(), (std::vector<nlohmann::ordered_json>{
                            event("COMP_SERVICE_RANK_1"), event("COMP_SERVICE_RANK_2"),
                            event("COMP_SERVICE_RANK_3"), event("COMP_SERVICE_RANK_4")}));
+}
+
+TEST(AnalyticsLine, NamesThatNeedEscapingComeBackWhole) {
+    for (const std::string name : {"quote\"d", "back\\slash", "line\nbreak", "tab\t", "名前"}) {
+        const auto line = LocalAnalytics::eventLine(name, "2024-05-06T07:08:09");
+        EXPECT_EQ(line.find('\n'), std::string::npos) << "one line";
+        EXPECT_EQ(nlohmann::json::parse(line)["event"], name);
+    }
 }
 
 TEST_F(Analytics, AnUnwritableFolderIsReportedOnceAndTheGameGoesOn) {

@@ -1,7 +1,8 @@
 #include "sim/Simulator.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace lumora::sim {
 namespace {
@@ -135,36 +136,35 @@ SettingDrawFigures drawSettings(int setteiLevel, bool video, std::int64_t plays)
 }
 
 std::string toJson(const MachineFigures& figures) {
-    char rate[32];
-    std::snprintf(rate, sizeof rate, "%.6f", figures.payoutRate());
-    std::string json = "{\"settei\":" + std::to_string(figures.settei) +
-                       ",\"games\":" + std::to_string(figures.games) +
-                       ",\"bonus_spins\":" + std::to_string(figures.bonusSpins) +
-                       ",\"medals_in\":" + std::to_string(figures.medalsIn) +
-                       ",\"medals_out\":" + std::to_string(figures.medalsOut) +
-                       ",\"payout_rate\":" + rate + ",\"big\":" + std::to_string(figures.big) +
-                       ",\"reg\":" + std::to_string(figures.reg) + ",\"roles\":{";
-    bool first = true;
+    // ordered: the figures print in the order a reader looks for them.
+    nlohmann::ordered_json roles = nlohmann::ordered_json::object();
     for (const RoleName& role : kReportedRoles) {
-        json += first ? "\"" : ",\"";
-        json += role.name;
-        json += "\":" + std::to_string(figures.role(role.koyaku));
-        first = false;
+        roles[role.name] = figures.role(role.koyaku);
     }
-    json += "}}";
-    return json;
+    const nlohmann::ordered_json json = {
+        {"settei", figures.settei},
+        {"games", figures.games},
+        {"bonus_spins", figures.bonusSpins},
+        {"medals_in", figures.medalsIn},
+        {"medals_out", figures.medalsOut},
+        // Six decimals are more than a hundred thousand games can tell apart.
+        {"payout_rate", std::round(figures.payoutRate() * 1e6) / 1e6},
+        {"big", figures.big},
+        {"reg", figures.reg},
+        {"roles", roles}};
+    return json.dump();
 }
 
 std::string toJson(const SettingDrawFigures& figures) {
-    std::string json = "{\"level\":" + std::to_string(figures.level) +
-                       ",\"video\":" + (figures.video ? "true" : "false") +
-                       ",\"plays\":" + std::to_string(figures.plays) + ",\"settei\":{";
+    nlohmann::ordered_json settei = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < figures.settei.size(); ++i) {
-        json += (i == 0 ? "\"" : ",\"") + std::to_string(i + 1) +
-                "\":" + std::to_string(figures.settei[i]);
+        settei[std::to_string(i + 1)] = figures.settei[i];
     }
-    json += "}}";
-    return json;
+    const nlohmann::ordered_json json = {{"level", figures.level},
+                                         {"video", figures.video},
+                                         {"plays", figures.plays},
+                                         {"settei", settei}};
+    return json.dump();
 }
 
 }  // namespace lumora::sim

@@ -2,35 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "base/LocalClock.h"
 #include "log/Log.h"
 
 namespace lumora::game {
 namespace {
-
-std::string jsonString(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                    quoted += escaped;
-                } else {
-                    quoted += c;
-                }
-        }
-    }
-    return quoted + "\"";
-}
 
 std::string isoLocalTime(const LocalDateTime& t) {
     char text[32];
@@ -45,7 +23,9 @@ LocalAnalytics::LocalAnalytics(const std::filesystem::path& dataFolder)
     : _file(dataFolder / FILE_NAME) {}
 
 std::string LocalAnalytics::eventLine(std::string_view name, std::string_view localTime) {
-    return "{\"event\":" + jsonString(name) + ",\"time\":" + jsonString(localTime) + "}";
+    // ordered: the event's name comes first, as readers of the file expect.
+    return nlohmann::ordered_json{{"event", name}, {"time", localTime}}.dump(
+        -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 void LocalAnalytics::logEvent(std::string_view name) {
