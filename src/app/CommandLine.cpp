@@ -77,7 +77,8 @@ void addGameOptions(CLI::App& app, game::GameOptions& options, std::string& scre
     app.add_option("--screen", screen, "the screen size in pixels (default 540x960)")
         ->check(kScreenSize);
     app.add_option("--seed", options.seed, "seeds the game's random numbers")->check(kNonNegative);
-    app.add_flag("--verbose", options.verbose, "shows the game's debug log on the console");
+    app.add_flag("--verbose", options.verbose,
+                 "adds the game's debug lines to the console and to its log file");
     app.add_option("--script", options.scriptPath,
                    "runs a script of commands (wait, tap, press, release, key, screenshot, "
                    "expect-text, expect-visible, expect-hidden, dump, repeat N ... end, quit), "

@@ -7,9 +7,9 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/Log.h"
 #include "engine/BrowserPage.h"
 #include "engine/FrameSignature.h"
-#include "engine/Log.h"
 #include "engine/SceneDump.h"
 #include "engine/Screenshot.h"
 

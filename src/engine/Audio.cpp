@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/Log.h"
+#include "base/Log.h"
 
 namespace lumora::engine {
 

@@ -1,6 +1,6 @@
 #include "engine/Compositor.h"
 
-#include "engine/Log.h"
+#include "base/Log.h"
 
 namespace lumora::engine {
 namespace {

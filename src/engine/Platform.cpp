@@ -5,7 +5,7 @@
 #include <memory>
 #include <system_error>
 
-#include "engine/Log.h"
+#include "base/Log.h"
 
 namespace lumora::engine {
 

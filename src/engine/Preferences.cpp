@@ -4,8 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/Log.h"
 #include "engine/DecimalText.h"
-#include "engine/Log.h"
 
 namespace lumora::engine {
 

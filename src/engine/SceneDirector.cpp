@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/Log.h"
+#include "base/Log.h"
 #include "engine/Screen.h"
 
 namespace lumora::engine {

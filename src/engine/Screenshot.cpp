@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-#include "engine/Log.h"
+#include "base/Log.h"
 #include "engine/SdlHandles.h"
 
 namespace lumora::engine {

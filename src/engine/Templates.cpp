@@ -1,6 +1,6 @@
 #include "engine/Templates.h"
 
-#include "engine/Log.h"
+#include "base/Log.h"
 #include "engine/Node.h"
 
 namespace lumora::engine {

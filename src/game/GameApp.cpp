@@ -7,6 +7,7 @@
 
 #include "ServiceContext.h"
 #include "base/GameRandom.h"
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/DatabaseUpgrade.h"
@@ -16,10 +17,9 @@
 #include "engine/App.h"
 #include "engine/BrowserPage.h"
 #include "engine/CrashReport.h"
-#include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/SdlLog.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "main/MainScene.h"
 #include "main/MainSceneManager.h"
 #include "other/MiddleScene.h"
@@ -50,8 +50,8 @@ struct GameSession {
         try {
             return run();
         } catch (const DatabaseError& error) {
-            engine::log::error("LUMORA cannot use its database: ", error.what(),
-                               ". The file was left as it is.");
+            log::error("LUMORA cannot use its database: ", error.what(),
+                       ". The file was left as it is.");
             failed = true;
             return false;
         }
@@ -62,7 +62,9 @@ struct GameSession {
         context.reset();
         app.reset();
         SharedConnection::close();
-        log::setSink({});
+        log::closeFile();
+        log::setConsole({});
+        log::setConsoleLevel(log::Level::Info);
     }
 
     std::unique_ptr<engine::App> app;
@@ -79,7 +81,12 @@ int runGame(const GameOptions& options) {
         return 1;
     }
     setDatabaseFolders({*dataFolder, options.assetDir});
-    engine::installCrashReport(*dataFolder / "lumora.log");
+    // --verbose adds the debug lines to the console and to the log file.
+    engine::routeLogToSdl();
+    const log::Level level = options.verbose ? log::Level::Debug : log::Level::Info;
+    log::setConsoleLevel(level);
+    log::setFileLevel(level);
+    engine::installCrashReport(*dataFolder / log::kFileName);
     // Without its database the game cannot start; say where it was looked for.
     if (!SqliteDatabase::open(GlobalData::DB_NAME).usable()) {
         std::fprintf(stderr,
@@ -109,17 +116,13 @@ int runGame(const GameOptions& options) {
                      schema.message(*dataFolder / GlobalData::DB_NAME).c_str());
         return 1;
     }
-    log::setSink([verbose = options.verbose](log::Level level, std::string_view line) {
-        if (level == log::Level::Error) {
-            engine::log::errorLine(line);
-        } else if (verbose) {
-            engine::log::infoLine(line);
-        }
-    });
+    // Only now that the saved data is known to be sound is anything else
+    // written beside it.
+    log::openFile(*dataFolder / log::kFileName);
     // A fixed seed is for tests and scripted runs; every other launch draws
     // its own games.
     gameRandom().seed(options.seed ? *options.seed : entropySeed());
-    engine::log::info("assets from ", options.assetDir.string());
+    log::info("assets from ", options.assetDir.string());
 
     engine::AppConfig config;
     config.headless = options.headless;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GameConfig.h"
+#include "base/Log.h"
 #include "engine/BrowserPage.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
@@ -16,7 +17,6 @@
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
 #include "global/ProgressManager.h"
-#include "log/Log.h"
 #include "other/KaisekiController.h"
 #include "platform/DesktopShare.h"
 #include "platform/PageShare.h"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The console shows the game's debug lines only with --verbose:
+# The console and the data folder's log file show the game's debug lines only
+# with --verbose, and its other lines always:
 #   verbose_log.sh LUMORA ASSET_DIR
 set -uo pipefail
 lumora=$1 assets=$2
@@ -20,3 +21,12 @@ if grep -q "$line" "$work/quiet.out"; then
   exit 1
 fi
 grep -q "$line" "$work/loud.out" || { echo "--verbose printed no debug line" >&2; exit 1; }
+for run in quiet loud; do
+  grep -q 'INFO  assets from' "$work/$run/lumora.log" ||
+    { echo "the $run run's log file lacks its start-up line" >&2; cat "$work/$run/lumora.log" >&2; exit 1; }
+done
+if grep -q "$line" "$work/quiet/lumora.log"; then
+  echo "a run without --verbose wrote the debug log to its file" >&2
+  exit 1
+fi
+grep -q "DEBUG .*$line" "$work/loud/lumora.log" || { echo "--verbose wrote no debug line to the file" >&2; exit 1; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "base/Log.h"
 #include "engine/App.h"
 #include "engine/Fonts.h"
 #include "engine/Resources.h"
@@ -176,22 +177,16 @@ TEST_F(HeadlessRenderTest, JapaneseLabelIsDrawn) {
     EXPECT_NE(readBytes(render("plain.png", false)), readBytes(render("text.png", true)));
 }
 
-// Collects SDL log lines while it lives.
+// Collects the log's lines instead of the console while it lives.
 class LogCapture {
   public:
     LogCapture() {
-        SDL_LogGetOutputFunction(&_previous, &_previousData);
-        SDL_LogSetOutputFunction(&LogCapture::collect, this);
+        log::setConsole([this](log::Level, std::string_view line) { lines.emplace_back(line); });
     }
-    ~LogCapture() { SDL_LogSetOutputFunction(_previous, _previousData); }
+    ~LogCapture() { log::setConsole({}); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
     std::vector<std::string> lines;
-
-  private:
-    static void collect(void* self, int, SDL_LogPriority, const char* message) {
-        static_cast<LogCapture*>(self)->lines.emplace_back(message);
-    }
-    SDL_LogOutputFunction _previous = nullptr;
-    void* _previousData = nullptr;
 };
 
 TEST(ResourcesTest, MissingPictureIsReportedOnceAndReplacedByAPlaceholder) {

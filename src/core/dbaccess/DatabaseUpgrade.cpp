@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "log/Log.h"
+#include "base/Log.h"
 
 namespace lumora {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
-#include "log/Log.h"
 
 namespace lumora {
 namespace {

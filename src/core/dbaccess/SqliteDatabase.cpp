@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/SharedConnection.h"
-#include "log/Log.h"
 
 namespace lumora {
 namespace {

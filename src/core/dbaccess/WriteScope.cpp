@@ -1,10 +1,10 @@
 #include "dbaccess/WriteScope.h"
 
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFileName.h"
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
-#include "log/Log.h"
 
 namespace lumora {
 

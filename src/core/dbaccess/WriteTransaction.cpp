@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFileName.h"
 #include "dbaccess/SqliteDatabase.h"
-#include "log/Log.h"
 
 namespace lumora {
 

@@ -7,11 +7,11 @@
 
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
+#include "base/Log.h"
 #include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
-#include "log/Log.h"
 #include "main/MachineRules.h"
 #include "util/CommonUtil.h"
 #include "util/Saturating.h"

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <system_error>
 
+#include "base/Log.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
-#include "log/Log.h"
 
 namespace lumora {
 namespace {

@@ -1,6 +1,6 @@
 #include "global/AudioManager.h"
 
-#include "log/Log.h"
+#include "base/Log.h"
 
 namespace lumora::game {
 

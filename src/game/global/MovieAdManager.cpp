@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "log/Log.h"
+#include "base/Log.h"
 
 namespace lumora::game {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/Log.h"
 #include "engine/App.h"
 #include "engine/Scene.h"
-#include "log/Log.h"
 #include "main/SceneLookup.h"
 
 namespace lumora::game {

@@ -1,5 +1,6 @@
 #include "main/MainDispController.h"
 
+#include "base/Log.h"
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -7,7 +8,6 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
-#include "log/Log.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/LocalClock.h"
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "engine/App.h"
@@ -15,7 +16,6 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
-#include "log/Log.h"
 #include "main/AchievementDispController.h"
 #include "main/BonusEventController.h"
 #include "main/BonusHistoryController.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DSettingAccess.h"
@@ -11,7 +12,6 @@
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "main/DataDispController.h"
 #include "main/LocalDataComponent.h"
 #include "main/MainDataControllerComponent.h"

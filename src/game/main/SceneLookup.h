@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "base/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "log/Log.h"
 
 namespace lumora::game {
 

@@ -1,11 +1,11 @@
 #include "other/MiddleSceneMnager.h"
 
+#include "base/Log.h"
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "ui/HeaderFooter.h"
 
 namespace lumora::game {

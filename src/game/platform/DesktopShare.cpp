@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/LocalClock.h"
+#include "base/Log.h"
 #include "engine/Tween.h"
-#include "log/Log.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/Button.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "log/Log.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {

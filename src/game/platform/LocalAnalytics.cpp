@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/LocalClock.h"
-#include "log/Log.h"
+#include "base/Log.h"
 
 namespace lumora::game {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Log.h"
 #include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "engine/Button.h"
@@ -10,7 +11,6 @@
 #include "engine/ScrollView.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "title/TitleSceneManager.h"
 #include "util/MissionReward.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/Log.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
-#include "log/Log.h"
 #include "ui/SlumpGraphView.h"
 
 namespace lumora::game {

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "base/Log.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
-#include "log/Log.h"
 #include "title/MenuController.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"

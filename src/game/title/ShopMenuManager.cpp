@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/LocalClock.h"
+#include "base/Log.h"
 #include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
@@ -17,7 +18,6 @@
 #include "global/AnalyticsManager.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
 #include "ui/GoldText.h"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/LocalClock.h"
+#include "base/Log.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
@@ -14,7 +15,6 @@
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
-#include "log/Log.h"
 #include "main/MachineRules.h"
 #include "title/TitleDispController.h"
 #include "util/AchievementCheckUtil.h"

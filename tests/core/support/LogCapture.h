@@ -4,17 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "log/Log.h"
+#include "base/Log.h"
 
 namespace lumora::test {
 
-// Collects the core's log lines while it lives.
+// Collects every log line, debug ones included, instead of the console while
+// it lives.
 class LogCapture {
   public:
-    LogCapture() {
-        log::setSink([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+    LogCapture() : _level(log::consoleLevel()) {
+        log::setConsole([this](log::Level, std::string_view line) { lines.emplace_back(line); });
+        log::setConsoleLevel(log::Level::Debug);
     }
-    ~LogCapture() { log::setSink({}); }
+    ~LogCapture() {
+        log::setConsole({});
+        log::setConsoleLevel(_level);
+    }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -25,6 +30,9 @@ class LogCapture {
     }
 
     std::vector<std::string> lines;
+
+  private:
+    log::Level _level;
 };
 
 }  // namespace lumora::test

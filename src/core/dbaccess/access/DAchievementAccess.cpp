@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "base/Log.h"
 #include "dbaccess/CountResult.h"
 #include "dbaccess/StatementBuilder.h"
-#include "log/Log.h"
 
 namespace lumora {
 namespace {
