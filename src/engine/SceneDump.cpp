@@ -1,5 +1,6 @@
 #include "engine/SceneDump.h"
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -64,6 +65,10 @@ DumpJson nodeJson(const Node& node, const WorldTransform& transform, const Place
     }
     if (node.label) {
         json["text"] = node.label->text;
+        // The pixel size the renderer asks the font for, so a check sees
+        // what a player reads on this screen.
+        json["fontPx"] = std::lround(node.label->fontSize * placement.screen.pixelsPerUnit() *
+                                     std::abs(transform.scale.y));
     }
     DumpJson children = DumpJson::array();
     for (std::size_t i = 0; i < node.childCount(); ++i) {

@@ -15,7 +15,8 @@ class Screen;
 // game's box in it, "root" and "persistent": the node trees, "audio"}. Each
 // node has name, kind, visible, position, size, rect (the box on the output
 // in pixels, top-left origin: [x, y, w, h]), clips (nodes that cut their
-// children to their box), text (labels only) and children, nested. A missing
+// children to their box), text and fontPx (labels only: the text and its
+// font's pixel size on this screen) and children, nested. A missing
 // scene or audio is null. Takes the effects from the audio's journal.
 std::string dumpScenes(const Scene* current, const Node& persistent, Audio* audio,
                        const Screen& screen, const Letterbox& view);

@@ -139,7 +139,8 @@ TEST_F(AppScriptTest, ScriptDrivesTheRealInputTimersAndSceneChanges) {
     EXPECT_EQ(*count, nlohmann::ordered_json::parse(
                           R"({"name": "txtCount", "kind": "text", "visible": true,
                               "position": [0, 300], "size": [100, 100],
-                              "rect": [220, 130, 100, 100], "text": "6", "children": []})"))
+                              "rect": [220, 130, 100, 100], "text": "6", "fontPx": 24,
+                              "children": []})"))
         << "every field, in this order";
     EXPECT_NE(findNode(json["persistent"], "ObjService"), nullptr);
 }

@@ -6,12 +6,15 @@ check_dump.py WIDTH HEIGHT DUMP...
 The game's screen uses the window's whole height or width; every visible
 button, cut to the boxes of the nodes that clip it, lies inside the game's
 screen (so inside the window, and never out over the backdrop); in the play
-scene the cabinet takes most of the height.
+scene the cabinet takes most of the height; every visible text is drawn at
+least 11 pixels tall on a screen 540 pixels wide, and as much larger as the
+game's screen is wider.
 """
 import json
 import sys
 
 SLACK = 0.5  # pixels: edges on a half pixel after scaling
+MIN_CAPTION_PX = 11  # on a screen 540 pixels wide
 
 
 def intersect(a, b):
@@ -30,6 +33,15 @@ def walk(node, clip, found):
         node["rect"] if node.get("clips") else clip)
     for child in node["children"]:
         walk(child, inner, found)
+
+
+def texts(node, found):
+    if not node["visible"]:
+        return
+    if node["kind"] == "text" and node["text"]:
+        found.append(node)
+    for child in node["children"]:
+        texts(child, found)
 
 
 def find(node, name):
@@ -61,13 +73,32 @@ def check(path, width, height):
     for name, (x, y, w, h) in buttons:
         if x < gx - SLACK or y < gy - SLACK or x + w > gx + gw + SLACK or y + h > gy + gh + SLACK:
             problems.append(f"button {name} at {[x, y, w, h]} is not inside the game's screen {game}")
+    smallest = MIN_CAPTION_PX * gw / 540
+    shown = []
+    for root in (dump["root"], dump["persistent"]):
+        if root:
+            texts(root, shown)
+    for node in shown:
+        if node["fontPx"] + SLACK < smallest:
+            problems.append(f"text {node['name']} ({node['text']!r}) is {node['fontPx']} px, "
+                            f"under {smallest:g} px")
     if dump["scene"] == "MainScene" and dump["root"]:
         cabinet = find(dump["root"], "objCabinet")
         if cabinet is None:
             problems.append("no objCabinet in the play scene")
-        elif cabinet["rect"][3] < 0.6 * game[3]:
+        elif cabinet["rect"][3] < 0.6 * (game[3] - banners(dump)):
             problems.append(f"the cabinet {cabinet['rect']} is small for a {game[3]} px screen")
     return problems
+
+
+def banners(dump):
+    """The height the visible advertising banners take from the game's screen."""
+    taken = 0
+    for name in ("imgBannerTop", "imgBannerBottom"):
+        banner = find(dump["persistent"], name) if dump["persistent"] else None
+        if banner and banner["visible"]:
+            taken += banner["rect"][3]
+    return taken
 
 
 def main():

@@ -84,7 +84,7 @@ void ResultController::dispSlumpGraph() {
     }
     ui::drawSlumpGraph(
         *area, points,
-        {.axisLabels = true, .lineWidth = 2.0f, .markerSize = 7.0f, .fontSize = 11.0f});
+        {.axisLabels = true, .lineWidth = 2.0f, .markerSize = 7.0f, .fontSize = 13.0f});
 }
 
 bool ResultController::dispResult() {

@@ -14,8 +14,10 @@ using engine::Vec2;
 
 constexpr int kHistorySlots = 9;
 constexpr int kHistoryLights = 10;
-constexpr Vec2 kLight{16.0f, 4.0f};
-constexpr float kLightPitch = 5.0f;
+// Tight enough that the caption above and the slot numbers below, at a
+// readable size, stay inside the gauge's frame.
+constexpr Vec2 kLight{16.0f, 3.5f};
+constexpr float kLightPitch = 4.5f;
 constexpr float kGaugeHeight = 80.0f;
 constexpr float kSlotPitch = 24.0f;
 
@@ -33,11 +35,11 @@ void buildBonusHistory(Node& header, engine::Resources& resources, Vec2 centre) 
     const float width = kSlotPitch * kHistorySlots + 8.0f;
     Node& gauge = ui::image(header, "objBonusHistory", counterSprite(resources), centre,
                             {width, kGaugeHeight});
-    ui::text(gauge, "txtCaptionBonusHistory", "BONUS HISTORY", {0.0f, 33.0f}, {width, 12.0f},
-             captionStyle(10.0f));
+    ui::text(gauge, "txtCaptionBonusHistory", "BONUS HISTORY", {0.0f, 31.0f}, {width, 12.0f},
+             captionStyle(11.0f));
     const engine::Sprite none = resources.sprite("Images/History/PointNone");
     const float firstX = -kSlotPitch * (kHistorySlots - 1) * 0.5f;
-    const float lightsBottom = -20.0f;
+    const float lightsBottom = -18.5f;
     for (int slot = 0; slot < kHistorySlots; ++slot) {
         const float x = firstX + kSlotPitch * static_cast<float>(slot);
         Node& column = ui::group(gauge, "objHistory_" + std::to_string(slot), {x, 0.0f},
@@ -51,10 +53,10 @@ void buildBonusHistory(Node& header, engine::Resources& resources, Vec2 centre) 
         // the current run and stays unlit.
         const int marker = slot == 0 ? kHistorySlots : slot;
         ui::image(column, "imgHitory_Bottom_" + std::to_string(marker), none,
-                  {0.0f, lightsBottom - 7.0f}, kLight);
+                  {0.0f, lightsBottom - 5.5f}, kLight);
         ui::text(column, "txtHistorySlot_" + std::to_string(slot),
-                 slot == 0 ? "NOW" : std::to_string(slot), {0.0f, lightsBottom - 15.0f},
-                 {kSlotPitch + 6.0f, 10.0f}, captionStyle(slot == 0 ? 8.0f : 9.0f));
+                 slot == 0 ? "NOW" : std::to_string(slot), {0.0f, lightsBottom - 12.5f},
+                 {kSlotPitch + 6.0f, 12.0f}, captionStyle(11.0f));
     }
 }
 
@@ -89,7 +91,7 @@ engine::Node& buildHeader(engine::Node& parent, engine::Resources& resources, fl
                 {0.78f, 0.55f, 1.0f, 1.0f});
     budo.setActive(false);
     ui::text(side, "txtCaptionMachine", "LUMORA  PELLWICK", {0.0f, -28.0f}, {260.0f, 14.0f},
-             captionStyle(10.0f));
+             captionStyle(11.0f));
     return header;
 }
 

@@ -1,6 +1,7 @@
 #include "main/layout/DataPanelView.h"
 
 #include "engine/ScrollView.h"
+#include "main/layout/MainLayout.h"
 #include "main/layout/MainLook.h"
 #include "ui/Widgets.h"
 
@@ -16,8 +17,13 @@ constexpr float kListWidth = 460.0f;
 }  // namespace
 
 engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources) {
-    Node& panel = ui::group(parent, "pnlData", {}, parent.size);
-    ui::blocker(panel, "imgDataBackdrop", {0.0f, 0.0f, 0.0f, 0.6f}, {540.0f, 2400.0f});
+    Node& screen = ui::group(parent, "pnlData", {}, parent.size);
+    ui::blocker(screen, "imgDataBackdrop", {0.0f, 0.0f, 0.0f, 0.6f}, {540.0f, 2400.0f});
+    // The window is scaled on its own when a short screen asks for it; the
+    // backdrop keeps covering the whole screen.
+    Node& panel = ui::group(screen, "objDataWindow", {}, {kPanelWidth, kPanelHeight});
+    const float scale = windowScale(parent.size.y, kPanelHeight);
+    panel.scale = {scale, scale};
     ui::image(panel, "imgDataFrame", panelSprite(resources), {}, {kPanelWidth, kPanelHeight});
     const float top = kPanelHeight * 0.5f;
     ui::text(panel, "txtDataTitle", "データ", {0.0f, top - 36.0f}, {300.0f, 40.0f},
@@ -44,8 +50,8 @@ engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources)
     view.addComponent<engine::ScrollView>(content);
     ui::text(view, "txtDataNoBonus", "まだボーナスはありません", {}, {kListWidth, 30.0f},
              captionStyle(17.0f));
-    panel.setActive(false);
-    return panel;
+    screen.setActive(false);
+    return screen;
 }
 
 }  // namespace lumora::game::layout

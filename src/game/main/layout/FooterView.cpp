@@ -34,7 +34,7 @@ engine::Node& buildFooter(engine::Node& parent, engine::Resources& resources, fl
     Node& count = ui::image(footer, "imgAutoPlayCount", counterSprite(resources), {229.0f, 0.0f},
                             {66.0f, 52.0f});
     ui::text(count, "txtCaptionAutoPlay", "AUTO", {0.0f, 14.0f}, {64.0f, 14.0f},
-             captionStyle(10.0f));
+             captionStyle(11.0f));
     ui::text(count, "txtAutoPlay", "0", {0.0f, -6.0f}, {64.0f, 28.0f}, ledStyle(22.0f, kLedGreen));
     return footer;
 }

@@ -49,4 +49,9 @@ float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
     return screenHeight - (hasBanners ? 2.0f * kBannerHeight : 0.0f) - 16.0f;
 }
 
+float windowScale(float screenHeight, float windowHeight) {
+    constexpr float kMargin = 8.0f;
+    return std::min(1.0f, (screenHeight - 2.0f * kMargin) / windowHeight);
+}
+
 }  // namespace lumora::game::layout

@@ -54,4 +54,8 @@ float debugOpenerY(float screenHeight, const HeaderFotterShift& shift);
 // 3:4 screens do not show.
 float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
 
+// The scale of a modal window of that height, over everything banners
+// included, so that it keeps a margin from the screen's edges.
+float windowScale(float screenHeight, float windowHeight);
+
 }  // namespace lumora::game::layout

@@ -36,6 +36,10 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
         const float scale = std::min(1.0f, resultRoom(height, aspect) / frame->size.y);
         frame->scale = {scale, scale};
     }
+    if (engine::Node* window = canvas.find("objDataWindow")) {
+        const float scale = windowScale(height, window->size.y);
+        window->scale = {scale, scale};
+    }
     if (engine::Node* opener = canvas.findChild("btnDebug")) {
         opener->position.y = debugOpenerY(height, shift);
     }
