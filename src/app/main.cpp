@@ -1,36 +1,17 @@
 // The lumora executable: parses the options and starts the game or a tool.
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
-#include <memory>
 
 #include "AssetFolder.h"
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "SimulateCommand.h"
+#include "base/DataFolder.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "engine/Platform.h"
 
 namespace {
-
-// The per-user data folder, as SDL_GetPrefPath("Pellwick", "LUMORA") gives it on Linux.
-std::filesystem::path defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "Pellwick" / "LUMORA";
-    }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "Pellwick" / "LUMORA";
-    }
-    // No home (a service account, another system): SDL's per-user folder.
-    if (const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Pellwick", "LUMORA"),
-                                                              &SDL_free);
-        pref) {
-        return pref.get();
-    }
-    return std::filesystem::current_path() / "LUMORA-data";
-}
 
 int run(int argc, char** argv) {
     lumora::app::CommandLine line;
@@ -40,13 +21,12 @@ int run(int argc, char** argv) {
     lumora::app::GlobalOptions& options = line.global;
     options.assetDir = lumora::app::findAssetFolder(options.assetDir, lumora::app::binaryFolder(),
                                                     LUMORA_DEFAULT_ASSET_DIR);
-    if (options.dataDir.empty()) {
-        options.dataDir = defaultDataDir();
-    }
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
+    options.dataDir = lumora::dataFolderPath(options.dataDir, lumora::engine::preferencePath);
     lumora::setDatabaseFolders({options.dataDir, options.assetDir});
     if (line.simulate) {
+        // A simulation can still read the packaged data where the folder
+        // cannot be made; the game refuses to start without one.
+        lumora::makeDataFolder(options.dataDir);
         return lumora::app::runSimulateCommand(line.simulation);
     }
     line.game.dataDir = options.dataDir;

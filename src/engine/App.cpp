@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "base/DataFolder.h"
 #include "base/Log.h"
 #include "engine/BrowserPage.h"
 #include "engine/FrameSignature.h"
@@ -181,8 +182,8 @@ bool App::start() {
     if (!_sdl->open() || !openVideo()) {
         return fail("LUMORA cannot open its display; see the log above");
     }
-    const auto dataFolder = resolveDataFolder(_config.dataDir);
-    if (!dataFolder) {
+    const std::filesystem::path dataFolder = dataFolderPath(_config.dataDir, preferencePath);
+    if (!makeDataFolder(dataFolder)) {
         return fail("LUMORA has no writable data folder; see the log above");
     }
     _fonts = std::make_unique<Fonts>(_config.fontFile);
@@ -192,8 +193,8 @@ bool App::start() {
     _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts, outputFormat);
     _audio = std::make_unique<Audio>(true);
     _audio->keepEffectJournal(!_config.scriptPath.empty());
-    _preferences = std::make_unique<Preferences>(*dataFolder / "preferences.txt");
-    _platform = std::make_unique<Platform>(*dataFolder, _config.headless);
+    _preferences = std::make_unique<Preferences>(dataFolder / "preferences.txt");
+    _platform = std::make_unique<Platform>(dataFolder, _config.headless);
     setWindowIcon();
     if (_preferences->getFloat(kFullscreenKey, 0.0f) != 0.0f) {
         applyFullscreen(true);

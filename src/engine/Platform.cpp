@@ -3,30 +3,20 @@
 #include <SDL.h>
 
 #include <memory>
-#include <system_error>
 
+#include "base/DataFolder.h"
 #include "base/Log.h"
 
 namespace lumora::engine {
 
-std::optional<std::filesystem::path> resolveDataFolder(const std::filesystem::path& chosen) {
-    std::filesystem::path folder = chosen;
-    if (folder.empty()) {
-        const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath("Pellwick", "LUMORA"),
-                                                              &SDL_free);
-        if (!pref) {
-            log::error("no per-user data folder: ", SDL_GetError());
-            return std::nullopt;
-        }
-        folder = pref.get();
+std::filesystem::path preferencePath() {
+    const std::unique_ptr<char, decltype(&SDL_free)> pref(SDL_GetPrefPath(kMakerName, kProductName),
+                                                          &SDL_free);
+    if (!pref) {
+        log::info("no per-user data folder from SDL: ", SDL_GetError());
+        return {};
     }
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error || !std::filesystem::is_directory(folder, error)) {
-        log::error("data folder ", folder.string(), " cannot be created: ", error.message());
-        return std::nullopt;
-    }
-    return folder;
+    return pref.get();
 }
 
 Platform::Platform(std::filesystem::path dataFolder, bool headless)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,10 +8,9 @@
 
 namespace lumora::engine {
 
-// The per-user data folder: `chosen` when given, else SDL's preference path
-// for the maker and the product. Created when missing; nullopt (after a
-// message) when it cannot be.
-std::optional<std::filesystem::path> resolveDataFolder(const std::filesystem::path& chosen);
+// SDL's per-user folder for the maker and the product (created by SDL);
+// empty where the system has none.
+std::filesystem::path preferencePath();
 
 // Small services of the operating system.
 class Platform {

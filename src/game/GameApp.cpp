@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ServiceContext.h"
+#include "base/DataFolder.h"
 #include "base/GameRandom.h"
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
@@ -76,30 +77,31 @@ struct GameSession {
 }  // namespace
 
 int runGame(const GameOptions& options) {
-    const auto dataFolder = engine::resolveDataFolder(options.dataDir);
-    if (!dataFolder) {
+    const std::filesystem::path dataFolder =
+        dataFolderPath(options.dataDir, engine::preferencePath);
+    if (!makeDataFolder(dataFolder)) {
         return 1;
     }
-    setDatabaseFolders({*dataFolder, options.assetDir});
+    setDatabaseFolders({dataFolder, options.assetDir});
     // --verbose adds the debug lines to the console and to the log file.
     engine::routeLogToSdl();
     const log::Level level = options.verbose ? log::Level::Debug : log::Level::Info;
     log::setConsoleLevel(level);
     log::setFileLevel(level);
-    engine::installCrashReport(*dataFolder / log::kFileName);
+    engine::installCrashReport(dataFolder / log::kFileName);
     // Without its database the game cannot start; say where it was looked for.
     if (!SqliteDatabase::open(GlobalData::DB_NAME).usable()) {
         std::fprintf(stderr,
                      "lumora: the game's database is missing: neither %s nor the packaged copy %s "
                      "exists (is --asset-dir right?)\n",
-                     (*dataFolder / GlobalData::DB_NAME).c_str(),
+                     (dataFolder / GlobalData::DB_NAME).c_str(),
                      (options.assetDir / GlobalData::DB_NAME).c_str());
         return 1;
     }
     // A file of an older release gains this release's tables and master rows
     // before anything reads it.
     const DatabaseUpgradeReport upgrade =
-        upgradeDatabase(*dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
+        upgradeDatabase(dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
     if (upgrade.outcome == DatabaseUpgradeReport::OUTCOME::FAILED) {
         std::fprintf(stderr,
                      "lumora: the saved data could not be brought up to this version (%s); it "
@@ -110,15 +112,15 @@ int runGame(const GameOptions& options) {
     // Checked after the upgrade, against this release's schema: a file that
     // lacks what the game reads stops here, before anything is written.
     if (const SchemaCheckReport schema = checkDatabaseSchema(
-            *dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
+            dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
         !schema.passed()) {
         std::fprintf(stderr, "lumora: %s\n",
-                     schema.message(*dataFolder / GlobalData::DB_NAME).c_str());
+                     schema.message(dataFolder / GlobalData::DB_NAME).c_str());
         return 1;
     }
     // Only now that the saved data is known to be sound is anything else
     // written beside it.
-    log::openFile(*dataFolder / log::kFileName);
+    log::openFile(dataFolder / log::kFileName);
     // A fixed seed is for tests and scripted runs; every other launch draws
     // its own games.
     gameRandom().seed(options.seed ? *options.seed : entropySeed());
@@ -128,7 +130,7 @@ int runGame(const GameOptions& options) {
     config.headless = options.headless;
     config.screenWidth = options.screenWidth;
     config.screenHeight = options.screenHeight;
-    config.dataDir = *dataFolder;
+    config.dataDir = dataFolder;
     config.assetDir = options.assetDir;
     config.scriptPath = options.scriptPath;
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
