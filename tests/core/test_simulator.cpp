@@ -2,6 +2,7 @@
 // setting, the exact accounting of a run, the setting draw and the JSON lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -162,6 +163,71 @@ TEST(Simulator, SeededRunsKeepTheirRecordedFigures) {
         EXPECT_EQ(nlohmann::json::parse(sim::toJson(simulator.figures())),
                   nlohmann::json::parse(run.json))
             << "settei " << run.settei;
+    }
+}
+
+// The play scene's own way through games: the controller's spin, payout and
+// bonus spin, with every record they keep, for a player past the first three
+// plays whose won bonus is lined up at once.
+MachineFigures playThroughController(SETTEI settei, std::int64_t games) {
+    GlobalData globalData;
+    LocalData local;
+    MainDataController controller(local, globalData);
+    controller.setSavingEnabled(false);
+    local.dHistoryEntity.PlayGameCount = 4;
+    DGameEntity& game = local.dGameEntity;
+    game.Settei = static_cast<int>(settei);
+    game.CurrentMedal = 1 << 30;
+    game.RemainingGameCount = 1 << 30;
+    controller.setKoyakuRange(settei);
+    MachineFigures f;
+    f.settei = static_cast<int>(settei);
+    f.games = games;
+    for (std::int64_t i = 0; i < games; ++i) {
+        controller.spin();
+        ++f.roles[static_cast<std::size_t>(local.compKoyaku)];
+        controller.koyakuProcess(local.compKoyaku);
+        if (local.isPekaGame) {
+            local.isPekaGame = false;
+            controller.bonusSpin();
+            ++f.bonusSpins;
+            controller.koyakuProcess(local.compKoyaku);
+            game.BonusAfterGameCount = 0;
+            local.compBonus = GlobalData::BONUS::NONE;
+            local.yuguNow = false;
+        }
+    }
+    f.medalsIn = game.MedalInCount;
+    f.medalsOut = game.MedalOutCount;
+    f.big = game.BigBonusCount;
+    f.reg = game.RegBonusCount;
+    return f;
+}
+
+// The simulator plays the same games as the play scene, leaves the generator
+// where the scene would, and carries a replay over from one run to the next
+// (runs of 1 to 17 games, so that many end on a replay).
+TEST(Simulator, PlaysTheGamesThePlaySceneWouldPlay) {
+    constexpr std::int64_t kCompared = 150000;
+    for (int settei = 1; settei <= 6; ++settei) {
+        SCOPED_TRACE("settei " + std::to_string(settei));
+        const auto seed = static_cast<std::uint64_t>(900 + settei);
+        gameRandom().seed(seed);
+        const MachineFigures scene = playThroughController(static_cast<SETTEI>(settei), kCompared);
+        const GameRandom sceneAfter = gameRandom();
+
+        gameRandom().seed(seed);
+        MachineSimulator simulator(static_cast<SETTEI>(settei));
+        for (std::int64_t played = 0, run = 1; played < kCompared; run = run % 17 + 1) {
+            const std::int64_t games = std::min(run, kCompared - played);
+            simulator.play(games);
+            played += games;
+        }
+        EXPECT_TRUE(simulator.figures() == scene) << sim::toJson(simulator.figures()) << "\n"
+                                                  << sim::toJson(scene);
+        GameRandom a = sceneAfter;
+        GameRandom b = gameRandom();
+        EXPECT_TRUE(a.next() == b.next() && a.next() == b.next()) << "the generator moved apart";
     }
 }
 

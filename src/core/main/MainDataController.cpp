@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <iterator>
 
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
@@ -13,6 +12,7 @@
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "main/MachineRules.h"
+#include "main/RoleTables.h"
 #include "util/CommonUtil.h"
 #include "util/Saturating.h"
 
@@ -42,28 +42,9 @@ int img(KOYAKU_IMG symbol) {
     return static_cast<int>(symbol);
 }
 
-// One of the seven reel symbols, each equally likely.
-KOYAKU_IMG drawSymbol(GameRandom& random) {
-    return static_cast<KOYAKU_IMG>(random.range(0, 7) + 1);
-}
-
-// The right reel of every cherry and the centre of a bonus cherry: pierrot
-// has two chances in seven, a cherry none.
-KOYAKU_IMG drawCherrySideSymbol(GameRandom& random) {
-    static constexpr KOYAKU_IMG kMap[] = {
-        KOYAKU_IMG::REP,     KOYAKU_IMG::BUDO, KOYAKU_IMG::PIERROT, KOYAKU_IMG::BELL,
-        KOYAKU_IMG::PIERROT, KOYAKU_IMG::BAR,  KOYAKU_IMG::SEVEN};
-    return kMap[random.range(0, 7)];
-}
-
 bool isBonusCarrying(KOYAKU koyaku) {
     return koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG ||
            koyaku == KOYAKU::BONUS_REG || koyaku == KOYAKU::BONUS_BIG;
-}
-
-bool isSmallRoleSymbol(KOYAKU_IMG symbol) {
-    return symbol == KOYAKU_IMG::REP || symbol == KOYAKU_IMG::BUDO ||
-           symbol == KOYAKU_IMG::PIERROT || symbol == KOYAKU_IMG::BELL;
 }
 
 BONUS bonusFromStored(int nowBonus) {
@@ -206,60 +187,18 @@ GlobalData::KOYAKU MainDataController::lotKoyaku([[maybe_unused]] bool isBonusSp
     return lotKoyakuWithValue(_random.range(0, KOYAKU_DRAW_RANGE));
 }
 
-// The band of v by comparing it with each upper bound in turn.
-GlobalData::KOYAKU MainDataController::bandByBounds(int v) const {
-    const koyaku_range& bounds = currentSetteiKoyakuRange;
-    if (v < bounds.rep) {
-        return KOYAKU::REPLAY;
-    }
-    if (v < bounds.budo) {
-        return KOYAKU::BUDO;
-    }
-    if (v < bounds.pierrot) {
-        return KOYAKU::PIERROT;
-    }
-    if (v < bounds.bell) {
-        return KOYAKU::BELL;
-    }
-    if (v < bounds.cherry) {
-        return KOYAKU::CHERRY;
-    }
-    if (v < bounds.cherry_rb) {
-        return KOYAKU::CHERRY_REG;
-    }
-    if (v < bounds.cherry_bb) {
-        return KOYAKU::CHERRY_BIG;
-    }
-    if (v < bounds.bonus_rb) {
-        return KOYAKU::BONUS_REG;
-    }
-    if (v < bounds.bonus_bb) {
-        return KOYAKU::BONUS_BIG;
-    }
-    return KOYAKU::NONE;
+RoleBands::UpperBounds MainDataController::upperBounds() const {
+    const koyaku_range& r = currentSetteiKoyakuRange;
+    return {r.rep,       r.budo,      r.pierrot,  r.bell,    r.cherry,
+            r.cherry_rb, r.cherry_bb, r.bonus_rb, r.bonus_bb};
 }
 
-// The table follows the bounds it was built from, so bounds written straight
-// into currentSetteiKoyakuRange are honoured at the next draw.
 GlobalData::KOYAKU MainDataController::band(int v) {
-    if (!(_bandTable.builtFor == currentSetteiKoyakuRange)) {
-        _bandTable.builtFor = currentSetteiKoyakuRange;
-        for (std::size_t bucket = 0; bucket < _bandTable.bucketBand.size(); ++bucket) {
-            const int first = static_cast<int>(bucket) * BandTable::BUCKET_WIDTH;
-            const KOYAKU low = bandByBounds(first);
-            const KOYAKU high = bandByBounds(first + BandTable::BUCKET_WIDTH - 1);
-            _bandTable.bucketBand[bucket] =
-                low == high ? static_cast<std::uint8_t>(low) : BandTable::MIXED;
-        }
+    const RoleBands::UpperBounds bounds = upperBounds();
+    if (!_bands || _bands->bounds() != bounds) {
+        _bands.emplace(bounds);
     }
-    const auto bucket = static_cast<std::size_t>(v) / BandTable::BUCKET_WIDTH;
-    if (v >= 0 && bucket < _bandTable.bucketBand.size()) [[likely]] {
-        const std::uint8_t known = _bandTable.bucketBand[bucket];
-        if (known != BandTable::MIXED) [[likely]] {
-            return static_cast<KOYAKU>(known);
-        }
-    }
-    return bandByBounds(v);
+    return (*_bands)(v);
 }
 
 GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
@@ -282,20 +221,7 @@ GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
         koyaku = KOYAKU::NONE;
     }
 
-    // What a drawn role becomes, with no bonus held (and the bonus it puts
-    // on hold) or with one held; indexed by KOYAKU.
-    struct Fresh {
-        KOYAKU role;
-        BONUS held;
-    };
-    static constexpr Fresh kFresh[] = {
-        {KOYAKU::NONE, BONUS::NONE},      {KOYAKU::REPLAY, BONUS::NONE},
-        {KOYAKU::BUDO, BONUS::NONE},      {KOYAKU::PIERROT, BONUS::NONE},
-        {KOYAKU::BELL, BONUS::NONE},      {KOYAKU::CHERRY, BONUS::NONE},
-        {KOYAKU::CHERRY_REG, BONUS::REG}, {KOYAKU::CHERRY_BIG, BONUS::BIG},
-        {KOYAKU::REACH, BONUS::REG},      {KOYAKU::REACH, BONUS::BIG},
-        {KOYAKU::REACH, BONUS::NONE},
-    };
+    // What a drawn role becomes with a bonus held, indexed by KOYAKU.
     // KOYAKU::NONE stands for "the held bonus".
     static constexpr KOYAKU kWhileHeld[] = {
         KOYAKU::NONE, KOYAKU::REPLAY, KOYAKU::BUDO,   KOYAKU::PIERROT,
@@ -305,8 +231,8 @@ GlobalData::KOYAKU MainDataController::lotKoyakuWithValue(int v) {
     const auto index = static_cast<std::size_t>(koyaku);
     BONUS& held = _localData.compBonus;
     if (held == BONUS::NONE) {
-        held = kFresh[index].held;
-        return kFresh[index].role;
+        held = roles::kFresh[index].held;
+        return roles::kFresh[index].role;
     }
     const KOYAKU role = kWhileHeld[index];
     if (role != KOYAKU::NONE) {
@@ -394,120 +320,32 @@ int MainDataController::getBonusKakuritsu(int totalGameCount, int bonusNum) cons
 
 // --- Stop patterns and payouts ----------------------------------------------
 
-void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
+void MainDataController::writeStop(const reels::Stop& stop) {
     DGameEntity& game = _localData.dGameEntity;
-    const auto stop = [&game](KOYAKU_IMG left, KOYAKU_IMG centre, KOYAKU_IMG right) {
-        game.LastStopL = img(left);
-        game.LastStopC = img(centre);
-        game.LastStopR = img(right);
-    };
-    // The small roles that line up one symbol, by KOYAKU; NONE where the stop
-    // is drawn. A table, since the role is random and a switch on it would
-    // be mispredicted.
-    static constexpr KOYAKU_IMG kLinedUp[] = {
-        KOYAKU_IMG::NONE, KOYAKU_IMG::REP,  KOYAKU_IMG::BUDO, KOYAKU_IMG::PIERROT,
-        KOYAKU_IMG::BELL, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE,
-        KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE,
-    };
-    const auto index = static_cast<std::size_t>(koyaku);
-    if (index < std::size(kLinedUp) && kLinedUp[index] != KOYAKU_IMG::NONE) {
-        const KOYAKU_IMG symbol = kLinedUp[index];
-        stop(symbol, symbol, symbol);
-        return;
-    }
-    stop(KOYAKU_IMG::NONE, KOYAKU_IMG::NONE, KOYAKU_IMG::NONE);
-    switch (koyaku) {
-        case KOYAKU::NONE:
-            setLastStopNone();
-            break;
-        case KOYAKU::REPLAY:
-        case KOYAKU::BUDO:
-        case KOYAKU::PIERROT:
-        case KOYAKU::BELL:
-            break;
-        case KOYAKU::CHERRY:
-            setLastStopCherry(false);
-            break;
-        case KOYAKU::CHERRY_REG:
-        case KOYAKU::CHERRY_BIG:
-            setLastStopCherry(true);
-            break;
-        case KOYAKU::BONUS_REG:
-            if (_random.range(0, 100) < 50) {
-                stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR);
-            } else {
-                stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN);
-            }
-            break;
-        case KOYAKU::BONUS_BIG:
-            if (_random.range(0, 100) < 50) {
-                stop(KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN);
-            } else {
-                stop(KOYAKU_IMG::BAR, KOYAKU_IMG::BAR, KOYAKU_IMG::BAR);
-            }
-            break;
-        case KOYAKU::REACH:
-            setLastStopReach();
-            break;
-    }
+    game.LastStopL = img(stop.left);
+    game.LastStopC = img(stop.centre);
+    game.LastStopR = img(stop.right);
+}
+
+void MainDataController::setLastStop(GlobalData::KOYAKU koyaku) {
+    writeStop(reels::drawStop(_random, koyaku));
 }
 
 void MainDataController::setLastStopNone() {
-    DGameEntity& game = _localData.dGameEntity;
-    KOYAKU_IMG left = drawSymbol(_random);
-    while (left == KOYAKU_IMG::CHERRY) {
-        left = drawSymbol(_random);
-    }
-    const KOYAKU_IMG centre = drawSymbol(_random);
-    KOYAKU_IMG right = drawSymbol(_random);
-    if (left == centre) {
-        const bool barOrSeven = centre == KOYAKU_IMG::BAR || centre == KOYAKU_IMG::SEVEN;
-        while (barOrSeven ? !isSmallRoleSymbol(right) : right == centre) {
-            right = drawSymbol(_random);
-        }
-    }
-    game.LastStopL = img(left);
-    game.LastStopC = img(centre);
-    game.LastStopR = img(right);
+    writeStop(reels::drawStopNone(_random));
 }
 
 void MainDataController::setLastStopReach() {
-    if (_random.range(0, 100) < 34) {
-        setLastStopNone();
-        return;
-    }
-    struct Row {
-        KOYAKU_IMG left, centre, right;
-    };
-    static constexpr Row kRows[] = {
-        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN},
-        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR, KOYAKU_IMG::BAR},
-        {KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN, KOYAKU_IMG::BAR},
-        {KOYAKU_IMG::BAR, KOYAKU_IMG::SEVEN, KOYAKU_IMG::SEVEN},
-        {KOYAKU_IMG::PIERROT, KOYAKU_IMG::SEVEN, KOYAKU_IMG::PIERROT},
-        {KOYAKU_IMG::PIERROT, KOYAKU_IMG::BAR, KOYAKU_IMG::PIERROT},
-        {KOYAKU_IMG::BAR, KOYAKU_IMG::CHERRY, KOYAKU_IMG::BAR},
-        {KOYAKU_IMG::SEVEN, KOYAKU_IMG::CHERRY, KOYAKU_IMG::SEVEN},
-    };
-    const Row& row = kRows[_random.range(0, 8)];
-    DGameEntity& game = _localData.dGameEntity;
-    game.LastStopL = img(row.left);
-    game.LastStopC = img(row.centre);
-    game.LastStopR = img(row.right);
+    writeStop(reels::drawStopReach(_random));
 }
 
 void MainDataController::setLastStopCherry(bool isBonus) {
-    DGameEntity& game = _localData.dGameEntity;
-    game.LastStopL = img(KOYAKU_IMG::CHERRY);
-    game.LastStopC = img(isBonus ? drawCherrySideSymbol(_random) : KOYAKU_IMG::CHERRY);
-    game.LastStopR = img(drawCherrySideSymbol(_random));
+    writeStop(reels::drawStopCherry(_random, isBonus));
 }
 
 int MainDataController::getKoyakuOutCount(GlobalData::KOYAKU koyaku) const {
-    // Medals paid, by KOYAKU.
-    static constexpr int kPayout[] = {0, 0, 7, 10, 14, 2, 2, 2, 104, 325, 0};
-    const auto index = static_cast<std::size_t>(koyaku);
-    return index < std::size(kPayout) ? kPayout[index] : 0;
+    const std::size_t index = roles::index(koyaku);
+    return index < roles::kPayout.size() ? roles::kPayout[index] : 0;
 }
 
 void MainDataController::koyakuProcess(GlobalData::KOYAKU koyaku) {

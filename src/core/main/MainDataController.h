@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "base/GameRandom.h"
 #include "dbaccess/access/DBonusHistoryAccess.h"
@@ -13,6 +14,8 @@
 #include "dbaccess/access/MSystemAccess.h"
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
+#include "main/ReelStops.h"
+#include "main/RoleBands.h"
 
 namespace lumora {
 
@@ -38,7 +41,7 @@ class MainDataController {
     };
 
     // Draws of the role lottery cover 0 <= v < KOYAKU_DRAW_RANGE.
-    static constexpr int KOYAKU_DRAW_RANGE = 65536;
+    static constexpr int KOYAKU_DRAW_RANGE = RoleBands::DRAW_RANGE;
 
     // globalData carries the high-setting video reward of the next play.
     MainDataController(LocalData& localData, const GlobalData& globalData);
@@ -64,6 +67,8 @@ class MainDataController {
     // lotKoyaku for a given draw v (0 to 65535); later draws of the game
     // (debug switches, favour rule) still come from the generator.
     GlobalData::KOYAKU lotKoyakuWithValue(int v);
+    // The bands of the current setting, for a loop that draws on its own.
+    RoleBands roleBands() const { return RoleBands(upperBounds()); }
     void spin();
     void bonusSpin();
     bool checkBonusYugu(int gameStartCount, int bonusAfterGameCount, int bonusTotalNum) const;
@@ -133,19 +138,9 @@ class MainDataController {
     static SetteiWidths setteiGuaranteeWidths(int guarantee);
 
   private:
-    // The role band of each bucket of draws, so that a draw usually finds its
-    // band with one load instead of a chain of compares.
-    struct BandTable {
-        static constexpr int BUCKET_WIDTH = 256;
-        // A bucket with a band edge inside it.
-        static constexpr std::uint8_t MIXED = 0xFF;
-        // Never equal to real bounds, so the first draw builds the table.
-        koyaku_range builtFor{-1, -1, -1, -1, -1, -1, -1, -1, -1};
-        std::array<std::uint8_t, KOYAKU_DRAW_RANGE / BUCKET_WIDTH> bucketBand{};
-    };
-
     GlobalData::KOYAKU band(int v);
-    GlobalData::KOYAKU bandByBounds(int v) const;
+    RoleBands::UpperBounds upperBounds() const;
+    void writeStop(const reels::Stop& stop);
     static GlobalData::SETTEI setteiFromWidths(int r, const SetteiWidths& widths);
     int adMovieSetteiGuarantee();
     int ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type);
@@ -164,7 +159,9 @@ class MainDataController {
     bool _bonusHistoryStale = false;
     // Held from construction: the lottery draws without a lookup per call.
     GameRandom& _random;
-    BandTable _bandTable;
+    // Rebuilt when the bounds change, so bounds written straight into
+    // currentSetteiKoyakuRange are honoured at the next draw.
+    std::optional<RoleBands> _bands;
     MSystemAccess _mSystemAccs;
     DGameAccess _dGameAccs;
     DBonusHistoryAccess _dBonusHistoryAccs;

@@ -2,22 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <nlohmann/json.hpp>
+
+#include "base/GameRandom.h"
+#include "main/MachineRules.h"
+#include "main/ReelStops.h"
+#include "main/RoleTables.h"
 
 namespace lumora::sim {
 namespace {
 
 using KOYAKU = GlobalData::KOYAKU;
-
-// Record counters are 32-bit: games are played in chunks, after each of which
-// the totals move into the 64-bit figures.
-constexpr int kChunkGames = 1 << 20;
-// Covers a chunk's bets and its bonus spins with room to spare.
-constexpr int kMedalStock = 1 << 24;
-constexpr int kGameStock = 4 * kChunkGames;
-// The history row of a player past the first three plays: the favour rule
-// can no longer arm.
-constexpr int kPlayGameCount = 4;
+using BONUS = GlobalData::BONUS;
 
 struct RoleName {
     KOYAKU koyaku;
@@ -36,6 +33,11 @@ constexpr RoleName kReportedRoles[] = {
     {KOYAKU::REACH, "REACH"},
 };
 
+RoleBands bandsOf(MainDataController& controller, GlobalData::SETTEI settei) {
+    controller.setKoyakuRange(settei);
+    return controller.roleBands();
+}
+
 }  // namespace
 
 double MachineFigures::payoutRate() const {
@@ -43,80 +45,41 @@ double MachineFigures::payoutRate() const {
 }
 
 MachineSimulator::MachineSimulator(GlobalData::SETTEI settei)
-    : _controller(_localData, _globalData) {
-    _controller.setSavingEnabled(false);
-    _localData.dHistoryEntity.Idx = 1;
-    _localData.dHistoryEntity.PlayGameCount = kPlayGameCount;
-    _localData.dGameEntity.Idx = 1;
-    _localData.dGameEntity.Settei = static_cast<int>(settei);
-    _controller.setKoyakuRange(settei);
+    : _controller(_localData, _globalData), _bands(bandsOf(_controller, settei)) {
     _figures.settei = static_cast<int>(settei);
 }
 
-void MachineSimulator::play(std::int64_t games) {
-    while (games > 0) {
-        const int chunk = static_cast<int>(std::min<std::int64_t>(games, kChunkGames));
-        playChunk(chunk);
-        games -= chunk;
+// One game after another as the play scene runs them, without its records.
+// Everything is inlined into the loop, so the generator's state stays in
+// registers instead of going through memory at every draw.
+[[gnu::flatten]] void MachineSimulator::play(std::int64_t games) {
+    GameRandom random = gameRandom();
+    MachineFigures f = _figures;
+    bool replay = _replayPending;
+    for (std::int64_t i = 0; i < games; ++i) {
+        f.medalsIn += replay ? 0 : rules::kBet;
+        const roles::Fresh drawn =
+            roles::kFresh[roles::index(_bands(random.range(0, RoleBands::DRAW_RANGE)))];
+        const std::size_t role = roles::index(drawn.role);
+        ++f.roles[role];
+        f.medalsOut += roles::kPayout[role];
+        replay = drawn.role == KOYAKU::REPLAY;
+        reels::drawStop(random, drawn.role);
+        if (drawn.held != BONUS::NONE) [[unlikely]] {
+            // The bonus spin right after: never a replay, so it bets.
+            const KOYAKU linedUp = roles::linedUpBy(drawn.held);
+            f.medalsIn += rules::kBet;
+            reels::drawStop(random, linedUp);
+            f.medalsOut += roles::kPayout[roles::index(linedUp)];
+            ++(drawn.held == BONUS::REG ? f.reg : f.big);
+            ++f.bonusSpins;
+        }
     }
-}
-
-void MachineSimulator::playChunk(int games) {
-    refill();
-    for (int i = 0; i < games; ++i) {
-        playGame();
-    }
-    _figures.games += games;
-    foldCounters();
-}
-
-void MachineSimulator::playGame() {
-    _controller.spin();
-    const KOYAKU koyaku = _localData.compKoyaku;
-    ++_figures.roles[static_cast<std::size_t>(koyaku)];
-    _controller.koyakuProcess(koyaku);
-    if (_localData.isPekaGame) {
-        lineUpBonus();
-    }
-}
-
-void MachineSimulator::lineUpBonus() {
-    _localData.isPekaGame = false;
-    _controller.bonusSpin();
-    ++_figures.bonusSpins;
-    _controller.koyakuProcess(_localData.compKoyaku);
-    // What the play cycle does once the bonus has been paid out.
-    _localData.dGameEntity.BonusAfterGameCount = 0;
-    _localData.compBonus = GlobalData::BONUS::NONE;
-    _localData.yuguNow = false;
-}
-
-// The medals and games held never change a draw; they are reset before each
-// chunk so that a chunk can neither run out of them nor overflow them.
-void MachineSimulator::refill() {
-    _localData.dGameEntity.CurrentMedal = kMedalStock;
-    _localData.dGameEntity.RemainingGameCount = kGameStock;
-}
-
-void MachineSimulator::foldCounters() {
-    DGameEntity& game = _localData.dGameEntity;
-    _figures.medalsIn += game.MedalInCount;
-    _figures.medalsOut += game.MedalOutCount;
-    _figures.big += game.BigBonusCount;
-    _figures.reg += game.RegBonusCount;
-    game.MedalInCount = 0;
-    game.MedalOutCount = 0;
-    game.BigBonusCount = 0;
-    game.RegBonusCount = 0;
-    game.KoyakuA_Count = 0;
-    game.KoyakuB_Count = 0;
-    game.KoyakuC_Count = 0;
-    game.KoyakuD_Count = 0;
-    game.KoyakuE_Count = 0;
-    game.GameStartCount = 0;
-    // Keeps the 16-game rhythm of the save; the favour rule, the only other
-    // reader, cannot arm for this player.
-    game.TotalGameCount %= 16;
+    f.games += games;
+    _figures = f;
+    _replayPending = replay;
+    // The game's next draw follows the last one of the run.
+    gameRandom() = random;
 }
 
 SettingDrawFigures drawSettings(int setteiLevel, bool video, std::int64_t plays) {

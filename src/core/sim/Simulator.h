@@ -7,6 +7,7 @@
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
+#include "main/RoleBands.h"
 
 namespace lumora::sim {
 
@@ -28,12 +29,15 @@ struct MachineFigures {
     }
     // Medals paid per medal bet; 0 before any bet.
     double payoutRate() const;
+
+    bool operator==(const MachineFigures&) const = default;
 };
 
-// Plays normal games through the game's own lottery, stop and payout logic,
-// as a player past the first three plays who never watched a video: every
-// won bonus is lined up by its bonus spin right after the game that lit the
-// lamp. Nothing is saved, and medals and games never run out.
+// Plays normal games by the game's own role bands, role tables, stop draws
+// and payouts, as a player past the first three plays who never watched a
+// video: every won bonus is lined up by its bonus spin right after the game
+// that lit the lamp. Nothing is saved, medals and games never run out, and
+// the reel symbols are drawn (the generator moves as in the game) but not kept.
 class MachineSimulator {
   public:
     explicit MachineSimulator(GlobalData::SETTEI settei);
@@ -48,16 +52,13 @@ class MachineSimulator {
     const MainDataController& controller() const { return _controller; }
 
   private:
-    void playChunk(int games);
-    void playGame();
-    void lineUpBonus();
-    void refill();
-    void foldCounters();
-
     GlobalData _globalData;
     LocalData _localData;
     MainDataController _controller;
+    RoleBands _bands;
     MachineFigures _figures;
+    // A replay in the last game played makes the next one free.
+    bool _replayPending = false;
 };
 
 // How often each setting came out of the setting draw of new plays.

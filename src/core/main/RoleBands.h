@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "global/GlobalData.h"
+
+namespace lumora {
+
+// The role lottery's bands as one table indexed by the 16-bit draw: a draw
+// finds its band with one load, no search and no branch on the role.
+class RoleBands {
+  public:
+    // Draws cover 0 <= v < DRAW_RANGE.
+    static constexpr int DRAW_RANGE = 65536;
+    // The exclusive upper bounds of the bands of REPLAY, BUDO, PIERROT, BELL,
+    // CHERRY, CHERRY_REG, CHERRY_BIG, BONUS_REG and BONUS_BIG, in that order.
+    using UpperBounds = std::array<int, 9>;
+
+    explicit RoleBands(const UpperBounds& bounds) : _bounds(bounds), _band(DRAW_RANGE) {
+        for (std::size_t v = 0; v < _band.size(); ++v) {
+            _band[v] = static_cast<std::uint8_t>(byBounds(static_cast<int>(v)));
+        }
+    }
+
+    const UpperBounds& bounds() const { return _bounds; }
+
+    // The first band whose upper bound lies above v; NONE above them all.
+    GlobalData::KOYAKU operator()(int v) const {
+        if (static_cast<unsigned>(v) < _band.size()) [[likely]] {
+            return static_cast<GlobalData::KOYAKU>(_band[static_cast<std::size_t>(v)]);
+        }
+        return byBounds(v);
+    }
+
+  private:
+    GlobalData::KOYAKU byBounds(int v) const {
+        using KOYAKU = GlobalData::KOYAKU;
+        static constexpr KOYAKU kRoles[] = {
+            KOYAKU::REPLAY,     KOYAKU::BUDO,      KOYAKU::PIERROT,
+            KOYAKU::BELL,       KOYAKU::CHERRY,    KOYAKU::CHERRY_REG,
+            KOYAKU::CHERRY_BIG, KOYAKU::BONUS_REG, KOYAKU::BONUS_BIG};
+        for (std::size_t i = 0; i < _bounds.size(); ++i) {
+            if (v < _bounds[i]) {
+                return kRoles[i];
+            }
+        }
+        return KOYAKU::NONE;
+    }
+
+    UpperBounds _bounds;
+    // On the heap: 64 KiB is too much for a small stack (WebAssembly's).
+    std::vector<std::uint8_t> _band;
+};
+
+}  // namespace lumora
