@@ -87,6 +87,50 @@ TEST(ResultScreen, SettlingClosesThePlayAndCountsUpTheGoldItEarned) {
     EXPECT_EQ(play.app().currentScene()->name(), "MiddleScene");
 }
 
+// A tap anywhere on the result but its button ends the gold count-up at
+// once: whether it comes while the count waits to start or half way, the
+// next frame shows the final figure, the stored gold is the same, and the
+// count ends once, as it would have.
+TEST(ResultScreen, ATapSkipsTheGoldCountUpToItsFinalFigure) {
+    struct Case {
+        double tapAfter;
+        const char* shownAtTap;  // null: somewhere in the count
+    };
+    for (const Case c : {Case{0.0, "¥0"}, Case{2.0, nullptr}}) {
+        SCOPED_TRACE(c.tapAfter);
+        PlayScene play(continued());
+        ASSERT_TRUE(play.waitUntilReady());
+        play.tap("btnExit");
+        play.tap("btnDialogB2");
+        play.advance(1.3);
+        ASSERT_TRUE(play.visible("pnlResult"));
+        play.advance(c.tapAfter);
+        if (c.shownAtTap != nullptr) {
+            EXPECT_EQ(play.text("txtLastResultNum"), c.shownAtTap);
+        } else {
+            EXPECT_NE(play.text("txtLastResultNum"), "¥0");
+            EXPECT_NE(play.text("txtLastResultNum"), "¥14200");
+        }
+        const int clicks = play.countSound("se_main");
+        // On a label: everything of the panel but its button skips.
+        play.tap("txtGetMedalNum");
+        play.frames(1);
+        EXPECT_EQ(play.text("txtLastResultNum"), "¥14200");
+        EXPECT_EQ(play.db().scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 1"), 1000 + 14200);
+        EXPECT_FALSE(play.visible("btnReturnTitle"));
+        EXPECT_EQ(play.countSound("se_main"), clicks);
+
+        // The count's start delay, its last step and the button's delay.
+        play.advance(1.5);
+        EXPECT_EQ(play.text("txtLastResultNum"), "¥14200");
+        EXPECT_TRUE(play.visible("btnReturnTitle"));
+        EXPECT_EQ(play.countSound("se_cash"), 1);
+        play.advance(4.0);
+        EXPECT_EQ(play.text("txtLastResultNum"), "¥14200");
+        EXPECT_EQ(play.countSound("se_cash"), 1);
+    }
+}
+
 // What the settlement writes, read back in one line: the saved play, the
 // gold, the high-setting points, the history's games, the missions reached
 // and the missions menu flag.

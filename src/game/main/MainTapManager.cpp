@@ -11,6 +11,7 @@
 #include "main/MainDispController.h"
 #include "main/MainSceneManager.h"
 #include "main/ReelController.h"
+#include "main/ResultController.h"
 #include "main/SceneLookup.h"
 #include "util/CommonUtil.h"
 
@@ -52,6 +53,10 @@ void MainTapManager::wireControls() {
             button.onPress = [this] { tapStart(); };
             button.onRelease = [this] { tapOffStart(); };
         }
+    }
+    // Not a button to the player: the result's count-up is skipped silently.
+    if (engine::Node* node = owner.find("btnSkipChangeGold")) {
+        node->makeButton().onClick = [this] { tapSkipChangeGold(); };
     }
     // Every other control answers a tap with the general button sound.
     const auto onClick = [this, &owner](std::string_view name, std::function<void()> handler) {
@@ -206,6 +211,12 @@ void MainTapManager::tapShare() {
 void MainTapManager::tapReturn() {
     if (_mainSceneMngr != nullptr) {
         _mainSceneMngr->sceneChangeToTitle();
+    }
+}
+
+void MainTapManager::tapSkipChangeGold() {
+    if (auto* result = findSceneComponent<ResultController>(scene(), "pnlResult")) {
+        result->skipChangeGold();
     }
 }
 

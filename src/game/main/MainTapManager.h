@@ -32,6 +32,7 @@ class MainTapManager : public engine::Component {
     void tapData();
     void tapShare();
     void tapReturn();
+    void tapSkipChangeGold();
     void tapDialogA1();
     void tapDialogB1();
     void tapDialogB2();

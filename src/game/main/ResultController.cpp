@@ -162,6 +162,8 @@ bool ResultController::dispResult() {
         _mainSceneMngr->checkToDispAchievement(achievementNo);
     }
     setLabelText(txtLastResultNum, goldText(0));
+    _goldCounting = true;
+    _goldSkipped = false;
     after(kCountStartDelay, [this] { incrementChangeGold(0, changeGold); });
     return true;
 }
@@ -234,12 +236,17 @@ double ResultController::goldStepDelay(int toNum) {
 }
 
 void ResultController::incrementChangeGold(int dispNum, int toNum) {
+    // Steps already scheduled when the player skipped land on the end.
+    if (_goldSkipped) {
+        dispNum = toNum;
+    }
     setLabelText(txtLastResultNum, goldText(dispNum));
     _goldChain.after(goldStepDelay(toNum), [this, dispNum, toNum] {
         if (dispNum < toNum) {
             incrementChangeGold(std::min(dispNum + kGoldStep, toNum), toNum);
             return;
         }
+        _goldCounting = false;
         if (dispNum > 0) {
             _services.audio.PlaySE("se_cash");
         }
@@ -250,6 +257,14 @@ void ResultController::incrementChangeGold(int dispNum, int toNum) {
             }
         });
     });
+}
+
+void ResultController::skipChangeGold() {
+    if (!_goldCounting || _goldSkipped) {
+        return;
+    }
+    _goldSkipped = true;
+    setLabelText(txtLastResultNum, goldText(changeGold));
 }
 
 void ResultController::checkToDispOpenSettei() {

@@ -39,6 +39,9 @@ class ResultController : public engine::Component {
     void dispSlumpGraph();
     void setTitleEvent();
     void incrementChangeGold(int dispNum, int toNum);
+    // A tap during the gold count-up shows the final figure at once; the
+    // count then ends as it would have (sound, setting, return button).
+    void skipChangeGold();
     void checkToDispOpenSettei();
 
     // The exchange rate in tenths of a medal as the label shows it: 56 is
@@ -68,6 +71,9 @@ class ResultController : public engine::Component {
     MainSceneManager* _mainSceneMngr = nullptr;
     MainDataController* _mainDataCtrl = nullptr;
     StepChain _goldChain;
+    // From the settlement's success until the count-up's last step.
+    bool _goldCounting = false;
+    bool _goldSkipped = false;
 };
 
 }  // namespace lumora::game

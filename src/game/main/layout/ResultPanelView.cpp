@@ -32,6 +32,11 @@ void resultRow(Node& frame, const std::string& captionName, const std::string& c
 engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resources, float room) {
     Node& panel = ui::group(parent, "pnlResult", {}, parent.size);
     ui::blocker(panel, "imgResultBackdrop", {0.02f, 0.02f, 0.06f, 0.82f}, {kWidth, 2400.0f});
+    // A tap anywhere but on the panel's own button skips the gold count-up.
+    Node& skip = ui::group(panel, "btnSkipChangeGold", {}, panel.size);
+    skip.setSprite(engine::Sprite{});
+    skip.color = engine::colors::clear;
+    skip.makeButton();
     Node& frame = ui::image(panel, "imgResultFrame", panelSprite(resources), {}, kFrame);
     const float scale = std::min(1.0f, room / kFrame.y);
     frame.scale = {scale, scale};

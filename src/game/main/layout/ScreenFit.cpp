@@ -18,6 +18,9 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
             overlay->size = layoutSize;
         }
     }
+    if (engine::Node* skip = canvas.find("btnSkipChangeGold")) {
+        skip->size = layoutSize;
+    }
     if (engine::Node* header = canvas.findChild("pnlHeader")) {
         header->position.y = headerCentreY(height) + (shift.apply ? shift.header : 0.0f);
     }
