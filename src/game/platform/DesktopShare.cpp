@@ -31,9 +31,9 @@ void DesktopShare::share(const std::string& text, const std::string& link,
     }
     _app.platform().setClipboardText(text + link);
     log::debug("shared picture saved: ", copy.string());
-    // The file's name is enough to find it; a whole path would not fit.
-    showNotice("画像を保存しました<br>" + copy.filename().string() +
-               "<br>テキストをクリップボードにコピーしました");
+    // One short line: the file's name is enough to find it in the pictures
+    // folder, and a whole path would not fit.
+    showNotice("保存しました: " + copy.filename().string());
 }
 
 void DesktopShare::showNotice(const std::string& message) {
@@ -42,10 +42,9 @@ void DesktopShare::showNotice(const std::string& message) {
         old->destroy();
     }
     engine::Node& notice =
-        ui::image(overlay, "objShareNotice", engine::Sprite{}, {0.0f, -200.0f}, {500.0f, 130.0f});
+        ui::image(overlay, "objShareNotice", engine::Sprite{}, {0.0f, -200.0f}, {500.0f, 48.0f});
     notice.color = {0.05f, 0.05f, 0.1f, 0.88f};
-    ui::text(notice, "txtShareNotice", message, {}, {480.0f, 120.0f},
-             {.fontSize = 18.0f, .wrap = true});
+    ui::text(notice, "txtShareNotice", message, {}, {480.0f, 40.0f}, {.fontSize = 20.0f});
     _app.tweens().play(engine::Tween::sequence()
                            .appendInterval(2.5)
                            .append(engine::Tween::groupAlpha(notice, 0.0f, 0.5))
