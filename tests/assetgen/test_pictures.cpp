@@ -257,3 +257,19 @@ TEST(ProgressSpinner, FrameKHasItsBrightestDotAtPositionK) {
 }
 
 }  // namespace
+
+// The loading scene's own label is its one loading text, placed for each
+// screen's shape; its background is a smooth texture with no lettering or
+// shapes of its own, whose edges would show as steps between neighbours.
+TEST(LoadingBackground, HasNoLetteringOfItsOwn) {
+    const Picture p = mustLoad("Images/Loading/Background");
+    double steepest = 0;
+    for (int y = 0; y + 1 < p.height; ++y) {
+        for (int x = 0; x + 1 < p.width; ++x) {
+            const double here = p.luminance(x, y);
+            steepest = std::max({steepest, std::abs(p.luminance(x + 1, y) - here),
+                                 std::abs(p.luminance(x, y + 1) - here)});
+        }
+    }
+    EXPECT_LT(steepest, 0.05);
+}

@@ -6,7 +6,8 @@ check_dump.py WIDTH HEIGHT DUMP...
 The game's screen uses the window's whole height or width; every visible
 button, cut to the boxes of the nodes that clip it, lies inside the game's
 screen (so inside the window, and never out over the backdrop); in the play
-scene the cabinet takes most of the height; every visible text is drawn at
+scene the cabinet takes most of the height; the loading scene shows one
+loading text, inside the screen; every visible text is drawn at
 least 11 pixels tall on a screen 540 pixels wide, and as much larger as the
 game's screen is wider.
 """
@@ -82,6 +83,15 @@ def check(path, width, height):
         if node["fontPx"] + SLACK < smallest:
             problems.append(f"text {node['name']} ({node['text']!r}) is {node['fontPx']} px, "
                             f"under {smallest:g} px")
+    if dump["scene"] == "MiddleScene":
+        loading = [node for node in shown if "LOADING" in node["text"].upper()]
+        if len(loading) != 1:
+            problems.append(f"the loading scene shows {len(loading)} loading texts, not one")
+        for node in loading:
+            x, y, w, h = node["rect"]
+            if x < gx or y < gy or x + w > gx + gw or y + h > gy + gh:
+                problems.append(f"the loading text {node['name']} at {node['rect']} is not inside "
+                                f"the game's screen {game}")
     if dump["scene"] == "MainScene" and dump["root"]:
         cabinet = find(dump["root"], "objCabinet")
         if cabinet is None:

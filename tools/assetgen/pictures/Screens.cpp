@@ -175,7 +175,10 @@ Canvas drawIcon(int size) {
     return c;
 }
 
-Canvas drawLoadingBackground(Typesetter& text) {
+// No lettering of its own: the scene's label is the one loading text, placed
+// for the screen's shape, where a word drawn here would stand at a fixed
+// height and show twice on tall screens.
+Canvas drawLoadingBackground(Typesetter& /*text*/) {
     Canvas c(kScreenW, kScreenH);
     c.fillAll(radial({270, 560}, 700,
                      Gradient{{0, hex(0x141a3a)}, {0.6f, hex(0x080b1c)}, {1, hex(0x030408)}}));
@@ -184,17 +187,6 @@ Canvas drawLoadingBackground(Typesetter& text) {
         const float across = std::fmod(p.x - p.y + 2400.0f, 24.0f);
         return hex(0xffffff, 0.025f * clamp01(1.5f - std::abs(across - 12.0f)));
     });
-    const Box letters{180, 1042, 344, 1070};
-    const Mask word = text.fit("LOADING", letters, kScreenW, kScreenH, {Font::Sans, 0, 0, 1.2f});
-    c.glow(word, 6, hex(0x40c0ff, 0.6f), 1.0f);
-    c.fill(word, vertical(letters, look::chrome()));
-    for (int i = 0; i < 3; ++i) {
-        const Vec2 dot{356 + static_cast<float>(i) * 12, 1066};
-        c.fill(circle(dot, 3), solid(hex(0x9ad8ff, 0.4f + 0.3f * static_cast<float>(i))));
-    }
-    for (const float x : {120.0f, 400.0f}) {
-        c.fill(roundedRect({x, 1055, x + 40, 1057}, 1), solid(hex(0x9ad8ff, 0.5f)));
-    }
     return c;
 }
 
