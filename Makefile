@@ -22,9 +22,13 @@ test: build
 
 # The unit tests and end-to-end scripts under AddressSanitizer and UBSan, in
 # a tree of their own, leaks included. Warnings are not errors here: GCC warns
-# falsely inside libstdc++ when it instruments the code.
+# falsely inside libstdc++ when it instruments the code. A sanitizer's report
+# ends the process with status 86, so that it cannot pass for the game's own
+# status 1 in a test that expects an error. Stack frames are kept after
+# return, to catch a callback that outlives the locals it refers to.
 ASAN_DIR ?= build-asan
-ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:exitcode=86 \
+	UBSAN_OPTIONS=print_stacktrace=1:exitcode=86
 
 test-asan: setup
 	@cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMORA_SANITIZE=ON \
