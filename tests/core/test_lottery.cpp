@@ -146,6 +146,31 @@ TEST(LotKoyaku, EveryBandEdgeOfEverySetting) {
     }
 }
 
+// Bounds written straight into the current table, out of order and past the
+// draws: a draw takes the first band whose bound lies above it, and the
+// lottery follows the bounds as they are rewritten.
+TEST(LotKoyaku, BoundsWrittenStraightAreReadInOrder) {
+    Machine machine;
+    Range& bounds = machine.controller.currentSetteiKoyakuRange;
+    bounds = {100, 50, 300, 200, 300, 70000, 0, 0, 0};
+    struct Case {
+        int v;
+        KOYAKU role;
+    };
+    const Case cases[] = {
+        {0, KOYAKU::REPLAY},    {99, KOYAKU::REPLAY},        {100, KOYAKU::PIERROT},
+        {299, KOYAKU::PIERROT}, {300, KOYAKU::CHERRY_REG},   {65535, KOYAKU::CHERRY_REG},
+        {-5, KOYAKU::REPLAY},   {65536, KOYAKU::CHERRY_REG}, {70000, KOYAKU::NONE},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(drawFresh(machine, c.v).role, c.role) << "v " << c.v;
+    }
+    bounds.rep = 10;
+    EXPECT_EQ(drawFresh(machine, 10).role, KOYAKU::BUDO);
+    bounds.budo = 0;
+    EXPECT_EQ(drawFresh(machine, 10).role, KOYAKU::PIERROT);
+}
+
 TEST(LotKoyaku, DrawsOneValueBelow65536PerGame) {
     Machine drawn;
     Machine given;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -20,9 +21,19 @@ class RoleBands {
     using UpperBounds = std::array<int, 9>;
 
     explicit RoleBands(const UpperBounds& bounds) : _bounds(bounds), _band(DRAW_RANGE) {
-        for (std::size_t v = 0; v < _band.size(); ++v) {
-            _band[v] = static_cast<std::uint8_t>(byBounds(static_cast<int>(v)));
+        // A draw below an earlier band's bound belongs to that band already,
+        // so each band fills only from the highest bound before it.
+        int filled = 0;
+        for (std::size_t i = 0; i < _bounds.size(); ++i) {
+            const int end = std::min(_bounds[i], DRAW_RANGE);
+            if (end > filled) {
+                std::fill(_band.begin() + filled, _band.begin() + end,
+                          static_cast<std::uint8_t>(kRoles[i]));
+                filled = end;
+            }
         }
+        std::fill(_band.begin() + filled, _band.end(),
+                  static_cast<std::uint8_t>(GlobalData::KOYAKU::NONE));
     }
 
     const UpperBounds& bounds() const { return _bounds; }
@@ -36,18 +47,20 @@ class RoleBands {
     }
 
   private:
+    static constexpr GlobalData::KOYAKU kRoles[] = {
+        GlobalData::KOYAKU::REPLAY,     GlobalData::KOYAKU::BUDO,
+        GlobalData::KOYAKU::PIERROT,    GlobalData::KOYAKU::BELL,
+        GlobalData::KOYAKU::CHERRY,     GlobalData::KOYAKU::CHERRY_REG,
+        GlobalData::KOYAKU::CHERRY_BIG, GlobalData::KOYAKU::BONUS_REG,
+        GlobalData::KOYAKU::BONUS_BIG};
+
     GlobalData::KOYAKU byBounds(int v) const {
-        using KOYAKU = GlobalData::KOYAKU;
-        static constexpr KOYAKU kRoles[] = {
-            KOYAKU::REPLAY,     KOYAKU::BUDO,      KOYAKU::PIERROT,
-            KOYAKU::BELL,       KOYAKU::CHERRY,    KOYAKU::CHERRY_REG,
-            KOYAKU::CHERRY_BIG, KOYAKU::BONUS_REG, KOYAKU::BONUS_BIG};
         for (std::size_t i = 0; i < _bounds.size(); ++i) {
             if (v < _bounds[i]) {
                 return kRoles[i];
             }
         }
-        return KOYAKU::NONE;
+        return GlobalData::KOYAKU::NONE;
     }
 
     UpperBounds _bounds;
