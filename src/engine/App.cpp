@@ -459,7 +459,9 @@ void App::drawFrame() {
     }
     // Service objects may draw overlays on top of every scene.
     _renderer->draw(_director.persistent().root(), _screen);
-    _renderer->present(_config.clearColor, _frameCount);
+    // Our own off-screen surface keeps its pixels between frames unless the
+    // backdrop was just drawn over it; a window's or a page's output may not.
+    _renderer->present(_config.clearColor, _frameCount, _offscreen && !_view.boxed());
     // Reading pixels back and the next frame's clear work on the whole output.
     SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
 }

@@ -1,16 +1,57 @@
 #include "engine/Compositor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Log.h"
 
 namespace lumora::engine {
 namespace {
 
-bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+constexpr std::size_t kLayerFirst = std::numeric_limits<std::size_t>::max();
+
+std::uint64_t keyOf(SDL_Color color) {
+    return (static_cast<std::uint64_t>(color.r) << 24) |
+           (static_cast<std::uint64_t>(color.g) << 16) |
+           (static_cast<std::uint64_t>(color.b) << 8) | color.a;
 }
 
-std::uint64_t area(const SDL_Rect& r) {
-    return static_cast<std::uint64_t>(r.w) * static_cast<std::uint64_t>(r.h);
+bool overlapsAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& rects) {
+    return std::any_of(rects.begin(), rects.end(),
+                       [&reach](const SDL_Rect& other) { return overlaps(reach, other); });
+}
+
+// A copy whose pixels are sampled from a source of another size.
+bool isScaled(const DrawCommand& command) {
+    return command.texture != nullptr && (command.source.w != static_cast<int>(command.target.w) ||
+                                          command.source.h != static_cast<int>(command.target.h));
+}
+
+// The whole pixels a copy or fill without blending replaces on any renderer,
+// or an empty rectangle when it blends.
+SDL_Rect replacedPixels(const DrawCommand& command, int width, int height) {
+    if (command.blend != SDL_BLENDMODE_NONE) {
+        return {};
+    }
+    const SDL_FRect& t = command.target;
+    const int left = static_cast<int>(std::ceil(t.x));
+    const int top = static_cast<int>(std::ceil(t.y));
+    const int right = static_cast<int>(std::floor(t.x + t.w));
+    const int bottom = static_cast<int>(std::floor(t.y + t.h));
+    SDL_Rect inner{left, top, right - left, bottom - top};
+    const SDL_Rect screen{0, 0, width, height};
+    SDL_Rect result{};
+    if (!SDL_IntersectRect(&inner, &screen, &result)) {
+        return {};
+    }
+    if (command.clip) {
+        inner = result;
+        if (!SDL_IntersectRect(&inner, &*command.clip, &result)) {
+            return {};
+        }
+    }
+    return result;
 }
 
 }  // namespace
@@ -18,19 +59,16 @@ std::uint64_t area(const SDL_Rect& r) {
 Compositor::Compositor(SDL_Renderer* renderer, Uint32 format)
     : _renderer(renderer), _format(format) {}
 
-bool Compositor::ensureLayer(int width, int height) {
-    if (_layer && _layerWidth == width && _layerHeight == height) {
+bool Compositor::ensureTarget(TextureHandle& texture, int width, int height) {
+    if (texture) {
         return true;
     }
-    _layerContents.clear();
-    _layer.reset(SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, width, height));
-    if (!_layer) {
-        log::info("no layer texture (", SDL_GetError(), "); every frame is drawn whole");
+    texture.reset(SDL_CreateTexture(_renderer, _format, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!texture) {
+        log::info("no target texture (", SDL_GetError(), "); every frame is drawn whole");
         return false;
     }
-    SDL_SetTextureBlendMode(_layer.get(), SDL_BLENDMODE_NONE);
-    _layerWidth = width;
-    _layerHeight = height;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
     return true;
 }
 
@@ -52,114 +90,235 @@ void Compositor::drawDirect(const std::vector<DrawCommand>& commands, SDL_Color 
     }
 }
 
+// The layer drawn before still serves with the members that come again
+// unchanged, in order, with nothing drawn each frame beneath them; one that
+// changed is dropped, which redraws the layer once. Steady draws outside it
+// join only when they are worth a new layer.
+std::vector<bool> Compositor::chooseLayer(const std::vector<DrawCommand>& commands,
+                                          const std::vector<DrawEntry>& entries,
+                                          const std::vector<bool>& steady,
+                                          const std::vector<bool>& settled, SDL_Color clear,
+                                          int width, int height) {
+    const std::uint64_t clearKey = keyOf(clear);
+    const bool sameClear = !_layerContents.empty() && _layerContents.front() == clearKey;
+    std::vector<bool> inLayer(commands.size(), false);
+    std::vector<std::uint64_t> contents{clearKey};
+    std::uint64_t settledOutside = 0;
+    {
+        std::vector<SDL_Rect> changing;
+        auto next = _layerContents.begin() + (sameClear ? 1 : 0);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const SDL_Rect& reach = entries[i].reach;
+            if (reach.w <= 0 || reach.h <= 0) {
+                continue;
+            }
+            if (sameClear && steady[i] && !overlapsAny(reach, changing)) {
+                const auto found = std::find(next, _layerContents.end(), entries[i].signature);
+                if (found != _layerContents.end()) {
+                    inLayer[i] = true;
+                    contents.push_back(entries[i].signature);
+                    next = found + 1;
+                    continue;
+                }
+            }
+            changing.push_back(reach);
+            if (settled[i]) {
+                settledOutside += area(reach);
+            }
+        }
+    }
+    bool rebuild = contents != _layerContents;
+    const std::uint64_t screen =
+        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (settledOutside * 4 > screen) {
+        std::vector<bool> proposed(commands.size(), false);
+        std::vector<std::uint64_t> proposedContents{clearKey};
+        std::vector<SDL_Rect> changing;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            const SDL_Rect& reach = entries[i].reach;
+            if (reach.w <= 0 || reach.h <= 0) {
+                continue;
+            }
+            if ((settled[i] || inLayer[i]) && !overlapsAny(reach, changing)) {
+                proposed[i] = true;
+                proposedContents.push_back(entries[i].signature);
+            } else {
+                changing.push_back(reach);
+            }
+        }
+        if (proposedContents != contents) {
+            inLayer = std::move(proposed);
+            contents = std::move(proposedContents);
+            rebuild = true;
+        }
+    }
+    if (rebuild) {
+        std::vector<DrawCommand> members;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (inLayer[i]) {
+                members.push_back(commands[i]);
+            }
+        }
+        SDL_Texture* output = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, _layer.get());
+        drawDirect(members, clear, width, height);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderTarget(_renderer, output);
+        _layerContents = std::move(contents);
+        _stats.layerRebuilt = true;
+    }
+    return inLayer;
+}
+
+std::size_t Compositor::firstDrawn(const std::vector<DrawCommand>& commands,
+                                   const std::vector<bool>& inLayer, const SDL_Rect& rect,
+                                   int width, int height) const {
+    for (std::size_t i = commands.size(); i-- > 0;) {
+        if (!inLayer[i] && contains(replacedPixels(commands[i], width, height), rect)) {
+            return i;
+        }
+    }
+    return kLayerFirst;
+}
+
+SDL_Rect Compositor::holdScaledWhole(const std::vector<DrawCommand>& commands,
+                                     const std::vector<DrawEntry>& entries,
+                                     const std::vector<bool>& inLayer, SDL_Rect rect, int width,
+                                     int height) const {
+    for (bool grew = true; grew;) {
+        grew = false;
+        const std::size_t first = firstDrawn(commands, inLayer, rect, width, height);
+        for (std::size_t i = first == kLayerFirst ? 0 : first; i < commands.size(); ++i) {
+            const SDL_Rect& reach = entries[i].reach;
+            if (!inLayer[i] && isScaled(commands[i]) && overlaps(reach, rect) &&
+                !contains(rect, reach)) {
+                rect = unite(rect, reach);
+                grew = true;
+                break;
+            }
+        }
+    }
+    return rect;
+}
+
+void Compositor::redraw(const std::vector<DrawCommand>& commands,
+                        const std::vector<DrawEntry>& entries, const std::vector<bool>& inLayer,
+                        const SDL_Rect& rect, int width, int height) {
+    std::size_t first = firstDrawn(commands, inLayer, rect, width, height);
+    if (first == kLayerFirst) {
+        DrawCommand copy;
+        copy.texture = _layer.get();
+        copy.blend = SDL_BLENDMODE_NONE;
+        copy.source = rect;
+        copy.target = {static_cast<float>(rect.x), static_cast<float>(rect.y),
+                       static_cast<float>(rect.w), static_cast<float>(rect.h)};
+        send(copy, width, height);
+        first = 0;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        if (inLayer[i] || !overlaps(entries[i].reach, rect)) {
+            continue;
+        }
+        DrawCommand cut = commands[i];
+        SDL_Rect clip = rect;
+        if (cut.clip && !SDL_IntersectRect(&rect, &*cut.clip, &clip)) {
+            continue;
+        }
+        cut.clip = clip;
+        send(cut, width, height);
+    }
+}
+
 void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color clear, int width,
-                         int height, std::uint64_t frame) {
+                         int height, std::uint64_t frame, bool outputKept) {
     _stats = {};
-    if (!ensureLayer(width, height)) {
+    if (width != _width || height != _height) {
+        _layer.reset();
+        _canvas.reset();
+        _layerContents.clear();
+        _kept = Kept::Nothing;
+        _width = width;
+        _height = height;
+    }
+    if (!ensureTarget(_layer, width, height)) {
         drawDirect(commands, clear, width, height);
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    const std::uint64_t clearKey = (static_cast<std::uint64_t>(clear.r) << 24) |
-                                   (static_cast<std::uint64_t>(clear.g) << 16) |
-                                   (static_cast<std::uint64_t>(clear.b) << 8) | clear.a;
-    std::vector<std::uint64_t> signatures(commands.size());
-    std::vector<SDL_Rect> reaches(commands.size());
+    const bool canvas = !outputKept && ensureTarget(_canvas, width, height);
+    const Kept target = outputKept ? Kept::Output : canvas ? Kept::Canvas : Kept::Nothing;
+
+    std::vector<DrawEntry> entries(commands.size());
     std::vector<bool> steady(commands.size(), false);
+    std::vector<bool> settled(commands.size(), false);
+    std::vector<SDL_Rect> changing;
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const DrawCommand& command = commands[i];
-        signatures[i] = signatureOf(command);
+        entries[i] = {command.owner, command.part, signatureOf(command),
+                      reachOf(command, width, height)};
         History& history = _history[{command.owner, command.part}];
-        if (history.seen == 0 || history.signature != signatures[i]) {
-            history.signature = signatures[i];
+        if (history.seen == 0 || history.signature != entries[i].signature) {
+            history.signature = entries[i].signature;
             history.since = frame;
+            history.unblockedSince = frame;
         }
         history.seen = frame;
-        reaches[i] = reachOf(command, width, height);
         steady[i] = frame - history.since >= STABLE_FRAMES;
+        if (overlapsAny(entries[i].reach, changing)) {
+            history.unblockedSince = frame;
+        }
+        settled[i] = steady[i] && frame - history.unblockedSince >= SETTLE_FRAMES;
+        if (!steady[i] && entries[i].reach.w > 0 && entries[i].reach.h > 0) {
+            changing.push_back(entries[i].reach);
+        }
     }
     std::erase_if(_history, [frame](const auto& entry) { return entry.second.seen != frame; });
 
-    // No draw may go into the layer over a draw below it that is drawn each
-    // frame: the layer would then hide part of that draw.
-    const auto overlapsAny = [](const SDL_Rect& reach, const std::vector<SDL_Rect>& rects) {
-        for (const SDL_Rect& other : rects) {
-            if (overlaps(reach, other)) {
-                return true;
-            }
-        }
-        return false;
-    };
+    const std::vector<bool> inLayer =
+        chooseLayer(commands, entries, steady, settled, clear, width, height);
 
-    // The layer drawn before still serves while every draw in it comes again
-    // unchanged and in order, with nothing drawn each frame beneath one of
-    // them; new steady draws are drawn each frame until they are worth a
-    // new layer.
-    std::vector<bool> inLayer(commands.size(), false);
-    bool reusable = !_layerContents.empty() && _layerContents.front() == clearKey;
-    std::uint64_t steadyOutside = 0;
-    {
-        std::vector<SDL_Rect> changing;
-        std::size_t next = 1;
-        for (std::size_t i = 0; i < commands.size() && reusable; ++i) {
-            if (reaches[i].w <= 0 || reaches[i].h <= 0) {
-                continue;
-            }
-            if (next < _layerContents.size() && signatures[i] == _layerContents[next] &&
-                !overlapsAny(reaches[i], changing)) {
-                inLayer[i] = true;
-                ++next;
-                continue;
-            }
-            changing.push_back(reaches[i]);
-            if (steady[i]) {
-                steadyOutside += area(reaches[i]);
-            }
+    std::vector<DrawEntry> visible;
+    visible.reserve(entries.size());
+    std::copy_if(entries.begin(), entries.end(), std::back_inserter(visible),
+                 [](const DrawEntry& entry) { return entry.reach.w > 0 && entry.reach.h > 0; });
+    const bool whole = target == Kept::Nothing || _kept != target || _shownClear != keyOf(clear);
+    std::vector<SDL_Rect> rects =
+        whole ? std::vector<SDL_Rect>{{0, 0, width, height}} : damageBetween(_shown, visible);
+    // Growing one rectangle to hold a scaled picture can make it overlap
+    // another, and joining them can cut yet another picture.
+    for (bool grew = true; grew;) {
+        grew = false;
+        std::vector<SDL_Rect> held;
+        for (const SDL_Rect& rect : rects) {
+            const SDL_Rect wider = holdScaledWhole(commands, entries, inLayer, rect, width, height);
+            grew = grew || !contains(rect, wider);
+            addDamage(held, wider);
         }
-        reusable = reusable && next == _layerContents.size();
-    }
-    const std::uint64_t screen =
-        static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
-    if (!reusable || steadyOutside * 4 > screen) {
-        std::fill(inLayer.begin(), inLayer.end(), false);
-        std::vector<SDL_Rect> changing;
-        std::vector<std::uint64_t> contents{clearKey};
-        std::vector<DrawCommand> steadyOnes;
-        for (std::size_t i = 0; i < commands.size(); ++i) {
-            if (reaches[i].w <= 0 || reaches[i].h <= 0) {
-                continue;
-            }
-            if (steady[i] && !overlapsAny(reaches[i], changing)) {
-                inLayer[i] = true;
-                contents.push_back(signatures[i]);
-                steadyOnes.push_back(commands[i]);
-            } else {
-                changing.push_back(reaches[i]);
-            }
-        }
-        if (contents != _layerContents) {
-            SDL_Texture* output = SDL_GetRenderTarget(_renderer);
-            SDL_SetRenderTarget(_renderer, _layer.get());
-            drawDirect(steadyOnes, clear, width, height);
-            SDL_RenderSetClipRect(_renderer, nullptr);
-            SDL_SetRenderTarget(_renderer, output);
-            _layerContents = std::move(contents);
-            _stats.layerRebuilt = true;
-        }
+        grew = grew || held.size() != rects.size();
+        rects = std::move(held);
     }
 
-    DrawCommand copy;
-    copy.texture = _layer.get();
-    copy.blend = SDL_BLENDMODE_NONE;
-    copy.source = {0, 0, width, height};
-    copy.target = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-    send(copy, width, height);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (!inLayer[i]) {
-            send(commands[i], width, height);
-        }
+    SDL_Texture* output = SDL_GetRenderTarget(_renderer);
+    if (canvas) {
+        SDL_SetRenderTarget(_renderer, _canvas.get());
+    }
+    for (const SDL_Rect& rect : rects) {
+        redraw(commands, entries, inLayer, rect, width, height);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    if (canvas) {
+        SDL_SetRenderTarget(_renderer, output);
+        DrawCommand copy;
+        copy.texture = _canvas.get();
+        copy.blend = SDL_BLENDMODE_NONE;
+        copy.source = {0, 0, width, height};
+        copy.target = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        send(copy, width, height);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    }
+    _shown = std::move(visible);
+    _shownClear = keyOf(clear);
+    _kept = target;
 }
 
 }  // namespace lumora::engine

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Damage.h"
 #include "engine/DrawCommand.h"
 #include "engine/SdlHandles.h"
 
@@ -14,23 +15,32 @@ namespace lumora::engine {
 
 // What the last composed frame cost.
 struct DrawStats {
-    std::uint64_t pixels = 0;  // pixels written, the layer's own rebuild included
-    int commands = 0;          // commands sent to SDL
+    std::uint64_t pixels =
+        0;             // pixels written to any target, the layer and the final copy included
+    int commands = 0;  // commands sent to SDL
     bool layerRebuilt = false;
 };
 
-// Composes a frame from a cached layer and the draws that change. A draw that
-// has stayed the same for a while goes into the layer, unless it overlaps a
-// changing draw below it; the layer is drawn once and then copied whole, and
-// only the rest is drawn each frame. The layer is drawn again only when a
-// draw in it changes, or when enough new steady draws wait outside it. Since no draw moves past one
-// that overlaps it, every pixel sees its draws in the same order as a full redraw, so the picture
-// is the same to the pixel.
+// Composes a frame from what the previous frame left and the draws that
+// changed. Only the rectangles where the new draws differ from the last
+// frame's are drawn again; the rest keeps its pixels. Inside them, a cached
+// layer of steady draws (a draw that has stayed the same for a while, with
+// nothing changing beneath it) is copied instead of drawn, and nothing under
+// an opaque draw that covers a rectangle is drawn at all.
+//
+// The picture is the same to the pixel as a full redraw: every pixel sees
+// its draws in the same order, and a scaled picture is never cut by a
+// rectangle (the software renderer samples a cut one differently), so its
+// rectangle grows to hold it whole.
 class Compositor {
   public:
     // Frames a draw must stay unchanged before it joins the layer: longer
     // than a game, so counters that change every game stay out of it.
     static constexpr std::uint64_t STABLE_FRAMES = 90;
+    // Frames in a row a steady draw must have had nothing changing beneath
+    // it: a frame over a strip that moves every other frame stays out
+    // instead of joining and leaving the layer by turns.
+    static constexpr std::uint64_t SETTLE_FRAMES = 10;
 
     // `format` is the output's pixel format: the layer must match it for
     // its copy to be exact.
@@ -38,8 +48,11 @@ class Compositor {
 
     // Draws the commands over the clear colour into a target of that size
     // (the viewport already set); `frame` counts the application's frames.
+    // `outputKept` says the output still holds the last composed frame (an
+    // off-screen surface); otherwise the frame is kept in a texture of its
+    // own and copied whole to the output.
     void compose(const std::vector<DrawCommand>& commands, SDL_Color clear, int width, int height,
-                 std::uint64_t frame);
+                 std::uint64_t frame, bool outputKept);
     const DrawStats& stats() const { return _stats; }
 
   private:
@@ -47,6 +60,7 @@ class Compositor {
         std::uint64_t signature = 0;
         std::uint64_t since = 0;
         std::uint64_t seen = 0;
+        std::uint64_t unblockedSince = 0;
     };
     struct KeyHash {
         std::size_t operator()(const std::pair<const Node*, int>& key) const {
@@ -54,19 +68,41 @@ class Compositor {
                    (static_cast<std::size_t>(key.second) << 1);
         }
     };
+    // Where the last frame was drawn: the output or the kept texture.
+    enum class Kept { Nothing, Output, Canvas };
 
-    bool ensureLayer(int width, int height);
+    bool ensureTarget(TextureHandle& texture, int width, int height);
     void drawDirect(const std::vector<DrawCommand>& commands, SDL_Color clear, int width,
                     int height);
     void send(const DrawCommand& command, int width, int height);
+    std::vector<bool> chooseLayer(const std::vector<DrawCommand>& commands,
+                                  const std::vector<DrawEntry>& entries,
+                                  const std::vector<bool>& steady, const std::vector<bool>& settled,
+                                  SDL_Color clear, int width, int height);
+    // The first draw a rectangle needs: the last one that covers it with
+    // opaque pixels, or none when the layer lies beneath them all.
+    std::size_t firstDrawn(const std::vector<DrawCommand>& commands,
+                           const std::vector<bool>& inLayer, const SDL_Rect& rect, int width,
+                           int height) const;
+    SDL_Rect holdScaledWhole(const std::vector<DrawCommand>& commands,
+                             const std::vector<DrawEntry>& entries,
+                             const std::vector<bool>& inLayer, SDL_Rect rect, int width,
+                             int height) const;
+    void redraw(const std::vector<DrawCommand>& commands, const std::vector<DrawEntry>& entries,
+                const std::vector<bool>& inLayer, const SDL_Rect& rect, int width, int height);
 
     SDL_Renderer* _renderer;
     Uint32 _format;
     TextureHandle _layer;
-    int _layerWidth = 0;
-    int _layerHeight = 0;
+    TextureHandle _canvas;
+    int _width = 0;
+    int _height = 0;
     // What the layer holds: the clear colour and its draws, in order.
     std::vector<std::uint64_t> _layerContents;
+    // What the last frame showed, and where it was kept.
+    std::vector<DrawEntry> _shown;
+    std::uint64_t _shownClear = 0;
+    Kept _kept = Kept::Nothing;
     std::unordered_map<std::pair<const Node*, int>, History, KeyHash> _history;
     DrawStats _stats;
 };

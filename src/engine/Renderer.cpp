@@ -104,10 +104,11 @@ void Renderer::draw(const Node& root, const Screen& screen) {
     drawNode(root, childTransform(base, root), 1.0f, std::nullopt);
 }
 
-void Renderer::present(Color clearColor, std::uint64_t frame) {
+void Renderer::present(Color clearColor, std::uint64_t frame, bool outputKept) {
     const SDL_Color clearPixel{channel(clearColor.r), channel(clearColor.g), channel(clearColor.b),
                                channel(clearColor.a)};
-    _compositor.compose(_commands, clearPixel, _screen.pixelWidth(), _screen.pixelHeight(), frame);
+    _compositor.compose(_commands, clearPixel, _screen.pixelWidth(), _screen.pixelHeight(), frame,
+                        outputKept);
     _commands.clear();
 }
 

@@ -31,9 +31,10 @@ class Renderer {
     // Fills one rectangle of the output (the game's box) with the colour.
     void clear(Color color, const SDL_Rect& area);
     // Adds a tree's draws to the frame; present() puts the frame on the
-    // output (its viewport set) over the clear colour.
+    // output (its viewport set) over the clear colour. `outputKept` says the
+    // output still holds the frame presented before.
     void draw(const Node& root, const Screen& screen);
-    void present(Color clearColor, std::uint64_t frame);
+    void present(Color clearColor, std::uint64_t frame, bool outputKept);
     // Renders the texts of hidden nodes ahead of time, for at most that many
     // seconds, so a panel that opens finds them ready.
     void prepareHiddenText(const Node& root, const Screen& screen, double seconds);

@@ -1,5 +1,6 @@
-// Frames composed from the cached layer of steady draws: the same pixels as
-// drawing everything, far fewer pixels written, and opaque pictures found.
+// Frames composed from what the last frame left, redrawn only where draws
+// changed, over a cached layer of steady draws: the same pixels as drawing
+// everything, far fewer pixels written, and opaque pictures found.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ void buildScene(Scene& scene) {
     badge.size = {80.0f, 80.0f};
     badge.position = {150.0f, -300.0f};
     badge.setSprite(resources.sprite("Images/Test/Corner"));
+
+    // A scaled see-through picture over the mover's path: a redraw that cut
+    // it would sample it differently.
+    Node& glass = scene.root().createChild("imgGlass");
+    glass.size = {110.0f, 130.0f};
+    glass.position = {-120.0f, 30.0f};
+    glass.setSprite(resources.sprite("Images/Test/Corner"));
+    glass.color = {1.0f, 1.0f, 1.0f, 0.8f};
 }
 
 class LayeredDrawingTest : public ::testing::Test {
@@ -97,11 +106,13 @@ class LayeredDrawingTest : public ::testing::Test {
         writePicture(folder.path() / "assets" / "Images" / "Test" / "Corner.png", true);
     }
 
-    std::unique_ptr<App> startApp() {
+    // A landscape output boxes the game: the frame is then kept in a texture
+    // of its own instead of in the output.
+    std::unique_ptr<App> startApp(int width = kWidth, int height = kHeight) {
         AppConfig config;
         config.headless = true;
-        config.screenWidth = kWidth;
-        config.screenHeight = kHeight;
+        config.screenWidth = width;
+        config.screenHeight = height;
         config.dataDir = folder.path() / "data";
         config.assetDir = folder.path() / "assets";
         auto app = std::make_unique<App>(config);
@@ -111,45 +122,61 @@ class LayeredDrawingTest : public ::testing::Test {
         return app;
     }
 
+    // Runs the application and, every few frames, compares its picture with
+    // the one a fresh application draws whole with the mover at that place.
+    void expectEveryFrameAsDrawnWhole(int width, int height) {
+        const auto composed = startApp(width, height);
+        bool layerUsed = false;
+        for (int frame = 1; frame <= static_cast<int>(Compositor::STABLE_FRAMES) + 60; ++frame) {
+            composed->frame();
+            layerUsed = layerUsed || composed->drawStats().layerRebuilt;
+            if (frame % 23 != 0) {
+                continue;
+            }
+            const Vec2 reached = composed->find("imgMover")->position;
+            ASSERT_TRUE(composed->captureScreen(folder.path() / "composed.png"));
+            const auto whole = startApp(width, height);
+            whole->frame();
+            whole->find("imgMover")->position = reached;
+            ASSERT_TRUE(whole->captureScreen(folder.path() / "whole.png"));
+            const auto picture = readBytes(folder.path() / "composed.png");
+            ASSERT_FALSE(picture.empty());
+            ASSERT_EQ(picture, readBytes(folder.path() / "whole.png")) << "frame " << frame;
+        }
+        EXPECT_TRUE(layerUsed) << "the steady draws should have formed a layer";
+    }
+
     testing::TempFolder folder;
 };
 
-TEST_F(LayeredDrawingTest, AFrameFromTheLayerIsTheFullDrawToThePixel) {
-    const auto layered = startApp();
-    const int frames = static_cast<int>(Compositor::STABLE_FRAMES) + 40;
-    for (int i = 0; i < frames; ++i) {
-        layered->frame();
-    }
-    ASSERT_FALSE(layered->drawStats().layerRebuilt) << "the layer should be settled by now";
-    const Vec2 reached = layered->find("imgMover")->position;
-    ASSERT_TRUE(layered->captureScreen(folder.path() / "layered.png"));
-
-    // A fresh application has no steady draws yet, so it draws everything.
-    const auto whole = startApp();
-    whole->frame();
-    whole->find("imgMover")->position = reached;
-    ASSERT_TRUE(whole->captureScreen(folder.path() / "whole.png"));
-
-    const auto picture = readBytes(folder.path() / "layered.png");
-    ASSERT_FALSE(picture.empty());
-    EXPECT_EQ(picture, readBytes(folder.path() / "whole.png"));
+TEST_F(LayeredDrawingTest, EveryFrameIsTheFullDrawToThePixel) {
+    expectEveryFrameAsDrawnWhole(kWidth, kHeight);
 }
 
-TEST_F(LayeredDrawingTest, SteadyDrawsAreCopiedInsteadOfDrawnAgain) {
-    const auto app = startApp();
-    app->frame();
+TEST_F(LayeredDrawingTest, AFrameKeptInItsOwnTextureIsTheFullDrawToThePixel) {
+    expectEveryFrameAsDrawnWhole(kHeight, kHeight);
+}
+
+TEST_F(LayeredDrawingTest, OnlyWhatChangedIsDrawnAgain) {
     const double screen = static_cast<double>(kWidth) * kHeight;
-    const double firstFrame = static_cast<double>(app->drawStats().pixels) / screen;
-    for (int i = 0; i < static_cast<int>(Compositor::STABLE_FRAMES) + 10; ++i) {
-        app->frame();
+    const auto kept = startApp();
+    const auto boxed = startApp(kHeight, kHeight);
+    kept->frame();
+    boxed->frame();
+    const double firstFrame = static_cast<double>(kept->drawStats().pixels) / screen;
+    for (int i = 0; i < static_cast<int>(Compositor::STABLE_FRAMES) + 20; ++i) {
+        kept->frame();
+        boxed->frame();
     }
-    ASSERT_TRUE(app->frameDrawn());
-    const double settled = static_cast<double>(app->drawStats().pixels) / screen;
-    // First the whole scene over the clear; then one copy of the layer plus
-    // the mover and the two panels it overlaps.
+    ASSERT_TRUE(kept->frameDrawn());
+    // First the whole scene over the clear; then the mover's old and new
+    // place with what lies over them, and, when the output does not keep
+    // the frame, one copy of it.
     EXPECT_GT(firstFrame, 2.0);
-    EXPECT_LT(settled, 1.5);
-    EXPECT_LT(app->drawStats().commands, 6);
+    EXPECT_LT(static_cast<double>(kept->drawStats().pixels) / screen, 0.5);
+    const double boxedScreen = static_cast<double>(boxed->screen().pixelWidth()) *
+                               static_cast<double>(boxed->screen().pixelHeight());
+    EXPECT_LT(static_cast<double>(boxed->drawStats().pixels) / boxedScreen, 1.5);
 }
 
 TEST(OpaquePictures, AreFoundWhenTheyAreLoaded) {
