@@ -74,6 +74,14 @@ void ShopMenuManager::awake() {
     if (engine::Node* close = panel.find("btnCloseServiceDetail")) {
         close->makeButton().onClick = [this] { closeServiceDetail(); };
     }
+    // The list is filled while the panel is still hidden, so the title's idle
+    // frames render its texts before the first opening draws them; opening
+    // fills it again from the database, finding those texts ready.
+    after(0.0, [this] {
+        if (!node().activeInHierarchy()) {
+            setServiceButton();
+        }
+    });
 }
 
 void ShopMenuManager::showThis() {
