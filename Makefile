@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test test-asan build setup configure clean screenshots package web serve-web test-web measure-web
+.PHONY: run test test-asan build setup configure clean screenshots package web serve-web test-web measure-web bench-auto-play
 
 setup:
 	@bash scripts/bootstrap
@@ -46,6 +46,10 @@ screenshots: build
 	@cd $(BUILD_DIR)/screenshots && ../lumora --headless --seed 7 --data-dir ../screenshots-bonus \
 		--asset-dir ../assets --script ../../scripts/tour_bonus.script > /dev/null
 	@echo "screenshots in $(BUILD_DIR)/screenshots"
+
+# The CPU time of a fixed headless auto play at 1080x2400, as JSON.
+bench-auto-play: build
+	@bash scripts/bench-auto-play $(BUILD_DIR)
 
 # build/lumora_<version>_<arch>.deb, the game as a Debian package.
 package: build
