@@ -6,6 +6,7 @@
 #include "PlaySceneFixture.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
+#include "main/layout/MainLayout.h"
 
 namespace lumora::test {
 namespace {
@@ -62,9 +63,41 @@ void expectBandsFit(PlayScene& play, const ScreenCase& c) {
     EXPECT_LE(result.top, half - reserved);
 }
 
+// The bands meet: the header's plate reaches the top banner (the screen's
+// top where none is kept) and the footer's the bottom one, the cabinet's
+// body fills the room between them but for the same narrow gap on every
+// shape and is as wide as they are, and the hall behind covers the screen,
+// so no strip of the clear colour or of a picture laid out for another shape
+// shows between them.
+void expectBandsMeet(PlayScene& play, const ScreenCase& c) {
+    const float half = play.node("Canvas").size.y * 0.5f;
+    const float edge = half - (c.hasBanners ? 84.0f : 0.0f);
+    const engine::LayoutRect header = rectOf(play, "imgHeaderPanel");
+    const engine::LayoutRect cabinet = rectOf(play, "imgCabinetBody");
+    const engine::LayoutRect footer = rectOf(play, "imgFotterPanel");
+    constexpr float kSlack = 0.5f;
+    EXPECT_NEAR(header.top, edge, kSlack);
+    EXPECT_NEAR(footer.bottom, -edge, kSlack);
+    EXPECT_NEAR(header.bottom - cabinet.top, game::layout::kBandGap, kSlack);
+    EXPECT_NEAR(cabinet.bottom - footer.top, game::layout::kBandGap, kSlack);
+    for (const engine::LayoutRect& band : {header, cabinet, footer}) {
+        EXPECT_NEAR(band.right - band.left, game::layout::kBodyWidth, kSlack);
+    }
+    const engine::LayoutRect hall = rectOf(play, "imgBackground");
+    EXPECT_LE(hall.left, -270.0f);
+    EXPECT_GE(hall.right, 270.0f);
+    EXPECT_LE(hall.bottom, -half);
+    EXPECT_GE(hall.top, half);
+}
+
 TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
     PlayScene play(optionsFor(GetParam()));
     expectBandsFit(play, GetParam());
+}
+
+TEST_P(SceneLayout, BandsMeetWithoutSeams) {
+    PlayScene play(optionsFor(GetParam()));
+    expectBandsMeet(play, GetParam());
 }
 
 // A desktop window resized while the machine runs is fitted again.
@@ -73,6 +106,7 @@ TEST_P(SceneLayout, ResizedWindowIsFittedAgain) {
     PlayScene play(optionsFor(ScreenCase{540, 960, true}));
     play.scene().notifyScreenResized(engine::Screen(c.width, c.height));
     expectBandsFit(play, c);
+    expectBandsMeet(play, c);
 }
 
 // A name means one object: scripts and controllers find the first.
@@ -155,7 +189,9 @@ TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, SceneLayout,
                          ::testing::Values(ScreenCase{540, 960, true}, ScreenCase{768, 1024, false},
+                                           ScreenCase{1536, 2048, false},
                                            ScreenCase{1080, 2400, true},
+                                           ScreenCase{1170, 2532, true},
                                            ScreenCase{540, 724, true}),
                          [](const auto& screen) { return nameOf(screen.param); });
 

@@ -93,9 +93,9 @@ def check(path, width, height):
                 problems.append(f"the loading text {node['name']} at {node['rect']} is not inside "
                                 f"the game's screen {game}")
     if dump["scene"] == "MainScene" and dump["root"]:
-        cabinet = find(dump["root"], "objCabinet")
+        cabinet = find(dump["root"], "imgCabinetBody")
         if cabinet is None:
-            problems.append("no objCabinet in the play scene")
+            problems.append("no imgCabinetBody in the play scene")
         elif cabinet["rect"][3] < 0.6 * (game[3] - banners(dump)):
             problems.append(f"the cabinet {cabinet['rect']} is small for a {game[3]} px screen")
     return problems

@@ -23,6 +23,7 @@
 #include "main/layout/MainLayout.h"
 #include "main/layout/OverlayViews.h"
 #include "main/layout/ResultPanelView.h"
+#include "main/layout/ScreenFit.h"
 #include "ui/DialogView.h"
 #include "ui/Widgets.h"
 #include "util/CommonUtil.h"
@@ -80,6 +81,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     layout::buildAchievementBanner(canvas, resources, layout::bannerY(placement));
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);
+    layout::fitBands(canvas, height, aspect);
 #ifndef NDEBUG
     // Debug builds only: the machine's name plate in the header opens and
     // closes the debug panel; it lies above the panel so it can close it.

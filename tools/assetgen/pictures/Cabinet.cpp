@@ -128,20 +128,9 @@ Canvas drawHighModePlate(Typesetter& text) {
     return c;
 }
 
-// A panel of the cabinet body: brushed dark metal in a thin chrome edge.
-void bodyPanel(Canvas& c, const Box& box, std::uint32_t seed) {
-    const Shape panel = roundedRect(box, 18);
-    c.fill(panel.grown(6), solid(hex(0x000000, 0.45f)));
-    c.fill(panel.grown(2),
-           vertical(box.expanded(2), look::chrome().mapped([](Rgba k) { return shade(k, 0.7f); })));
-    c.fill(
-        panel,
-        brushed(
-            vertical(box, Gradient{{0, hex(0x1e2646)}, {0.5f, hex(0x121731)}, {1, hex(0x0b0f22)}}),
-            0.07f, seed));
-    c.bevel(panel, 5, {-0.5f, -1}, 0.18f, 0.4f);
-}
-
+// The hall behind the machine, framed by its side rails. It carries no
+// panels of its own: the header, the cabinet and the footer bring theirs and
+// stand where each screen's shape puts them, so any height of it matches.
 Canvas drawCabinetBackground(Typesetter&) {
     constexpr int kW = 540;
     constexpr int kH = 1200;
@@ -152,16 +141,6 @@ Canvas drawCabinetBackground(Typesetter&) {
     c.fillAll(
         radial({270, -120}, 520, 700, Gradient{{0, hex(0x3a4a9a, 0.35f)}, {1, hex(0x3a4a9a, 0)}}),
         Blend::Screen);
-    bodyPanel(c, {34, 36, 506, 290}, 21);
-    bodyPanel(c, {34, 316, 506, 780}, 22);
-    bodyPanel(c, {34, 806, 506, 1164}, 23);
-    for (const float y : {303.0f, 793.0f}) {
-        c.fill(
-            roundedRect({40, y - 2, 500, y + 2}, 2),
-            linear({40, 0}, {500, 0},
-                   Gradient{{0, hex(0xff3ad0, 0)}, {0.5f, hex(0xff5ae0)}, {1, hex(0xff3ad0, 0)}}));
-        c.glow(c.mask(roundedRect({40, y - 2, 500, y + 2}, 2)), 8, hex(0xff3ad0, 0.7f), 1.2f);
-    }
     for (const float x : {0.0f, 522.0f}) {
         const Box strip{x, 0, x + 18, kH};
         c.fill(roundedRect(strip, 0), linear({x, 0}, {x + 18, 0},

@@ -134,9 +134,8 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
     // The body panel frames everything with a margin of kCabinetPadding.
     const float top = kCabinetHeight * 0.5f - kCabinetPadding;
     Node& cabinet = ui::group(parent, "objCabinet", {}, {kWidth, kCabinetHeight});
-    ui::image(cabinet, "imgCabinetBody", panelSprite(resources), {},
-              {kWidth - 8.0f, kCabinetHeight});
-    buildCabinetFlash(cabinet, {kWidth - 8.0f, kCabinetHeight});
+    ui::image(cabinet, "imgCabinetBody", panelSprite(resources), {}, {kBodyWidth, kCabinetHeight});
+    buildCabinetFlash(cabinet, {kBodyWidth, kCabinetHeight});
     buildReels(cabinet, resources, {0.0f, top - 180.0f});
     const float creditY = top - 360.0f - 26.0f;
     buildCreditPanel(cabinet, resources, creditY);

@@ -64,7 +64,7 @@ void buildBonusHistory(Node& header, engine::Resources& resources, Vec2 centre) 
 
 engine::Node& buildHeader(engine::Node& parent, engine::Resources& resources, float centreY) {
     Node& header = ui::group(parent, "pnlHeader", {0.0f, centreY}, {kWidth, kHeaderHeight});
-    ui::image(header, "imgHeaderPanel", panelSprite(resources), {}, {532.0f, kHeaderHeight});
+    ui::image(header, "imgHeaderPanel", panelSprite(resources), {}, {kBodyWidth, kHeaderHeight});
 
     Node& counters = ui::image(header, "imgCounterPanel", counterSprite(resources), {0.0f, 40.0f},
                                {512.0f, 62.0f});

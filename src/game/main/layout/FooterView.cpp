@@ -24,7 +24,7 @@ void textButton(Node& footer, engine::Resources& resources, const std::string& n
 
 engine::Node& buildFooter(engine::Node& parent, engine::Resources& resources, float centreY) {
     Node& footer = ui::group(parent, "pnlFotter", {0.0f, centreY}, {kWidth, kFooterHeight});
-    ui::image(footer, "imgFotterPanel", panelSprite(resources), {}, {532.0f, kFooterHeight});
+    ui::image(footer, "imgFotterPanel", panelSprite(resources), {}, {kBodyWidth, kFooterHeight});
     textButton(footer, resources, "btnExit", "精算", -222.0f);
     textButton(footer, resources, "btnKaiseki", "解析", -134.0f);
     textButton(footer, resources, "btnData", "データ", -46.0f);

@@ -31,7 +31,7 @@ CabinetPlacement placeCabinet(float screenHeight, const HeaderFotterShift& shift
     const float room = headerBottom - footerTop - 2.0f * kBandGap;
     // Never wider than the screen; smaller when a short screen asks for it.
     const float scale = std::clamp(room / kCabinetHeight, 0.1f, 1.0f);
-    return {(headerBottom + footerTop) * 0.5f, scale};
+    return {(headerBottom + footerTop) * 0.5f, scale, room};
 }
 
 float bannerY(const CabinetPlacement& cabinet) {
@@ -44,9 +44,12 @@ float debugOpenerY(float screenHeight, const HeaderFotterShift& shift) {
     return headerCentreY(screenHeight) + shift.header - kNamePlateBelowHeaderCentre;
 }
 
+float bannerRoom(CommonUtil::SCREEN_ASPECT aspect) {
+    return aspect == CommonUtil::SCREEN_ASPECT::RATIO_3_4 ? 0.0f : kBannerHeight;
+}
+
 float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
-    const bool hasBanners = aspect != CommonUtil::SCREEN_ASPECT::RATIO_3_4;
-    return screenHeight - (hasBanners ? 2.0f * kBannerHeight : 0.0f) - 16.0f;
+    return screenHeight - 2.0f * bannerRoom(aspect) - 16.0f;
 }
 
 float windowScale(float screenHeight, float windowHeight) {

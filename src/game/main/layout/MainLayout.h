@@ -21,6 +21,8 @@ inline constexpr float kFooterLift = 48.0f;
 inline constexpr float kCabinetHeight = 580.0f;
 inline constexpr float kCabinetPadding = 8.0f;
 inline constexpr float kBandGap = 6.0f;
+// The header's, the footer's and the cabinet body's plates on the screen.
+inline constexpr float kBodyWidth = kWidth - 8.0f;
 
 // The vertical shift of the header and the footer for an aspect class.
 struct HeaderFotterShift {
@@ -40,6 +42,8 @@ float fotterCentreY(float screenHeight);
 struct CabinetPlacement {
     float centreY = 0.0f;
     float scale = 1.0f;
+    // The height between the header and the footer less the gaps.
+    float room = kCabinetHeight;
 };
 
 CabinetPlacement placeCabinet(float screenHeight, const HeaderFotterShift& shift);
@@ -49,6 +53,10 @@ float bannerY(const CabinetPlacement& cabinet);
 
 // The debug builds' hidden opener lies on the header's name plate.
 float debugOpenerY(float screenHeight, const HeaderFotterShift& shift);
+
+// The height the advertising banners keep at each of the top and the bottom:
+// none on 3:4 screens, which do not show them.
+float bannerRoom(CommonUtil::SCREEN_ASPECT aspect);
 
 // The height the result panel may use: the screen less the banners, which
 // 3:4 screens do not show.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Node.h"
 #include "main/layout/MainLayout.h"
 
 namespace lumora::game::layout {
@@ -45,6 +46,31 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
     }
     if (engine::Node* opener = canvas.findChild("btnDebug")) {
         opener->position.y = debugOpenerY(height, shift);
+    }
+    fitBands(canvas, height, aspect);
+}
+
+void fitBands(engine::Node& canvas, float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
+    const HeaderFotterShift shift = headerFotterShift(aspect);
+    const float edge = screenHeight * 0.5f - bannerRoom(aspect);
+    // A plate grown by `extra` on one side, its node keeping its centre.
+    const auto grow = [](engine::Node* plate, float height, float extra, float direction) {
+        if (plate != nullptr) {
+            plate->size.y = height + extra;
+            plate->position.y = direction * extra * 0.5f;
+        }
+    };
+    const float headerTop = headerCentreY(screenHeight) + shift.header + kHeaderHeight * 0.5f;
+    grow(canvas.find("imgHeaderPanel"), kHeaderHeight, std::max(0.0f, edge - headerTop), 1.0f);
+    const float footerBottom = fotterCentreY(screenHeight) + shift.footer - kFooterHeight * 0.5f;
+    grow(canvas.find("imgFotterPanel"), kFooterHeight, std::max(0.0f, footerBottom + edge), -1.0f);
+
+    const CabinetPlacement placement = placeCabinet(screenHeight, shift);
+    const engine::Vec2 body{kBodyWidth / placement.scale, placement.room / placement.scale};
+    for (const char* name : {"imgCabinetBody", "imgCabinetFlash"}) {
+        if (engine::Node* plate = canvas.find(name)) {
+            plate->size = body;
+        }
     }
 }
 

@@ -12,4 +12,11 @@ namespace lumora::game::layout {
 // over the reels, and the overlays to the whole screen.
 void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCREEN_ASPECT aspect);
 
+// Closes the seams between the bands for where the shape puts them: the
+// header's plate reaches up to the top banner (the screen's top where no
+// banner is kept) and the footer's down to the bottom one; the cabinet's body
+// fills the room between them, as wide as the header whatever the cabinet's
+// scale. Their content stays where it is.
+void fitBands(engine::Node& canvas, float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
+
 }  // namespace lumora::game::layout
