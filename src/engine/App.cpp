@@ -427,6 +427,12 @@ void App::pollEvents() {
                 }
                 _redrawNeeded = true;
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                // The kept frame and layer textures lost their pixels.
+                _renderer->forgetKeptPixels();
+                _redrawNeeded = true;
+                break;
             default:
                 _input->handleEvent(event);
                 break;

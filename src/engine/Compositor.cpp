@@ -72,6 +72,11 @@ bool Compositor::ensureTarget(TextureHandle& texture, int width, int height) {
     return true;
 }
 
+void Compositor::forget() {
+    _layerContents.clear();
+    _kept = Kept::Nothing;
+}
+
 void Compositor::send(const DrawCommand& command, int width, int height) {
     execute(_renderer, command);
     _stats.pixels += area(writtenPixels(command, width, height));

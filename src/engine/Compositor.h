@@ -54,6 +54,9 @@ class Compositor {
     void compose(const std::vector<DrawCommand>& commands, SDL_Color clear, int width, int height,
                  std::uint64_t frame, bool outputKept);
     const DrawStats& stats() const { return _stats; }
+    // Drops what the kept frame and the layer hold, for when their textures
+    // lost their pixels (a renderer may lose its targets).
+    void forget();
 
   private:
     struct History {

@@ -40,6 +40,8 @@ class Renderer {
     void prepareHiddenText(const Node& root, const Screen& screen, double seconds);
     // What the last presented frame cost.
     const DrawStats& stats() const { return _compositor.stats(); }
+    // The next frame is drawn whole, as if nothing had been drawn before.
+    void forgetKeptPixels() { _compositor.forget(); }
     // Ends a frame of the text cache, freeing the oldest texts past its budget.
     void endFrame() { _text.endFrame(); }
 

@@ -179,6 +179,23 @@ TEST_F(LayeredDrawingTest, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_LT(static_cast<double>(boxed->drawStats().pixels) / boxedScreen, 1.5);
 }
 
+// A renderer may lose the pixels of its target textures; the frame after
+// that must not be built on them.
+TEST_F(LayeredDrawingTest, LostTargetsAreDrawnAgainWhole) {
+    const auto app = startApp();
+    for (int i = 0; i < static_cast<int>(Compositor::STABLE_FRAMES) + 20; ++i) {
+        app->frame();
+    }
+    const double screen = static_cast<double>(kWidth) * kHeight;
+    ASSERT_LT(static_cast<double>(app->drawStats().pixels), screen);
+    SDL_Event reset{};
+    reset.type = SDL_RENDER_TARGETS_RESET;
+    ASSERT_EQ(SDL_PushEvent(&reset), 1);
+    app->frame();
+    EXPECT_TRUE(app->drawStats().layerRebuilt);
+    EXPECT_GE(static_cast<double>(app->drawStats().pixels), 2.0 * screen);
+}
+
 TEST(OpaquePictures, AreFoundWhenTheyAreLoaded) {
     testing::TempFolder folder;
     writePicture(folder.path() / "Images" / "Opaque.png", false);
