@@ -206,6 +206,27 @@ SDL_Rect Compositor::holdScaledWhole(const std::vector<DrawCommand>& commands,
     return rect;
 }
 
+std::uint64_t Compositor::redrawCost(const std::vector<DrawCommand>& commands,
+                                     const std::vector<DrawEntry>& entries,
+                                     const std::vector<bool>& inLayer, const SDL_Rect& rect,
+                                     int width, int height) const {
+    std::size_t first = firstDrawn(commands, inLayer, rect, width, height);
+    std::uint64_t pixels = 0;
+    if (first == kLayerFirst) {
+        pixels = area(rect);
+        first = 0;
+    }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        SDL_Rect written = writtenPixels(commands[i], width, height);
+        SDL_Rect cut{};
+        if (!inLayer[i] && overlaps(entries[i].reach, rect) &&
+            SDL_IntersectRect(&written, &rect, &cut)) {
+            pixels += area(cut);
+        }
+    }
+    return pixels;
+}
+
 void Compositor::redraw(const std::vector<DrawCommand>& commands,
                         const std::vector<DrawEntry>& entries, const std::vector<bool>& inLayer,
                         const SDL_Rect& rect, int width, int height) {
@@ -250,9 +271,6 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    const bool canvas = !outputKept && ensureTarget(_canvas, width, height);
-    const Kept target = outputKept ? Kept::Output : canvas ? Kept::Canvas : Kept::Nothing;
-
     std::vector<DrawEntry> entries(commands.size());
     std::vector<bool> steady(commands.size(), false);
     std::vector<bool> settled(commands.size(), false);
@@ -286,9 +304,10 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
     visible.reserve(entries.size());
     std::copy_if(entries.begin(), entries.end(), std::back_inserter(visible),
                  [](const DrawEntry& entry) { return entry.reach.w > 0 && entry.reach.h > 0; });
-    const bool whole = target == Kept::Nothing || _kept != target || _shownClear != keyOf(clear);
+    const SDL_Rect screen{0, 0, width, height};
+    const bool shownKnown = _kept != Kept::Nothing && _shownClear == keyOf(clear);
     std::vector<SDL_Rect> rects =
-        whole ? std::vector<SDL_Rect>{{0, 0, width, height}} : damageBetween(_shown, visible);
+        shownKnown ? damageBetween(_shown, visible) : std::vector<SDL_Rect>{screen};
     // Growing one rectangle to hold a scaled picture can make it overlap
     // another, and joining them can cut yet another picture.
     for (bool grew = true; grew;) {
@@ -303,27 +322,50 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
         rects = std::move(held);
     }
 
+    // An output that does not keep its frame gets it from the kept texture,
+    // at the cost of one more copy of the screen; a frame that changes
+    // nearly whole is cheaper drawn straight to the output, and the kept one
+    // is then out of date until a frame changes little again.
+    Kept kept = Kept::Output;
+    if (!outputKept) {
+        std::uint64_t partial = 0;
+        for (const SDL_Rect& rect : rects) {
+            partial += redrawCost(commands, entries, inLayer, rect, width, height);
+        }
+        // A frame that changes little is worth keeping; coming back to the
+        // texture draws the frame whole once more, so that waits for a second
+        // such frame in a row.
+        const std::uint64_t whole = redrawCost(commands, entries, inLayer, screen, width, height);
+        const bool changesLittle = partial + area(screen) < whole;
+        const bool worthKeeping = changesLittle && (_kept == Kept::Canvas || _changedLittle);
+        _changedLittle = changesLittle;
+        kept = worthKeeping && ensureTarget(_canvas, width, height) ? Kept::Canvas : Kept::Direct;
+    }
+    if (kept != _kept || kept == Kept::Direct) {
+        rects = {screen};
+    }
+
     SDL_Texture* output = SDL_GetRenderTarget(_renderer);
-    if (canvas) {
+    if (kept == Kept::Canvas) {
         SDL_SetRenderTarget(_renderer, _canvas.get());
     }
     for (const SDL_Rect& rect : rects) {
         redraw(commands, entries, inLayer, rect, width, height);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
-    if (canvas) {
+    if (kept == Kept::Canvas) {
         SDL_SetRenderTarget(_renderer, output);
         DrawCommand copy;
         copy.texture = _canvas.get();
         copy.blend = SDL_BLENDMODE_NONE;
-        copy.source = {0, 0, width, height};
+        copy.source = screen;
         copy.target = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
         send(copy, width, height);
         SDL_RenderSetClipRect(_renderer, nullptr);
     }
     _shown = std::move(visible);
     _shownClear = keyOf(clear);
-    _kept = target;
+    _kept = kept;
 }
 
 }  // namespace lumora::engine

@@ -71,8 +71,10 @@ class Compositor {
                    (static_cast<std::size_t>(key.second) << 1);
         }
     };
-    // Where the last frame was drawn: the output or the kept texture.
-    enum class Kept { Nothing, Output, Canvas };
+    // Where the last frame's pixels are kept: in the output, in a texture of
+    // their own, or nowhere (drawn straight to an output that forgets them;
+    // nothing drawn yet).
+    enum class Kept { Nothing, Output, Canvas, Direct };
 
     bool ensureTarget(TextureHandle& texture, int width, int height);
     void drawDirect(const std::vector<DrawCommand>& commands, SDL_Color clear, int width,
@@ -91,6 +93,11 @@ class Compositor {
                              const std::vector<DrawEntry>& entries,
                              const std::vector<bool>& inLayer, SDL_Rect rect, int width,
                              int height) const;
+    // The pixels redraw() writes for the rectangle.
+    std::uint64_t redrawCost(const std::vector<DrawCommand>& commands,
+                             const std::vector<DrawEntry>& entries,
+                             const std::vector<bool>& inLayer, const SDL_Rect& rect, int width,
+                             int height) const;
     void redraw(const std::vector<DrawCommand>& commands, const std::vector<DrawEntry>& entries,
                 const std::vector<bool>& inLayer, const SDL_Rect& rect, int width, int height);
 
@@ -106,6 +113,7 @@ class Compositor {
     std::vector<DrawEntry> _shown;
     std::uint64_t _shownClear = 0;
     Kept _kept = Kept::Nothing;
+    bool _changedLittle = false;
     std::unordered_map<std::pair<const Node*, int>, History, KeyHash> _history;
     DrawStats _stats;
 };
