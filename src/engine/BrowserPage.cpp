@@ -8,6 +8,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+
+// Implemented by the page's script library.
+extern "C" void lumora_page_open(const char* url);
 #endif
 
 namespace lumora::engine {
@@ -68,6 +71,10 @@ bool inBrowserPage() {
            0;
 }
 
+void openInNewTab(const std::string& url) {
+    lumora_page_open(url.c_str());
+}
+
 bool gamepadsPossible() {
     return EM_ASM_INT({ return typeof navigator != 'undefined'; }) != 0;
 }
@@ -97,6 +104,8 @@ void runFrameLoop(std::function<bool()> frame, std::function<void()> finished) {
 bool inBrowserPage() {
     return false;
 }
+
+void openInNewTab(const std::string&) {}
 
 bool gamepadsPossible() {
     return true;

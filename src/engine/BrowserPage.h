@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace lumora::engine {
 
@@ -9,6 +10,10 @@ class App;
 // True when the program runs in a web page (not on a desktop, not under
 // node): the page drives the frames and owns the canvas.
 bool inBrowserPage();
+
+// Opens `url` in a new tab of the browser, with no way back to the page
+// (SDL's own opener leaves the new tab a handle on ours). Only in a page.
+void openInNewTab(const std::string& url);
 
 // False where SDL's gamepad support cannot start: WebAssembly under node has
 // no navigator to ask for gamepads.

@@ -6,6 +6,7 @@
 
 #include "base/DataFolder.h"
 #include "base/Log.h"
+#include "engine/BrowserPage.h"
 
 namespace lumora::engine {
 
@@ -52,6 +53,10 @@ bool Platform::setClipboardText(const std::string& text) {
 bool Platform::openUrl(const std::string& url) {
     if (_headless) {
         log::info("open url (headless, not opened): ", url);
+        return true;
+    }
+    if (inBrowserPage()) {
+        openInNewTab(url);
         return true;
     }
     if (SDL_OpenURL(url.c_str()) != 0) {

@@ -83,6 +83,10 @@ int runGame(const GameOptions& options) {
         return 1;
     }
     setDatabaseFolders({dataFolder, options.assetDir});
+    // A page's data folder reaches IndexedDB as copies of whole files.
+    if (engine::inBrowserPage()) {
+        SharedConnection::setJournal(SharedConnection::JOURNAL::ROLLBACK);
+    }
     // --verbose adds the debug lines to the console and to the log file.
     engine::routeLogToSdl();
     const log::Level level = options.verbose ? log::Level::Debug : log::Level::Info;

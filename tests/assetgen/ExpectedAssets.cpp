@@ -62,7 +62,7 @@ const std::vector<ExpectedPicture>& expectedPictures() {
             {"Images/Menu/Setting", 96, 96},
             {"Images/Backdrop", 960, 540},
         };
-        for (const int size : {48, 64, 128, 256, 512}) {
+        for (const int size : {48, 64, 128, 192, 256, 512}) {
             p.push_back({"Images/Icon/" + std::to_string(size), size, size});
         }
         for (int frame = 1; frame <= 12; ++frame) {

@@ -143,5 +143,37 @@ TEST(SharedConnection, ClosingLeavesAPlainFileThatAnotherReaderOpensAlone) {
     EXPECT_EQ(db.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 0"), 321);
 }
 
+// A browser page saves its data folder by copying each file: with the
+// rollback journal a copy of the database file alone, made while the
+// connection stays open, holds the last commit, also when an earlier run left
+// the file in WAL mode.
+TEST(SharedConnection, WithTheRollbackJournalACopyOfTheFileAloneHoldsTheLastCommit) {
+    TestDatabase db;
+    DGameAccess game;
+    game.updateData(DGameAccess::CURRENT_GOLD, 0, 111);
+    SharedConnection::close();
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(db.workingPath().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    ASSERT_EQ(journalMode(db.workingPath()), "wal");
+
+    struct RestoreJournal {
+        ~RestoreJournal() {
+            SharedConnection::close();
+            SharedConnection::setJournal(SharedConnection::JOURNAL::WRITE_AHEAD);
+        }
+    } restore;
+    SharedConnection::setJournal(SharedConnection::JOURNAL::ROLLBACK);
+    game.updateData(DGameAccess::CURRENT_GOLD, 0, 222);
+
+    EXPECT_FALSE(fs::exists(fs::path(db.workingPath()).concat("-wal")));
+    const fs::path copy = db.dataDir() / "copy.sqlite";
+    fs::copy_file(db.workingPath(), copy);
+    EXPECT_EQ(journalMode(copy), "delete");
+    EXPECT_EQ(TestDatabase::scalarTextIn(copy, "SELECT CurrentGold FROM D_Game WHERE Idx = 0"),
+              "222");
+}
+
 }  // namespace
 }  // namespace lumora

@@ -1,14 +1,18 @@
 // The page in Chromium as a phone: 390x844 CSS pixels at device pixel ratio 3,
-// touch and a phone's user agent. Waits for the title, compares it with the
-// native render of the same size, taps ゲームスタート, plays three games by
-// tapping the start button, reloads and expects the offer to continue, then
-// turns to landscape and continues the play there.
+// touch and a phone's user agent. Checks what a home screen reads from the
+// page, waits for the title and compares it with the native render of the
+// same size, opens the store page, taps ゲームスタート, plays three games by
+// tapping the start button, shares the screen both ways, reloads and expects
+// the offer to continue, then turns to landscape and continues the same play
+// there.
 //   node phone_test.mjs WEB_BUILD NATIVE_LUMORA NATIVE_ASSETS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { capture, fail, launchPhone, serve, tap, textOf, waitForNode } from './page_driver.mjs';
+import { recordBrowserCalls } from './page_record.mjs';
+import { TITLE_TOLERANCE, brokenRenders, differingShare } from './picture_compare.mjs';
 
 const [webDir, nativeLumora, nativeAssets] = process.argv.slice(2);
 if (!webDir || !nativeLumora || !nativeAssets) {
@@ -16,48 +20,6 @@ if (!webDir || !nativeLumora || !nativeAssets) {
   process.exit(2);
 }
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-phone-'));
-
-// Share of 10x10 pixel blocks whose mean colour differs by more than 16 in a
-// channel, both PNG files decoded by the browser. Blocks, not pixels: the
-// title's sparkles and pulsing subtitle move between the two renders, while
-// a missing text, picture or a wrong scale changes whole blocks.
-async function differingShare(page, pngA, pngB) {
-  return page.evaluate(async ([a, b]) => {
-    const BLOCK = 10;
-    const decode = async (base64) => {
-      const blob = await (await fetch('data:image/png;base64,' + base64)).blob();
-      const bitmap = await createImageBitmap(blob);
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    const means = (image) => {
-      const columns = Math.floor(image.width / BLOCK);
-      const rows = Math.floor(image.height / BLOCK);
-      const sums = new Float64Array(columns * rows * 3);
-      for (let y = 0; y < rows * BLOCK; ++y) {
-        for (let x = 0; x < columns * BLOCK; ++x) {
-          const block = (Math.floor(y / BLOCK) * columns + Math.floor(x / BLOCK)) * 3;
-          const pixel = (y * image.width + x) * 4;
-          for (let c = 0; c < 3; ++c) sums[block + c] += image.data[pixel + c];
-        }
-      }
-      return sums.map((sum) => sum / (BLOCK * BLOCK));
-    };
-    const [x, y] = [await decode(a), await decode(b)];
-    if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
-    const [mx, my] = [means(x), means(y)];
-    let differing = 0;
-    for (let i = 0; i < mx.length; i += 3) {
-      if (Math.abs(mx[i] - my[i]) > 16 || Math.abs(mx[i + 1] - my[i + 1]) > 16 ||
-          Math.abs(mx[i + 2] - my[i + 2]) > 16) {
-        differing += 1;
-      }
-    }
-    return { share: differing / (mx.length / 3) };
-  }, [pngA.toString('base64'), pngB.toString('base64')]);
-}
 
 function nativeTitle(width, height) {
   const script = path.join(work, 'title.script');
@@ -70,26 +32,92 @@ function nativeTitle(width, height) {
   return fs.readFileSync(shot);
 }
 
+// The title, theme colour, manifest and icons, as the browser fetches them.
+async function homeScreenEntry(page) {
+  return page.evaluate(async () => {
+    const image = async (address) => {
+      const response = await fetch(address);
+      const type = response.headers.get('content-type');
+      const bitmap = await createImageBitmap(await response.blob());
+      return { type, width: bitmap.width, height: bitmap.height };
+    };
+    const manifestAddress = new URL(document.querySelector('link[rel=manifest]').getAttribute('href'),
+      location.href);
+    const manifest = await (await fetch(manifestAddress)).json();
+    const start = new URL(manifest.start_url, manifestAddress);
+    const icons = [];
+    for (const icon of manifest.icons || []) {
+      icons.push({ sizes: icon.sizes, ...await image(new URL(icon.src, manifestAddress)) });
+    }
+    return {
+      title: document.title,
+      themeColor: document.querySelector('meta[name=theme-color]')?.content,
+      manifest, icons,
+      startSameOrigin: start.origin === location.origin,
+      startStatus: (await fetch(start)).status,
+      favicon: await image(new URL(document.querySelector('link[rel=icon]').getAttribute('href'), location.href)),
+    };
+  });
+}
+
+function checkHomeScreenEntry(entry) {
+  const { manifest } = entry;
+  const problems = [];
+  if (entry.title !== 'LUMORA') problems.push(`title "${entry.title}"`);
+  if (manifest.name !== 'LUMORA' || !manifest.short_name) problems.push('name');
+  if (manifest.display !== 'standalone') problems.push(`display ${manifest.display}`);
+  if (!entry.themeColor || manifest.theme_color !== entry.themeColor) {
+    problems.push(`theme colour ${manifest.theme_color} against the page's ${entry.themeColor}`);
+  }
+  if (!entry.startSameOrigin || entry.startStatus !== 200) problems.push('start_url');
+  for (const icon of entry.icons) {
+    if (icon.type !== 'image/png' || icon.sizes !== `${icon.width}x${icon.height}`) {
+      problems.push(`icon ${JSON.stringify(icon)}`);
+    }
+  }
+  // A home screen asks for 192 and 512 pixel icons.
+  for (const size of ['192x192', '512x512']) {
+    if (!entry.icons.some((icon) => icon.sizes === size)) problems.push(`no ${size} icon`);
+  }
+  if (entry.favicon.type !== 'image/png' || entry.favicon.width < 48) problems.push('favicon');
+  if (problems.length) fail(`the page's home screen entry is wrong: ${problems.join('; ')}`);
+}
+
+// Width and height from a PNG file's header.
+function pngSize(bytes) {
+  if (bytes.length < 24 || bytes.toString('latin1', 1, 4) !== 'PNG') return null;
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
+const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+const record = (page) => page.evaluate(() => window.lumoraRecord);
+
 const server = await serve(webDir);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const context = await launchPhone(path.join(work, 'profile'), 3);
+await context.addInitScript(recordBrowserCalls);
 let status = 0;
 try {
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
   page.on('console', (message) => { if (process.env.LUMORA_PHONE_LOG) console.log('page:', message.text()); });
+  const soundMade = page.waitForEvent('console',
+    { predicate: (message) => message.text().startsWith('audio context '), timeout: 60000 });
   await page.goto(url);
+  await soundMade;
   await waitForNode(page, 'btnGameStart');
   const loaded = await page.evaluate(() => ({
     pixels: window.lumora.pixelSize, firstFrameMs: window.lumora.firstFrameMs,
-    title: document.title, manifest: !!document.querySelector('link[rel=manifest]'),
   }));
   console.log(`title after ${Math.round(loaded.firstFrameMs)} ms to the first frame; canvas ` +
     `${loaded.pixels.width}x${loaded.pixels.height}`);
-  if (loaded.title !== 'LUMORA' || !loaded.manifest) fail('the page lacks its title or manifest');
+  checkHomeScreenEntry(await homeScreenEntry(page));
   // The pixel ratio is held at 2 on this 3x phone.
   if (loaded.pixels.width > 390 * 2) fail(`canvas ${loaded.pixels.width} px wide: pixel ratio not capped`);
+  // As on a phone, the sound waits for the first tap.
+  const before = [(await record(page)).soundAtStart, await audioState(page)];
+  if (before.join() !== 'suspended,suspended') fail(`before the first tap the sound is ${before}`);
 
   await page.waitForTimeout(3000);
   const pageTitle = await capture(page);
@@ -100,7 +128,29 @@ try {
   }
   const difference = await differingShare(page, pageTitle, native);
   console.log('title against the native render:', JSON.stringify(difference));
-  if (difference.size || difference.share > 0.03) fail('the title differs from the native render');
+  if (difference.size || difference.share > TITLE_TOLERANCE) fail('the title differs from the native render');
+  // The tolerance must still see a render that is off by a few pixels or
+  // lacks its start button.
+  const startButton = await waitForNode(page, 'btnGameStart');
+  const broken = await brokenRenders(page, native, 8, startButton.rect);
+  for (const [fault, picture] of [['moved 8 px down', broken[0]], ['without its start button', broken[1]]]) {
+    const share = (await differingShare(page, pageTitle, picture)).share;
+    console.log(`a title ${fault} differs in ${share.toFixed(3)} of the blocks`);
+    if (!(share > TITLE_TOLERANCE)) fail(`the comparison passes a title ${fault}`);
+  }
+
+  // The store page opens in a new tab that cannot reach back; the first tap
+  // also lets the sound play.
+  await tap(page, 'btnReview');
+  await page.waitForFunction(() => window.lumoraRecord.opened.length > 0, null, { timeout: 10000 });
+  const opened = (await record(page)).opened;
+  if (opened.length !== 1 || !/^https:\/\//.test(opened[0].url) || opened[0].target !== '_blank' ||
+      opened[0].features !== 'noopener') {
+    fail(`the store page was opened as ${JSON.stringify(opened)}`);
+  }
+  await page.waitForFunction(() => Module.SDL2.audioContext.state === 'running', null, { timeout: 10000 })
+    .catch(() => fail('the sound did not start on the first tap'));
+  console.log(`the store page opens in a new tab (${opened[0].url}); the sound runs after the first tap`);
 
   await tap(page, 'btnGameStart');
   await waitForNode(page, 'ObjMainManager');
@@ -112,6 +162,37 @@ try {
   }
   console.log(`three games played; medals ${await textOf(page, 'txtCurrentMedal')}`);
 
+  // Without a share sheet the picture is downloaded; with one it is shared
+  // as a file. Either way it is the whole canvas.
+  const [download] = await Promise.all([page.waitForEvent('download', { timeout: 20000 }), tap(page, 'btnShare')]);
+  const downloaded = fs.readFileSync(await download.path());
+  const size = pngSize(downloaded);
+  if (download.suggestedFilename() !== 'LUMORA.png' || !size || size.width !== loaded.pixels.width ||
+      size.height !== loaded.pixels.height) {
+    fail(`the share downloaded ${download.suggestedFilename()} of ${JSON.stringify(size)}`);
+  }
+  await page.evaluate(() => { window.lumoraRecord.sheet = true; });
+  await tap(page, 'btnShare');
+  await page.waitForFunction(() => window.lumoraRecord.shared.length > 0, null, { timeout: 20000 })
+    .catch(() => fail('with a share sheet the picture was not shared'));
+  const shared = (await record(page)).shared[0];
+  const file = shared.files[0];
+  if (shared.files.length !== 1 || file.type !== 'image/png' || file.width !== loaded.pixels.width ||
+      file.height !== loaded.pixels.height || !shared.text.includes('#ルモラ')) {
+    fail(`the share sheet got ${JSON.stringify(shared)}`);
+  }
+  console.log(`the screen is shared as a ${file.width}x${file.height} picture, or downloaded without a share sheet`);
+
+  // The saved game is the database file alone: a rollback journal, no WAL
+  // side files for the copy into IndexedDB to miss.
+  const folder = await page.evaluate(() => ({
+    names: FS.readdir('/data'), header: [...FS.readFile('/data/LUMORA.sqlite').subarray(18, 20)],
+  }));
+  if (folder.names.some((name) => /-(wal|shm|journal)$/.test(name)) || folder.header.join() !== '1,1') {
+    fail(`the data folder holds ${JSON.stringify(folder)}`);
+  }
+
+  const medals = await textOf(page, 'txtCurrentMedal');
   await page.reload();
   await waitForNode(page, 'btnDialogA1');
   const offer = await textOf(page, 'txtBtnDialogA1');
@@ -132,7 +213,12 @@ try {
   }
   await tap(page, 'btnDialogA1');
   await waitForNode(page, 'ObjMainManager');
-  console.log('in landscape the canvas is letterboxed and the play continues');
+  // The reload saved the play on page hide: it goes on after its third game.
+  await waitForNode(page, 'txtGameCount', (node) => node.text === '3')
+    .catch(async () => fail(`the continued play is at game ${await textOf(page, 'txtGameCount')}, not 3`));
+  await waitForNode(page, 'txtCurrentMedal', (node) => node.text === medals)
+    .catch(async () => fail(`the continued play has ${await textOf(page, 'txtCurrentMedal')} medals, not ${medals}`));
+  console.log('in landscape the canvas is letterboxed and the play continues after its third game');
   if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
   console.log('phone test passed');
 } catch (error) {

@@ -59,6 +59,15 @@ std::unique_ptr<SharedConnection>& SharedConnection::slot() {
     return connection;
 }
 
+SharedConnection::JOURNAL& SharedConnection::journal() {
+    static JOURNAL chosen = JOURNAL::WRITE_AHEAD;
+    return chosen;
+}
+
+void SharedConnection::setJournal(JOURNAL chosen) {
+    journal() = chosen;
+}
+
 SharedConnection& SharedConnection::to(const fs::path& path) {
     std::unique_ptr<SharedConnection>& current = slot();
     const FileId id = fileId(path);
@@ -77,8 +86,11 @@ SharedConnection& SharedConnection::to(const fs::path& path) {
     // WAL commits without a sync and NORMAL syncs only at checkpoints: a
     // commit survives the process being killed, and only a power cut may undo
     // the last ones. Where WAL cannot be had (a read-only folder) the file
-    // keeps its journal and the default, fully synced commits.
-    if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
+    // keeps its journal and the default, fully synced commits. A file that an
+    // earlier run left in WAL mode is checkpointed into itself by DELETE.
+    if (journal() == JOURNAL::ROLLBACK) {
+        pragmaText(db.get(), "PRAGMA journal_mode=DELETE;");
+    } else if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
         run(db.get(), "PRAGMA synchronous=NORMAL;");
     }
     current.reset(new SharedConnection(path, std::move(db), id.device, id.inode));

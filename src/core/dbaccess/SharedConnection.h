@@ -19,6 +19,15 @@ class SharedConnection {
     // cannot be opened.
     static SharedConnection& to(const std::filesystem::path& path);
 
+    // How commits reach the file. WRITE_AHEAD suits a real file system.
+    // ROLLBACK keeps every finished commit in the database file alone, for a
+    // data folder that is saved by copying its files one by one (a browser
+    // page's IndexedDB): a copy made between a checkpoint of the log and the
+    // log's next write would pair the old file with a restarted log and lose
+    // the games in between. Set before the first connection is made.
+    enum class JOURNAL { WRITE_AHEAD, ROLLBACK };
+    static void setJournal(JOURNAL journal);
+
     // Closes the connection, after putting the file back in rollback-journal
     // mode: a WAL file cannot be read from a read-only folder without its
     // side files, and a clean exit leaves none.
@@ -46,6 +55,7 @@ class SharedConnection {
     SharedConnection(std::filesystem::path path, std::unique_ptr<sqlite3, Closer> db, dev_t device,
                      ino_t inode);
     static std::unique_ptr<SharedConnection>& slot();
+    static JOURNAL& journal();
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Closer> _db;

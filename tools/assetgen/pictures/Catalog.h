@@ -28,8 +28,9 @@ std::vector<PictureJob> dialogPictures();
 std::vector<PictureJob> markPictures();
 std::vector<PictureJob> adPictures();
 std::vector<PictureJob> menuPictures();
-// The desktop icon in the sizes the desktop's icon theme asks for.
-inline constexpr int kIconSizes[] = {48, 64, 128, 256, 512};
+// The icon in the sizes the desktop's icon theme and a phone's home screen
+// (192 and 512, from the web app manifest) ask for.
+inline constexpr int kIconSizes[] = {48, 64, 128, 192, 256, 512};
 std::vector<PictureJob> iconPictures();
 
 // Every picture that needs no data, in a fixed order.
