@@ -3,8 +3,8 @@
 // page, waits for the title and compares it with the native render of the
 // same size, opens the store page, taps ゲームスタート, plays three games by
 // tapping the start button, shares the screen both ways, reloads and expects
-// the offer to continue, then turns to landscape and continues the same play
-// there.
+// the offer to continue, turns to landscape and continues the same play
+// there, plays a fourth game, closes the tab and continues in a new one.
 //   node phone_test.mjs WEB_BUILD NATIVE_LUMORA NATIVE_ASSETS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -219,6 +219,19 @@ try {
   await waitForNode(page, 'txtCurrentMedal', (node) => node.text === medals)
     .catch(async () => fail(`the continued play has ${await textOf(page, 'txtCurrentMedal')} medals, not ${medals}`));
   console.log('in landscape the canvas is letterboxed and the play continues after its third game');
+
+  // A game played there and the tab closed: a new tab continues after it.
+  await tap(page, 'btnStart');
+  await waitForNode(page, 'txtGameCount', (node) => node.text === '4');
+  await page.waitForTimeout(800);
+  await page.close();
+  const again = await context.newPage();
+  again.on('pageerror', (error) => errors.push(String(error)));
+  await again.goto(url);
+  await tap(again, 'btnDialogA1');
+  await waitForNode(again, 'txtGameCount', (node) => node.text === '4')
+    .catch(async () => fail(`after the tab was closed the play is at game ${await textOf(again, 'txtGameCount')}`));
+  console.log('after the tab was closed a new one continues the play');
   if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
   console.log('phone test passed');
 } catch (error) {
