@@ -467,7 +467,8 @@ void App::drawFrame() {
     _renderer->draw(_director.persistent().root(), _screen);
     // Our own off-screen surface keeps its pixels between frames unless the
     // backdrop was just drawn over it; a window's or a page's output may not.
-    _renderer->present(_config.clearColor, _frameCount, _offscreen && !_view.boxed());
+    _renderer->present(_config.clearColor, _frameCount,
+                       _offscreen && !_config.outputForgetsFrame && !_view.boxed());
     // Reading pixels back and the next frame's clear work on the whole output.
     SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
 }

@@ -14,6 +14,9 @@ struct AppConfig {
     // Dummy video and audio drivers, the software renderer, an off-screen
     // target and a virtual clock of exactly 1/60 s per frame.
     bool headless = false;
+    // Headless only: compose as for an output that forgets its frame (a
+    // window, a page), so that path's cost can be measured without one.
+    bool outputForgetsFrame = false;
     // The window's (or the off-screen target's) first size in pixels; the
     // game's screen is boxed inside it when its shape asks for that.
     int screenWidth = 540;

@@ -42,6 +42,7 @@ PlayScene::PlayScene(PlaySceneOptions options) {
     config.headless = true;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
+    config.outputForgetsFrame = options.outputForgetsFrame;
     config.dataDir = _db.dataDir();
     config.assetDir = LUMORA_TEST_ASSET_DIR;
     _app = std::make_unique<engine::App>(config);

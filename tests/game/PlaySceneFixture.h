@@ -36,6 +36,8 @@ struct PlaySceneOptions {
     std::string seedSql;
     std::uint64_t seed = 7;
     game::AdFillMode ads = game::AdFillMode::Fill;
+    // Compose as a window or a page does, which keep no frame of their own.
+    bool outputForgetsFrame = false;
 };
 
 // The play scene in a headless application of its own, with the services

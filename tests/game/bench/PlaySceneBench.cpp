@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "PlaySceneFixture.h"
@@ -22,6 +23,10 @@
 
 namespace lumora::test {
 namespace {
+
+// Set by --output-forgets-frame: every phase is composed as for a window or
+// a page, whose output keeps no frame between two.
+bool outputForgetsFrame = false;
 
 double threadCpuMs() {
     timespec now{};
@@ -90,6 +95,7 @@ class TitleScene {
         config.headless = true;
         config.screenWidth = width;
         config.screenHeight = height;
+        config.outputForgetsFrame = outputForgetsFrame;
         config.dataDir = _db.dataDir();
         config.assetDir = LUMORA_TEST_ASSET_DIR;
         _app = std::make_unique<engine::App>(config);
@@ -142,6 +148,7 @@ PlaySceneOptions screen(const benchmark::State& state) {
     PlaySceneOptions options;
     options.width = static_cast<int>(state.range(0));
     options.height = static_cast<int>(state.range(1));
+    options.outputForgetsFrame = outputForgetsFrame;
     return options;
 }
 
@@ -319,6 +326,11 @@ int main(int argc, char** argv) {
     // environment keeps the sound device closed as in the tests.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    const auto end = std::remove_if(argv + 1, argv + argc, [](const char* arg) {
+        return std::string_view(arg) == "--output-forgets-frame";
+    });
+    lumora::test::outputForgetsFrame = end != argv + argc;
+    argc = static_cast<int>(end - argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
