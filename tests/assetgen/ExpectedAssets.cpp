@@ -13,6 +13,7 @@ const std::vector<ExpectedPicture>& expectedPictures() {
             {"Images/Koyaku/Bar", 180, 120},
             {"Images/Koyaku/Seven", 180, 120},
             {"Images/Reel/ReelBase", 200, 360},
+            {"Images/Reel/ReelBacking", 540, 360},
             {"Images/Reel/ReelFrame", 540, 360},
             {"Images/Peka/LampOff_0", 260, 130},
             {"Images/Peka/LampOn_0", 260, 130},

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "PlaySceneFixture.h"
 #include "engine/Screen.h"
@@ -90,6 +93,68 @@ void expectBandsMeet(PlayScene& play, const ScreenCase& c) {
     EXPECT_GE(hall.top, half);
 }
 
+engine::LayoutRect unionOf(PlayScene& play, std::initializer_list<std::string_view> names) {
+    engine::LayoutRect all = rectOf(play, *names.begin());
+    for (const std::string_view name : names) {
+        const engine::LayoutRect r = rectOf(play, name);
+        all = {std::min(all.left, r.left), std::min(all.bottom, r.bottom),
+               std::max(all.right, r.right), std::max(all.top, r.top)};
+    }
+    return all;
+}
+
+// The height a tall screen has to spare is shared out: no plate shows a wide
+// empty strip above or below what it holds, nor the cabinet between its reels
+// and its controls, and the strips are alike, so each band's content sits
+// centred in its plate. The reels' backing reaches the body's edges however
+// the cabinet is scaled.
+void expectSpareHeightShared(PlayScene& play) {
+    const engine::LayoutRect header = rectOf(play, "imgHeaderPanel");
+    const engine::LayoutRect counters =
+        unionOf(play, {"imgCounterPanel", "objBonusHistory", "imgSideCounterPanel"});
+    const engine::LayoutRect body = rectOf(play, "imgCabinetBody");
+    const engine::LayoutRect reels = rectOf(play, "imgReelFrame");
+    // The high-mode plate is hidden until the mode is won; its room is kept.
+    const engine::LayoutRect controls =
+        unionOf(play, {"imgCreditPanel", "imgPekaLamp", "imgHighModePlate", "imgStartButtonBase"});
+    const engine::LayoutRect footer = rectOf(play, "imgFotterPanel");
+    const engine::LayoutRect buttons =
+        unionOf(play, {"btnExit", "btnKaiseki", "btnData", "btnShare", "btnAutoPlay"});
+    const std::pair<const char*, float> strips[] = {
+        {"above the counters", header.top - counters.top},
+        {"below the counters", counters.bottom - header.bottom},
+        {"above the reels", body.top - reels.top},
+        {"between the reels and the controls", reels.bottom - controls.top},
+        {"below the controls", controls.bottom - body.bottom},
+        {"above the footer's buttons", footer.top - buttons.top},
+        {"below the footer's buttons", buttons.bottom - footer.bottom},
+    };
+    constexpr float kMaxStrip = 40.0f;
+    for (const auto& [where, height] : strips) {
+        EXPECT_GE(height, 0.0f) << where;
+        EXPECT_LE(height, kMaxStrip) << where;
+        EXPECT_NEAR(height, strips[0].second, 1.0f) << where;
+    }
+    const engine::LayoutRect backing = rectOf(play, "imgReelBacking");
+    EXPECT_NEAR(backing.left, body.left, 0.5f);
+    EXPECT_NEAR(backing.right, body.right, 0.5f);
+}
+
+// The start button and the footer's buttons answer where they are drawn once
+// the bands have moved. The title hides the banners on shapes without them;
+// this scene starts on its own.
+void expectControlsAnswerWhereDrawn(PlayScene& play, const ScreenCase& c) {
+    if (!c.hasBanners) {
+        play.global().adHidden = true;
+        play.services().common.adHidden();
+    }
+    ASSERT_TRUE(play.waitUntilReady());
+    play.playGame();
+    EXPECT_EQ(play.local().dGameEntity.TotalGameCount, 1);
+    play.tap("btnData");
+    EXPECT_TRUE(play.visible("pnlData"));
+}
+
 TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
     PlayScene play(optionsFor(GetParam()));
     expectBandsFit(play, GetParam());
@@ -100,13 +165,29 @@ TEST_P(SceneLayout, BandsMeetWithoutSeams) {
     expectBandsMeet(play, GetParam());
 }
 
+TEST_P(SceneLayout, SpareHeightIsSharedBetweenTheBands) {
+    PlayScene play(optionsFor(GetParam()));
+    expectSpareHeightShared(play);
+}
+
+TEST_P(SceneLayout, ControlsAnswerWhereTheyAreDrawn) {
+    PlayScene play(optionsFor(GetParam()));
+    expectControlsAnswerWhereDrawn(play, GetParam());
+}
+
 // A desktop window resized while the machine runs is fitted again.
 TEST_P(SceneLayout, ResizedWindowIsFittedAgain) {
     const ScreenCase c = GetParam();
     PlayScene play(optionsFor(ScreenCase{540, 960, true}));
-    play.scene().notifyScreenResized(engine::Screen(c.width, c.height));
-    expectBandsFit(play, c);
+    const engine::Screen screen(c.width, c.height);
+    // The banners' overlay is told as well, as the window's owner tells
+    // every scene.
+    play.app().persistent().notifyScreenResized(screen);
+    play.scene().notifyScreenResized(screen);
+    expectControlsAnswerWhereDrawn(play, c);
     expectBandsMeet(play, c);
+    expectSpareHeightShared(play);
+    expectBandsFit(play, c);
 }
 
 // A name means one object: scripts and controllers find the first.

@@ -60,16 +60,15 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     const float height = root.size.y;
     const CommonUtil::SCREEN_ASPECT aspect =
         CommonUtil::getScreenAspectRatio(app.screen().pixelWidth(), app.screen().pixelHeight());
-    const layout::HeaderFotterShift shift = layout::headerFotterShift(aspect);
 
     Node& canvas = ui::group(root, "Canvas", {}, root.size);
     buildBackground(canvas, resources);
     buildScreenStartButton(canvas);
 
-    const layout::CabinetPlacement placement = layout::placeCabinet(height, shift);
+    const layout::BandsPlacement bands = layout::placeBands(height, aspect);
     Node& cabinet = layout::buildCabinet(canvas, resources);
-    cabinet.position = {0.0f, placement.centreY};
-    cabinet.scale = {placement.scale, placement.scale};
+    cabinet.position = {0.0f, bands.cabinet.centreY};
+    cabinet.scale = {bands.cabinet.scale, bands.cabinet.scale};
 
     // Built at their anchors; the cabinet display moves them for the
     // screen's shape when it starts.
@@ -78,7 +77,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
 
     layout::buildResultPanel(canvas, resources, layout::resultRoom(height, aspect));
     layout::buildDataPanel(canvas, resources).addComponent<DataPanelController>();
-    layout::buildAchievementBanner(canvas, resources, layout::bannerY(placement));
+    layout::buildAchievementBanner(canvas, resources, layout::bannerY(bands.cabinet));
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);
     layout::fitBands(canvas, height, aspect);
@@ -86,7 +85,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     // Debug builds only: the machine's name plate in the header opens and
     // closes the debug panel; it lies above the panel so it can close it.
     Node& opener = ui::button(canvas, "btnDebug", engine::Sprite{},
-                              {118.0f, layout::debugOpenerY(height, shift)}, {200.0f, 16.0f});
+                              {118.0f, layout::debugOpenerY(bands)}, {200.0f, 16.0f});
     opener.color = engine::colors::clear;
 #endif
 

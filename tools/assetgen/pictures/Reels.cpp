@@ -41,18 +41,24 @@ void rivet(Canvas& c, Vec2 at) {
     c.fill(circle(at, 4.5f).stroke(1), solid(hex(0x20242e, 0.8f)));
 }
 
-Canvas drawReelFrame(Typesetter&) {
+// The brushed plate with chrome bands along the top and bottom edges; the
+// same down every column, so that it can be stretched sideways.
+Canvas drawReelBacking(Typesetter&) {
     Canvas c(kFrameW, kFrameH);
     const Box all{0, 0, kFrameW, kFrameH};
     c.fillAll(brushed(
         vertical(all, Gradient{{0, hex(0x252c4a)}, {0.5f, hex(0x0e1226)}, {1, hex(0x1a2038)}}),
         0.06f, 11));
-    // Chrome bands along the top and bottom edges.
     for (const Box& band : {Box{0, 0, kFrameW, 9}, Box{0, kFrameH - 9, kFrameW, kFrameH}}) {
         c.fill(roundedRect(band, 0), vertical(band, look::chrome()));
     }
     c.fill(roundedRect({0, 9, kFrameW, 11}, 0), solid(hex(0x000000, 0.55f)));
     c.fill(roundedRect({0, kFrameH - 11, kFrameW, kFrameH - 9}, 0), solid(hex(0x000000, 0.55f)));
+    return c;
+}
+
+Canvas drawReelFrame(Typesetter& type) {
+    Canvas c = drawReelBacking(type);
     // A recessed panel holding the three windows.
     const Shape recess = roundedRect({40, 16, 500, 344}, 14);
     c.fill(recess.grown(3), linear({40, 16}, {500, 344}, look::chrome()));
@@ -97,6 +103,7 @@ Canvas drawReelFrame(Typesetter&) {
 std::vector<PictureJob> reelPictures() {
     return {
         {"Images/Reel/ReelBase", 200, 360, drawReelBase},
+        {"Images/Reel/ReelBacking", kFrameW, kFrameH, drawReelBacking},
         {"Images/Reel/ReelFrame", kFrameW, kFrameH, drawReelFrame},
     };
 }

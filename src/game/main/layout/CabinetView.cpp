@@ -114,6 +114,8 @@ void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) 
 
 engine::Node& buildReels(engine::Node& parent, engine::Resources& resources, engine::Vec2 centre) {
     Node& reels = ui::group(parent, "objReels", centre, {540.0f, 360.0f});
+    ui::image(reels, "imgReelBacking", resources.sprite("Images/Reel/ReelBacking"), {},
+              {540.0f, 360.0f});
     for (int reel = 0; reel < 3; ++reel) {
         const auto rows = MReelAccess().selectData(MReelAccess::M_REEL_SELECT_BY_REEL_NO, reel + 1);
         buildSpinReel(reels, resources, reel, rows.size());
@@ -136,20 +138,23 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
     Node& cabinet = ui::group(parent, "objCabinet", {}, {kWidth, kCabinetHeight});
     ui::image(cabinet, "imgCabinetBody", panelSprite(resources), {}, {kBodyWidth, kCabinetHeight});
     buildCabinetFlash(cabinet, {kBodyWidth, kCabinetHeight});
-    buildReels(cabinet, resources, {0.0f, top - 180.0f});
+    buildReels(cabinet, resources, {0.0f, kReelsY});
+    // The controls under the reels move as one when a tall screen gives the
+    // cabinet more height than it needs.
+    Node& controls = ui::group(cabinet, "objCabinetControls", {}, {kWidth, kCabinetHeight});
     const float creditY = top - 360.0f - 26.0f;
-    buildCreditPanel(cabinet, resources, creditY);
+    buildCreditPanel(controls, resources, creditY);
 
     const float rowTop = creditY - 22.0f - 6.0f;
-    Node& lamp = ui::image(cabinet, "imgPekaLamp", resources.sprite("Images/Peka/LampOff_0"),
+    Node& lamp = ui::image(controls, "imgPekaLamp", resources.sprite("Images/Peka/LampOff_0"),
                            {-140.0f, rowTop - 52.0f}, {208.0f, 104.0f});
     lamp.image->preserveAspect = true;
     Node& plate =
-        ui::image(cabinet, "imgHighModePlate", resources.sprite("Images/Cabinet/HighModePlate"),
+        ui::image(controls, "imgHighModePlate", resources.sprite("Images/Cabinet/HighModePlate"),
                   {-140.0f, rowTop - 104.0f - 2.0f - 21.5f}, {168.0f, 43.0f});
     plate.setActive(false);
-    buildStartButton(cabinet, resources, {150.0f, rowTop - 74.0f});
-    buildChainCounter(cabinet, {20.0f, rowTop - 74.0f});
+    buildStartButton(controls, resources, {150.0f, rowTop - 74.0f});
+    buildChainCounter(controls, {20.0f, rowTop - 74.0f});
     return cabinet;
 }
 

@@ -65,8 +65,10 @@ void buildBonusHistory(Node& header, engine::Resources& resources, Vec2 centre) 
 engine::Node& buildHeader(engine::Node& parent, engine::Resources& resources, float centreY) {
     Node& header = ui::group(parent, "pnlHeader", {0.0f, centreY}, {kWidth, kHeaderHeight});
     ui::image(header, "imgHeaderPanel", panelSprite(resources), {}, {kBodyWidth, kHeaderHeight});
+    // The counters move as one inside the plate when a tall screen grows it.
+    Node& content = ui::group(header, "objHeaderContent", {}, {kWidth, kHeaderHeight});
 
-    Node& counters = ui::image(header, "imgCounterPanel", counterSprite(resources), {0.0f, 40.0f},
+    Node& counters = ui::image(content, "imgCounterPanel", counterSprite(resources), {0.0f, 40.0f},
                                {512.0f, 62.0f});
     const float cellWidth = 100.0f;
     counterCell(counters, "txtCaptionBB", "BIG", "txtBB", "0", {-204.0f, 0.0f}, cellWidth, 28.0f);
@@ -78,9 +80,9 @@ engine::Node& buildHeader(engine::Node& parent, engine::Resources& resources, fl
     counterCell(counters, "txtCaptionRange", "確率", "txtRange", "1 / 0", {204.0f, 0.0f}, cellWidth,
                 22.0f, kLedAmber);
 
-    buildBonusHistory(header, resources, {-136.0f, -33.0f});
+    buildBonusHistory(content, resources, {-136.0f, -33.0f});
 
-    Node& side = ui::image(header, "imgSideCounterPanel", counterSprite(resources),
+    Node& side = ui::image(content, "imgSideCounterPanel", counterSprite(resources),
                            {118.0f, -33.0f}, {276.0f, kGaugeHeight});
     counterCell(side, "txtCaptionRemainingGameCount", "残りゲーム", "txtRemainingGameCount", "0",
                 {-92.0f, 10.0f}, 92.0f, 24.0f, kLedGreen);

@@ -25,13 +25,15 @@ void textButton(Node& footer, engine::Resources& resources, const std::string& n
 engine::Node& buildFooter(engine::Node& parent, engine::Resources& resources, float centreY) {
     Node& footer = ui::group(parent, "pnlFotter", {0.0f, centreY}, {kWidth, kFooterHeight});
     ui::image(footer, "imgFotterPanel", panelSprite(resources), {}, {kBodyWidth, kFooterHeight});
-    textButton(footer, resources, "btnExit", "精算", -222.0f);
-    textButton(footer, resources, "btnKaiseki", "解析", -134.0f);
-    textButton(footer, resources, "btnData", "データ", -46.0f);
-    textButton(footer, resources, "btnShare", "シェア", 42.0f);
-    ui::button(footer, "btnAutoPlay", resources.sprite("Images/Cabinet/AutoOff"), {141.0f, 0.0f},
+    // The buttons move as one inside the plate when a tall screen grows it.
+    Node& content = ui::group(footer, "objFotterContent", {}, {kWidth, kFooterHeight});
+    textButton(content, resources, "btnExit", "精算", -222.0f);
+    textButton(content, resources, "btnKaiseki", "解析", -134.0f);
+    textButton(content, resources, "btnData", "データ", -46.0f);
+    textButton(content, resources, "btnShare", "シェア", 42.0f);
+    ui::button(content, "btnAutoPlay", resources.sprite("Images/Cabinet/AutoOff"), {141.0f, 0.0f},
                {104.0f, 47.0f});
-    Node& count = ui::image(footer, "imgAutoPlayCount", counterSprite(resources), {229.0f, 0.0f},
+    Node& count = ui::image(content, "imgAutoPlayCount", counterSprite(resources), {229.0f, 0.0f},
                             {66.0f, 52.0f});
     ui::text(count, "txtCaptionAutoPlay", "AUTO", {0.0f, 14.0f}, {64.0f, 14.0f},
              captionStyle(11.0f));

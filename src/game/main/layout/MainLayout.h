@@ -38,21 +38,57 @@ HeaderFotterShift headerFotterShift(CommonUtil::SCREEN_ASPECT aspect);
 float headerCentreY(float screenHeight);
 float fotterCentreY(float screenHeight);
 
-// The cabinet's centre and scale once the header and footer are shifted.
+// Where the bands' pictures stop short of their boxes: the header's counters
+// 4 units under its top and 2 over its bottom, the reels' frame 8 under the
+// cabinet's top, the high-mode plate 9 over its bottom, and the footer's
+// buttons 8 inside theirs; the controls are built 4 under the reels. The
+// bands are spaced by what shows.
+inline constexpr float kHeaderInsetTop = 4.0f;
+inline constexpr float kHeaderInsetBottom = 2.0f;
+inline constexpr float kCabinetInsetTop = 8.0f;
+inline constexpr float kCabinetInsetBottom = 9.0f;
+inline constexpr float kReelsToControls = 4.0f;
+inline constexpr float kFooterInset = 8.0f;
+// The reels' centre as built, in the cabinet's units.
+inline constexpr float kReelsY = kCabinetHeight * 0.5f - kCabinetPadding - 180.0f;
+
+// The cabinet's centre and scale, the height of its body's plate, and, in the
+// cabinet's own units, where its reels stand and where the group of its
+// controls under them stands (0 where they were built).
 struct CabinetPlacement {
     float centreY = 0.0f;
     float scale = 1.0f;
-    // The height between the header and the footer less the gaps.
     float room = kCabinetHeight;
+    float reelsY = kReelsY;
+    float controlsY = 0.0f;
 };
 
-CabinetPlacement placeCabinet(float screenHeight, const HeaderFotterShift& shift);
+// Where a band's plate and its content lie (y up, origin at the screen
+// centre).
+struct BandPlacement {
+    float top = 0.0f;
+    float bottom = 0.0f;
+    float contentY = 0.0f;
+};
+
+// The three bands stacked between the banners (the screen's edges where none
+// is kept), plates touching but for kBandGap: the cabinet as large as the
+// width allows, and the height left over shared out evenly above and below
+// each band's content and between the reels and the controls under them, so
+// that no plate shows a wide empty strip on a tall screen.
+struct BandsPlacement {
+    BandPlacement header;
+    CabinetPlacement cabinet;
+    BandPlacement footer;
+};
+
+BandsPlacement placeBands(float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
 
 // Where the achievement banner stands: over the upper half of the reels.
 float bannerY(const CabinetPlacement& cabinet);
 
 // The debug builds' hidden opener lies on the header's name plate.
-float debugOpenerY(float screenHeight, const HeaderFotterShift& shift);
+float debugOpenerY(const BandsPlacement& bands);
 
 // The height the advertising banners keep at each of the top and the bottom:
 // none on 3:4 screens, which do not show them.

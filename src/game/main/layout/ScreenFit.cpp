@@ -28,13 +28,13 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
     if (engine::Node* footer = canvas.findChild("pnlFotter")) {
         footer->position.y = fotterCentreY(height) + (shift.apply ? shift.footer : 0.0f);
     }
-    const CabinetPlacement placement = placeCabinet(height, shift);
+    const BandsPlacement bands = placeBands(height, aspect);
     if (engine::Node* cabinet = canvas.findChild("objCabinet")) {
-        cabinet->position = {0.0f, placement.centreY};
-        cabinet->scale = {placement.scale, placement.scale};
+        cabinet->position = {0.0f, bands.cabinet.centreY};
+        cabinet->scale = {bands.cabinet.scale, bands.cabinet.scale};
     }
     if (engine::Node* banner = canvas.findChild("objAchievement")) {
-        banner->position = {0.0f, bannerY(placement)};
+        banner->position = {0.0f, bannerY(bands.cabinet)};
     }
     if (engine::Node* frame = canvas.find("imgResultFrame")) {
         const float scale = std::min(1.0f, resultRoom(height, aspect) / frame->size.y);
@@ -45,32 +45,48 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
         window->scale = {scale, scale};
     }
     if (engine::Node* opener = canvas.findChild("btnDebug")) {
-        opener->position.y = debugOpenerY(height, shift);
+        opener->position.y = debugOpenerY(bands);
     }
     fitBands(canvas, height, aspect);
 }
 
 void fitBands(engine::Node& canvas, float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
     const HeaderFotterShift shift = headerFotterShift(aspect);
-    const float edge = screenHeight * 0.5f - bannerRoom(aspect);
-    // A plate grown by `extra` on one side, its node keeping its centre.
-    const auto grow = [](engine::Node* plate, float height, float extra, float direction) {
-        if (plate != nullptr) {
-            plate->size.y = height + extra;
-            plate->position.y = direction * extra * 0.5f;
+    const BandsPlacement bands = placeBands(screenHeight, aspect);
+    // The panel nodes stay where the shape's shift puts them; their plate
+    // and content are placed relative to that.
+    const auto place = [&canvas](const char* plateName, const char* contentName,
+                                 const BandPlacement& band, float panelY) {
+        if (engine::Node* plate = canvas.find(plateName)) {
+            plate->size.y = band.top - band.bottom;
+            plate->position.y = (band.top + band.bottom) * 0.5f - panelY;
+        }
+        if (engine::Node* content = canvas.find(contentName)) {
+            content->position.y = band.contentY - panelY;
         }
     };
-    const float headerTop = headerCentreY(screenHeight) + shift.header + kHeaderHeight * 0.5f;
-    grow(canvas.find("imgHeaderPanel"), kHeaderHeight, std::max(0.0f, edge - headerTop), 1.0f);
-    const float footerBottom = fotterCentreY(screenHeight) + shift.footer - kFooterHeight * 0.5f;
-    grow(canvas.find("imgFotterPanel"), kFooterHeight, std::max(0.0f, footerBottom + edge), -1.0f);
+    place("imgHeaderPanel", "objHeaderContent", bands.header,
+          headerCentreY(screenHeight) + shift.header);
+    place("imgFotterPanel", "objFotterContent", bands.footer,
+          fotterCentreY(screenHeight) + shift.footer);
 
-    const CabinetPlacement placement = placeCabinet(screenHeight, shift);
-    const engine::Vec2 body{kBodyWidth / placement.scale, placement.room / placement.scale};
+    const float scale = bands.cabinet.scale;
+    const engine::Vec2 body{kBodyWidth / scale, bands.cabinet.room / scale};
     for (const char* name : {"imgCabinetBody", "imgCabinetFlash"}) {
         if (engine::Node* plate = canvas.find(name)) {
             plate->size = body;
         }
+    }
+    if (engine::Node* reels = canvas.find("objReels")) {
+        reels->position.y = bands.cabinet.reelsY;
+    }
+    if (engine::Node* controls = canvas.find("objCabinetControls")) {
+        controls->position.y = bands.cabinet.controlsY;
+    }
+    // Where the cabinet is scaled down, its body is wider than the reels'
+    // frame; the frame's backing reaches the body's edges.
+    if (engine::Node* backing = canvas.find("imgReelBacking")) {
+        backing->size.x = body.x;
     }
 }
 

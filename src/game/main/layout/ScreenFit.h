@@ -16,7 +16,8 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
 // header's plate reaches up to the top banner (the screen's top where no
 // banner is kept) and the footer's down to the bottom one; the cabinet's body
 // fills the room between them, as wide as the header whatever the cabinet's
-// scale. Their content stays where it is.
+// scale, and so does the reels' backing. Each band's content sits centred in
+// its plate.
 void fitBands(engine::Node& canvas, float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
 
 }  // namespace lumora::game::layout
