@@ -97,11 +97,15 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const context = await launchPhone(path.join(work, 'profile'), 3);
 await context.addInitScript(recordBrowserCalls);
 let status = 0;
+const pageLog = [];
 try {
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
-  page.on('console', (message) => { if (process.env.LUMORA_PHONE_LOG) console.log('page:', message.text()); });
+  page.on('console', (message) => {
+    if (process.env.LUMORA_PHONE_LOG) console.log('page:', message.text());
+    pageLog.push(message.text());
+  });
   const soundMade = page.waitForEvent('console',
     { predicate: (message) => message.text().startsWith('audio context '), timeout: 60000 });
   await page.goto(url);
@@ -236,6 +240,8 @@ try {
   console.log('phone test passed');
 } catch (error) {
   console.error(`phone test FAILED: ${error.message}`);
+  // The page's last words, for a failure seen only on a loaded machine.
+  console.error(pageLog.slice(-40).map((line) => `  page: ${line}`).join('\n'));
   status = 1;
 } finally {
   await context.close();
