@@ -268,6 +268,63 @@ TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
     }
 }
 
+// The data window fits between the banners where they are shown: its close
+// button answers a tap through the hit test on every shape, the banners
+// included in what the tap may land on.
+class DataWindowLayout : public SceneLayout {};
+
+TEST_P(DataWindowLayout, CloseButtonAnswersBetweenTheBanners) {
+    const ScreenCase c = GetParam();
+    PlayScene play(optionsFor(c));
+    if (!c.hasBanners) {
+        play.global().adHidden = true;
+        play.services().common.adHidden();
+    }
+    ASSERT_TRUE(play.waitUntilReady());
+    const engine::Node* topBanner = play.app().find("imgBannerTop");
+    ASSERT_EQ(topBanner != nullptr && topBanner->activeInHierarchy(), c.hasBanners);
+    play.tap("btnData");
+    ASSERT_TRUE(play.visible("pnlData"));
+    const float half = play.node("Canvas").size.y * 0.5f;
+    const float reserved = c.hasBanners ? 84.0f : 0.0f;
+    const engine::LayoutRect window = rectOf(play, "objDataWindow");
+    EXPECT_LE(window.top, half - reserved);
+    EXPECT_GE(window.bottom, -half + reserved);
+    // The list keeps room for a few rows however short the window gets.
+    EXPECT_GE(play.node("scrlDataList").size.y, 4.0f * 44.0f);
+    play.tap("btnDataClose");
+    EXPECT_FALSE(play.visible("pnlData"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DataWindowLayout,
+                         ::testing::Values(ScreenCase{540, 960, true}, ScreenCase{540, 724, true},
+                                           ScreenCase{768, 1024, false},
+                                           ScreenCase{1536, 2048, false},
+                                           ScreenCase{1080, 2400, true},
+                                           ScreenCase{1170, 2532, true},
+                                           ScreenCase{1920, 1080, false}),
+                         [](const auto& screen) { return nameOf(screen.param); });
+
+// A mission's banner is a notice over the play and over the result it was
+// earned in; a panel or dialog the player has open stays above it.
+TEST(PlaySceneOrder, MissionBannerDrawsAboveTheResultAndUnderOpenPanels) {
+    PlayScene play;
+    const engine::Node& canvas = play.node("Canvas");
+    const auto indexOf = [&canvas](std::string_view name) {
+        for (std::size_t i = 0; i < canvas.childCount(); ++i) {
+            if (canvas.child(i).name() == name) {
+                return static_cast<int>(i);
+            }
+        }
+        ADD_FAILURE() << name << " is not on the canvas";
+        return -1;
+    };
+    const int banner = indexOf("objAchievement");
+    EXPECT_GT(banner, indexOf("pnlResult"));
+    EXPECT_LT(banner, indexOf("pnlData"));
+    EXPECT_LT(banner, indexOf("objDialog"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SceneLayout,
                          ::testing::Values(ScreenCase{540, 960, true}, ScreenCase{768, 1024, false},
                                            ScreenCase{1536, 2048, false},

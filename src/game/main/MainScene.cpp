@@ -76,8 +76,10 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     layout::buildFooter(canvas, resources, layout::fotterCentreY(height));
 
     layout::buildResultPanel(canvas, resources, layout::resultRoom(height, aspect));
-    layout::buildDataPanel(canvas, resources).addComponent<DataPanelController>();
+    // The mission banner is a notice over the play and its result; a panel the
+    // player opens lies above it, as dialogs do.
     layout::buildAchievementBanner(canvas, resources, layout::bannerY(bands.cabinet));
+    layout::buildDataPanel(canvas, resources, aspect).addComponent<DataPanelController>();
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);
     layout::fitBands(canvas, height, aspect);

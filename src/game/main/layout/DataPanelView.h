@@ -2,12 +2,19 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
+#include "util/CommonUtil.h"
 
 namespace lumora::game::layout {
 
 // The data panel over the play: the play's slump graph, its figures and the
 // scrolling list of its bonuses, with a close button. Hidden until opened.
-engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources);
+engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources,
+                             CommonUtil::SCREEN_ASPECT aspect);
+
+// Fits the panel's window "objDataWindow" between the banners of a screen
+// that tall: smaller, and on the shortest screens shorter, its list showing
+// fewer rows.
+void fitDataWindow(engine::Node& window, float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
 
 // Row pitch of the bonus list.
 inline constexpr float kDataRowPitch = 44.0f;

@@ -76,9 +76,12 @@ float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect) {
     return screenHeight - 2.0f * bannerRoom(aspect) - 16.0f;
 }
 
-float windowScale(float screenHeight, float windowHeight) {
+WindowFit fitWindow(float screenHeight, CommonUtil::SCREEN_ASPECT aspect, float windowHeight,
+                    float minScale) {
     constexpr float kMargin = 8.0f;
-    return std::min(1.0f, (screenHeight - 2.0f * kMargin) / windowHeight);
+    const float room = screenHeight - 2.0f * (bannerRoom(aspect) + kMargin);
+    const float scale = std::clamp(room / windowHeight, minScale, 1.0f);
+    return {scale, std::min(windowHeight, room / scale)};
 }
 
 }  // namespace lumora::game::layout

@@ -98,8 +98,15 @@ float bannerRoom(CommonUtil::SCREEN_ASPECT aspect);
 // 3:4 screens do not show.
 float resultRoom(float screenHeight, CommonUtil::SCREEN_ASPECT aspect);
 
-// The scale of a modal window of that height, over everything banners
-// included, so that it keeps a margin from the screen's edges.
-float windowScale(float screenHeight, float windowHeight);
+// How a modal window fits between the banners (the screen's edges where none
+// is kept), with a margin: scaled down as far as `minScale`, below which its
+// text would be too small to read, and made shorter where even that is too
+// tall, for a window whose list scrolls.
+struct WindowFit {
+    float scale = 1.0f;
+    float height = 0.0f;
+};
+WindowFit fitWindow(float screenHeight, CommonUtil::SCREEN_ASPECT aspect, float windowHeight,
+                    float minScale);
 
 }  // namespace lumora::game::layout

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "main/layout/DataPanelView.h"
 #include "main/layout/MainLayout.h"
 
 namespace lumora::game::layout {
@@ -41,8 +42,7 @@ void fitToScreen(engine::Node& canvas, engine::Vec2 layoutSize, CommonUtil::SCRE
         frame->scale = {scale, scale};
     }
     if (engine::Node* window = canvas.find("objDataWindow")) {
-        const float scale = windowScale(height, window->size.y);
-        window->scale = {scale, scale};
+        fitDataWindow(*window, height, aspect);
     }
     if (engine::Node* opener = canvas.findChild("btnDebug")) {
         opener->position.y = debugOpenerY(bands);
