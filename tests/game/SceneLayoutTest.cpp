@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PlaySceneFixture.h"
+#include "engine/Letterbox.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "main/layout/MainLayout.h"
@@ -273,9 +274,7 @@ TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
 // included in what the tap may land on.
 class DataWindowLayout : public SceneLayout {};
 
-TEST_P(DataWindowLayout, CloseButtonAnswersBetweenTheBanners) {
-    const ScreenCase c = GetParam();
-    PlayScene play(optionsFor(c));
+void expectDataWindowClosesBetweenBanners(PlayScene& play, const ScreenCase& c) {
     if (!c.hasBanners) {
         play.global().adHidden = true;
         play.services().common.adHidden();
@@ -294,6 +293,22 @@ TEST_P(DataWindowLayout, CloseButtonAnswersBetweenTheBanners) {
     EXPECT_GE(play.node("scrlDataList").size.y, 4.0f * 44.0f);
     play.tap("btnDataClose");
     EXPECT_FALSE(play.visible("pnlData"));
+}
+
+TEST_P(DataWindowLayout, CloseButtonAnswersBetweenTheBanners) {
+    PlayScene play(optionsFor(GetParam()));
+    expectDataWindowClosesBetweenBanners(play, GetParam());
+}
+
+TEST_P(DataWindowLayout, CloseButtonAnswersAfterAResize) {
+    const ScreenCase c = GetParam();
+    PlayScene play(optionsFor(ScreenCase{540, 960, true}));
+    // As the window's owner tells the scenes: the game's box in the window.
+    const engine::PixelRect box = engine::Letterbox(c.width, c.height).game();
+    const engine::Screen screen(box.w, box.h);
+    play.app().persistent().notifyScreenResized(screen);
+    play.scene().notifyScreenResized(screen);
+    expectDataWindowClosesBetweenBanners(play, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DataWindowLayout,
