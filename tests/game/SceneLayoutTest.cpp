@@ -156,6 +156,28 @@ void expectControlsAnswerWhereDrawn(PlayScene& play, const ScreenCase& c) {
     EXPECT_TRUE(play.visible("pnlData"));
 }
 
+// Every text shown in the play scene and on its result (shown by the
+// caller), the cabinet's and the result frame's scaled with them, is drawn at
+// least 11 units tall.
+void expectTextsLegible(PlayScene& play) {
+    const auto walk = [](const engine::Node& node, const auto& self) -> void {
+        if (!node.activeInHierarchy()) {
+            return;
+        }
+        if (node.label && !node.label->text.empty()) {
+            EXPECT_GE(node.label->fontSize * engine::worldTransformOf(node).scale.y,
+                      game::layout::kMinTextHeight - 0.01f)
+                << node.name();
+        }
+        for (std::size_t i = 0; i < node.childCount(); ++i) {
+            self(node.child(i), self);
+        }
+    };
+    walk(play.node("Canvas"), walk);
+    EXPECT_TRUE(play.visible("txtCaptionCredit"));
+    EXPECT_TRUE(play.visible("txtGraphEndGame"));
+}
+
 TEST_P(SceneLayout, BandsFitBetweenTheBannersWithoutOverlapping) {
     PlayScene play(optionsFor(GetParam()));
     expectBandsFit(play, GetParam());
@@ -169,6 +191,13 @@ TEST_P(SceneLayout, BandsMeetWithoutSeams) {
 TEST_P(SceneLayout, SpareHeightIsSharedBetweenTheBands) {
     PlayScene play(optionsFor(GetParam()));
     expectSpareHeightShared(play);
+}
+
+TEST_P(SceneLayout, TextsAreLegibleAtTheBandsScale) {
+    PlayScene play(optionsFor(GetParam()));
+    ASSERT_TRUE(play.waitUntilReady());
+    play.manager().showResult();
+    expectTextsLegible(play);
 }
 
 TEST_P(SceneLayout, ControlsAnswerWhereTheyAreDrawn) {
@@ -188,7 +217,9 @@ TEST_P(SceneLayout, ResizedWindowIsFittedAgain) {
     expectControlsAnswerWhereDrawn(play, c);
     expectBandsMeet(play, c);
     expectSpareHeightShared(play);
+    // Checking the fit shows the result.
     expectBandsFit(play, c);
+    expectTextsLegible(play);
 }
 
 // A name means one object: scripts and controllers find the first.

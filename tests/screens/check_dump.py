@@ -6,7 +6,8 @@ check_dump.py WIDTH HEIGHT DUMP...
 The game's screen uses the window's whole height or width; every visible
 button, cut to the boxes of the nodes that clip it, lies inside the game's
 screen (so inside the window, and never out over the backdrop); in the play
-scene the cabinet takes most of the height; the loading scene shows one
+scene the cabinet takes most of the height, or on a short screen all that
+the header and the footer leave; the loading scene shows one
 loading text, inside the screen; every visible text is drawn at
 least 11 pixels tall on a screen 540 pixels wide, and as much larger as the
 game's screen is wider.
@@ -16,6 +17,7 @@ import sys
 
 SLACK = 0.5  # pixels: edges on a half pixel after scaling
 MIN_CAPTION_PX = 11  # on a screen 540 pixels wide
+BAND_GAP = 6  # units between the cabinet and the header or the footer
 
 
 def intersect(a, b):
@@ -96,9 +98,20 @@ def check(path, width, height):
         cabinet = find(dump["root"], "imgCabinetBody")
         if cabinet is None:
             problems.append("no imgCabinetBody in the play scene")
-        elif cabinet["rect"][3] < 0.6 * (game[3] - banners(dump)):
+        elif cabinet["rect"][3] + SLACK < cabinet_room(dump):
             problems.append(f"the cabinet {cabinet['rect']} is small for a {game[3]} px screen")
     return problems
+
+
+def cabinet_room(dump):
+    """The least height the cabinet may take: 0.6 of the room between the
+    banners, or, where the header and the footer (which keep their height on
+    any screen) leave less than that, all they leave but the gaps beside it."""
+    game = dump["game"]
+    room = game[3] - banners(dump)
+    fixed = sum(find(dump["root"], name)["rect"][3] for name in ("pnlHeader", "pnlFotter"))
+    gaps = 2 * BAND_GAP * game[2] / 540
+    return min(0.6 * room, room - fixed - gaps)
 
 
 def banners(dump):

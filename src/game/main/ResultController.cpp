@@ -17,6 +17,7 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "main/layout/MainLayout.h"
 #include "ui/GoldText.h"
 #include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
@@ -82,9 +83,14 @@ void ResultController::dispSlumpGraph() {
     if (points.empty() || points.back().GameCount < game.TotalGameCount) {
         points.push_back({game.TotalGameCount, medalDiff, 0, game.CurrentMedal});
     }
-    ui::drawSlumpGraph(
-        *area, points,
-        {.axisLabels = true, .lineWidth = 2.0f, .markerSize = 7.0f, .fontSize = 13.0f});
+    // The frame is scaled down on short screens; its axis labels make up for it.
+    const engine::Node* frame = node().find("imgResultFrame");
+    const float scale = frame != nullptr ? frame->scale.y : 1.0f;
+    ui::drawSlumpGraph(*area, points,
+                       {.axisLabels = true,
+                        .lineWidth = 2.0f,
+                        .markerSize = 7.0f,
+                        .fontSize = layout::legibleFontSize(13.0f, scale)});
 }
 
 bool ResultController::dispResult() {

@@ -29,6 +29,8 @@ constexpr float kPayLineY = kRowPitch * 0.5f;
 constexpr float kStripScale = 2.0f;
 constexpr float kStripTravel = 1260.0f;
 constexpr const char* kReelLetters[3] = {"L", "C", "R"};
+constexpr float kCaptionFontSize = 14.0f;
+constexpr const char* kCaptionNames[] = {"txtCaptionCredit", "txtCaptionPayOut"};
 
 void buildSpinReel(Node& reels, engine::Resources& resources, int reel, std::size_t rowCount) {
     const std::string letter = kReelLetters[reel];
@@ -90,12 +92,12 @@ void buildCreditPanel(Node& cabinet, engine::Resources& resources, float y) {
     Node& panel =
         ui::image(cabinet, "imgCreditPanel", counterSprite(resources), {0.0f, y}, {500.0f, 44.0f});
     ui::text(panel, "txtCaptionCredit", "CREDIT", {-190.0f, 0.0f}, {90.0f, 30.0f},
-             captionStyle(14.0f));
+             captionStyle(kCaptionFontSize));
     ui::text(
         panel, "txtCurrentMedal", "0", {-85.0f, 0.0f}, {120.0f, 36.0f},
         {.fontSize = 28.0f, .color = kLedDigit, .align = engine::TextAlign::Right, .shadow = true});
     ui::text(panel, "txtCaptionPayOut", "PAYOUT", {50.0f, 0.0f}, {90.0f, 30.0f},
-             captionStyle(14.0f));
+             captionStyle(kCaptionFontSize));
     ui::text(
         panel, "txtPayOutNum", "0", {165.0f, 0.0f}, {120.0f, 36.0f},
         {.fontSize = 28.0f, .color = kLedAmber, .align = engine::TextAlign::Right, .shadow = true});
@@ -111,6 +113,14 @@ void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) 
 }
 
 }  // namespace
+
+void fitCabinetCaptions(engine::Node& cabinet, float scale) {
+    for (const char* name : kCaptionNames) {
+        if (Node* caption = cabinet.find(name); caption != nullptr && caption->label) {
+            caption->label->fontSize = legibleFontSize(kCaptionFontSize, scale);
+        }
+    }
+}
 
 engine::Node& buildReels(engine::Node& parent, engine::Resources& resources, engine::Vec2 centre) {
     Node& reels = ui::group(parent, "objReels", centre, {540.0f, 360.0f});

@@ -10,6 +10,10 @@ namespace lumora::game::layout {
 // the lamp with the high-setting plate, and the start button on its light.
 engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources);
 
+// Sets the credit panel's captions large enough to stay legible at the
+// cabinet's scale.
+void fitCabinetCaptions(engine::Node& cabinet, float scale);
+
 // The reels: each with a stopped face and a spinning strip of N + 3 symbols
 // (N the rows of its M_Reel strip), spaced so that 1260 units of travel are
 // one seamless pass.

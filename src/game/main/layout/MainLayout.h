@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "engine/Geometry.h"
 #include "util/CommonUtil.h"
 
@@ -23,6 +25,14 @@ inline constexpr float kCabinetPadding = 8.0f;
 inline constexpr float kBandGap = 6.0f;
 // The header's, the footer's and the cabinet body's plates on the screen.
 inline constexpr float kBodyWidth = kWidth - 8.0f;
+
+// No text is drawn under 11 units tall on the screen; a text inside a group
+// scaled down for a short screen is set larger to make up for the scale.
+inline constexpr float kMinTextHeight = 11.0f;
+
+inline float legibleFontSize(float fontSize, float scale) {
+    return std::max(fontSize, kMinTextHeight / scale);
+}
 
 // The vertical shift of the header and the footer for an aspect class.
 struct HeaderFotterShift {

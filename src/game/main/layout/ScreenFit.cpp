@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Node.h"
+#include "main/layout/CabinetView.h"
 #include "main/layout/DataPanelView.h"
 #include "main/layout/MainLayout.h"
 
@@ -87,6 +88,9 @@ void fitBands(engine::Node& canvas, float screenHeight, CommonUtil::SCREEN_ASPEC
     // frame; the frame's backing reaches the body's edges.
     if (engine::Node* backing = canvas.find("imgReelBacking")) {
         backing->size.x = body.x;
+    }
+    if (engine::Node* cabinet = canvas.findChild("objCabinet")) {
+        fitCabinetCaptions(*cabinet, scale);
     }
 }
 
