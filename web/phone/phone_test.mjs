@@ -19,6 +19,26 @@ if (!webDir || !nativeLumora || !nativeAssets) {
   console.error('usage: node phone_test.mjs WEB_BUILD NATIVE_LUMORA NATIVE_ASSETS');
   process.exit(2);
 }
+// Kills every process of the browser that runs on this profile, as a phone
+// kills a browser it needs the memory of.
+function killBrowser(profileDir) {
+  for (const pid of fs.readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+    let commandLine = '';
+    try {
+      commandLine = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch {
+      continue;
+    }
+    if (commandLine.includes(`--user-data-dir=${profileDir}`)) {
+      try {
+        process.kill(Number(pid), 'SIGKILL');
+      } catch {
+        // Already gone.
+      }
+    }
+  }
+}
+
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-phone-'));
 
 function nativeTitle(width, height) {
@@ -94,7 +114,8 @@ const record = (page) => page.evaluate(() => window.lumoraRecord);
 
 const server = await serve(webDir);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const context = await launchPhone(path.join(work, 'profile'), 3);
+const profile = path.join(work, 'profile');
+let context = await launchPhone(profile, 3);
 await context.addInitScript(recordBrowserCalls);
 let status = 0;
 const pageLog = [];
@@ -236,6 +257,22 @@ try {
   await waitForNode(again, 'txtGameCount', (node) => node.text === '4')
     .catch(async () => fail(`after the tab was closed the play is at game ${await textOf(again, 'txtGameCount')}`));
   console.log('after the tab was closed a new one continues the play');
+
+  // A killed browser sends no page hide: what a finished game saved must
+  // already be in IndexedDB a moment later.
+  await tap(again, 'btnStart');
+  await waitForNode(again, 'txtGameCount', (node) => node.text === '5');
+  await again.waitForTimeout(3000);
+  killBrowser(profile);
+  await context.close().catch(() => {});
+  context = await launchPhone(profile, 3);
+  const revived = await context.newPage();
+  revived.on('pageerror', (error) => errors.push(String(error)));
+  await revived.goto(url);
+  await tap(revived, 'btnDialogA1');
+  await waitForNode(revived, 'txtGameCount', (node) => node.text === '5')
+    .catch(async () => fail(`after the browser was killed the play is at game ${await textOf(revived, 'txtGameCount')}`));
+  console.log('after the browser was killed the play continues after its last game');
   if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
   console.log('phone test passed');
 } catch (error) {
