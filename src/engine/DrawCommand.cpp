@@ -2,27 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+
+#include "engine/Fnv1a.h"
 
 namespace lumora::engine {
 namespace {
-
-// FNV-1a over the raw bytes of each value.
-class Hasher {
-  public:
-    template <class T>
-    void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes) {
-            _hash = (_hash ^ byte) * 0x100000001B3ULL;
-        }
-    }
-    std::uint64_t value() const { return _hash; }
-
-  private:
-    std::uint64_t _hash = 0xCBF29CE484222325ULL;
-};
 
 SDL_Rect cut(SDL_Rect rect, const DrawCommand& command, int width, int height) {
     const SDL_Rect target{0, 0, width, height};
@@ -42,7 +26,7 @@ SDL_Rect cut(SDL_Rect rect, const DrawCommand& command, int width, int height) {
 }  // namespace
 
 std::uint64_t signatureOf(const DrawCommand& command) {
-    Hasher hash;
+    Fnv1a hash;
     hash.add(command.texture);
     hash.add(command.source);
     hash.add(command.target);

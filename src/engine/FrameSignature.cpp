@@ -1,40 +1,15 @@
 #include "engine/FrameSignature.h"
 
-#include <cstring>
 #include <functional>
 #include <string>
 
+#include "engine/Fnv1a.h"
 #include "engine/Node.h"
 
 namespace lumora::engine {
 namespace {
 
-// FNV-1a over the raw bytes of each value.
-class Hasher {
-  public:
-    explicit Hasher(std::uint64_t seed) : _hash(seed ^ 0xCBF29CE484222325ULL) {}
-
-    template <class T>
-    void add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes) {
-            _hash = (_hash ^ byte) * 0x100000001B3ULL;
-        }
-    }
-    void add(const std::string& text) {
-        add(text.size());
-        for (char c : text) {
-            add(c);
-        }
-    }
-    std::uint64_t value() const { return _hash; }
-
-  private:
-    std::uint64_t _hash;
-};
-
-void addNode(Hasher& hash, const Node& node) {
+void addNode(Fnv1a& hash, const Node& node) {
     hash.add(node.activeSelf());
     hash.add(node.isDestroyed());
     if (!node.activeSelf() || node.isDestroyed()) {
@@ -86,7 +61,7 @@ void addNode(Hasher& hash, const Node& node) {
 }  // namespace
 
 std::uint64_t frameSignature(const Node& root, std::uint64_t seed) {
-    Hasher hash(seed);
+    Fnv1a hash(seed);
     hash.add(&root);
     addNode(hash, root);
     return hash.value();
