@@ -32,8 +32,6 @@ constexpr int kStandingIdx = 1;
 constexpr int kTemplateIdx = 0;
 constexpr int kSettingsIdx = 1;
 constexpr int kHistoryIdx = 1;
-constexpr int kSetteiDrawMin = 1;
-constexpr int kSetteiDrawEnd = 1000;
 constexpr int kDefaultChangeRate = 70;
 // Enough for the shape of a play in a list row a few hundred pixels wide.
 constexpr int kPlayRecordGraphPoints = 40;
@@ -71,13 +69,32 @@ bool MainDataController::isSetteiHighByMovieAdReward() const {
 
 // --- Setting and role lottery -----------------------------------------------
 
+MainDataController::koyaku_range MainDataController::setteiKoyakuWidths(SETTEI settei) {
+    switch (settei) {
+        case SETTEI::SETTEI_1:
+            return {8980, 10100, 60, 60, 1840, 44, 68, 100, 160};
+        case SETTEI::SETTEI_2:
+            return {8980, 10100, 60, 60, 1840, 44, 68, 104, 164};
+        case SETTEI::SETTEI_3:
+            return {8980, 10100, 60, 60, 1828, 56, 68, 132, 164};
+        case SETTEI::SETTEI_4:
+            return {8980, 10100, 60, 60, 1820, 60, 72, 144, 168};
+        case SETTEI::SETTEI_5:
+            return {8980, 10100, 60, 60, 1840, 72, 72, 172, 168};
+        case SETTEI::SETTEI_6:
+            return {8980, 10600, 60, 60, 1840, 72, 72, 172, 172};
+        default:
+            return {};
+    }
+}
+
 void MainDataController::initKoyakuRange() {
-    settei_1_koyakuRange = {8980, 10100, 60, 60, 1840, 44, 68, 100, 160};
-    settei_2_koyakuRange = {8980, 10100, 60, 60, 1840, 44, 68, 104, 164};
-    settei_3_koyakuRange = {8980, 10100, 60, 60, 1828, 56, 68, 132, 164};
-    settei_4_koyakuRange = {8980, 10100, 60, 60, 1820, 60, 72, 144, 168};
-    settei_5_koyakuRange = {8980, 10100, 60, 60, 1840, 72, 72, 172, 168};
-    settei_6_koyakuRange = {8980, 10600, 60, 60, 1840, 72, 72, 172, 172};
+    settei_1_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_1);
+    settei_2_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_2);
+    settei_3_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_3);
+    settei_4_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_4);
+    settei_5_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_5);
+    settei_6_koyakuRange = setteiKoyakuWidths(SETTEI::SETTEI_6);
 }
 
 void MainDataController::setKoyakuRange(GlobalData::SETTEI settei) {
@@ -157,18 +174,23 @@ int MainDataController::adMovieSetteiGuarantee() {
 }
 
 GlobalData::SETTEI MainDataController::lotSettei(int setteiLevel, bool viewAdMovie) {
-    const int r = _random.range(kSetteiDrawMin, kSetteiDrawEnd);
+    const int r = _random.range(SETTEI_DRAW_MIN, SETTEI_DRAW_END);
     return lotSetteiWithValue(r, setteiLevel, viewAdMovie);
 }
 
 GlobalData::SETTEI MainDataController::lotSetteiWithValue(int r, int setteiLevel,
                                                           bool viewAdMovie) {
-    return setteiFromWidths(r, viewAdMovie ? setteiGuaranteeWidths(adMovieSetteiGuarantee())
-                                           : setteiLevelWidths(setteiLevel));
+    return setteiFromWidths(r, setteiDrawWidths(setteiLevel, viewAdMovie));
+}
+
+MainDataController::SetteiWidths MainDataController::setteiDrawWidths(int setteiLevel,
+                                                                      bool viewAdMovie) {
+    return viewAdMovie ? setteiGuaranteeWidths(adMovieSetteiGuarantee())
+                       : setteiLevelWidths(setteiLevel);
 }
 
 GlobalData::SETTEI MainDataController::lotSetteiWithGuarantee(int guarantee) {
-    const int r = gameRandom().range(kSetteiDrawMin, kSetteiDrawEnd);
+    const int r = gameRandom().range(SETTEI_DRAW_MIN, SETTEI_DRAW_END);
     return setteiFromWidths(r, setteiGuaranteeWidths(guarantee));
 }
 

@@ -136,12 +136,22 @@ class MainDataController {
     using SetteiWidths = std::array<int, 6>;
     static SetteiWidths setteiLevelWidths(int setteiLevel);
     static SetteiWidths setteiGuaranteeWidths(int guarantee);
+    // The widths a new play's draw uses: the video's guarantee (from the
+    // opened M_Service rows) or the setting level.
+    SetteiWidths setteiDrawWidths(int setteiLevel, bool viewAdMovie);
+    // The setting a draw r of the setting lottery gives under those widths.
+    static GlobalData::SETTEI setteiFromWidths(int r, const SetteiWidths& widths);
+    // The setting lottery draws r from SETTEI_DRAW_MIN up to SETTEI_DRAW_END,
+    // exclusive.
+    static constexpr int SETTEI_DRAW_MIN = 1;
+    static constexpr int SETTEI_DRAW_END = 1000;
+    // The nine band widths of a setting (1 to 6); zeros for any other.
+    static koyaku_range setteiKoyakuWidths(GlobalData::SETTEI settei);
 
   private:
     GlobalData::KOYAKU band(int v);
     RoleBands::UpperBounds upperBounds() const;
     void writeStop(const reels::Stop& stop);
-    static GlobalData::SETTEI setteiFromWidths(int r, const SetteiWidths& widths);
     int adMovieSetteiGuarantee();
     int ownedServiceValueSum(MServiceAccess::SERVICE_TYPE_ENUM type);
     bool anyServiceOwned(MServiceAccess::SERVICE_TYPE_ENUM type);
