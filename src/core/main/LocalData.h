@@ -31,6 +31,11 @@ struct LocalData {
     std::vector<DBonusHistoryEntity> dBonusHistory;
     // The medal difference after each game of the play, saved with the play.
     SlumpGraph slumpGraph;
+    // Missions completed by this play and not yet written: the next save of
+    // the play (or its settlement) writes them in its own transaction, so a
+    // mission is never kept without the game that reached it, nor lost after
+    // it was saved.
+    std::vector<DAchievementEntity> unsavedAchievements;
 
     START_BUTTON_MODE startButtonMode = START_BUTTON_MODE::NONE;
     bool startButtonEnable = true;

@@ -7,6 +7,7 @@
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
 #include "base/Log.h"
+#include "dbaccess/DatabaseError.h"
 #include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
@@ -489,11 +490,14 @@ void MainDataController::setDGameData(bool isContinue) {
     if (_localData.dHistoryEntity.PlayGameCount < 2 || videoReward) {
         _localData.yuguNow = true;
     }
-    // The bonuses of the play before go with the new play's first save, in
-    // the same transaction: a new play is never saved beside an old history.
+    // The bonuses and the graph of the play before go with the new play's
+    // first save, in the same transaction: a new play is never saved beside
+    // an old history or graph.
     _localData.dBonusHistory.clear();
     _storedBonusHistoryNum = 0;
     _bonusHistoryStale = true;
+    _localData.slumpGraph.clear();
+    _slumpGraphStale = true;
     saveGameData();
 }
 
@@ -546,6 +550,10 @@ bool MainDataController::saveGameData() {
     if (_bonusHistoryStale) {
         _dBonusHistoryAccs.deleteDataAll();
     }
+    if (_slumpGraphStale) {
+        _dSlumpGraphAccs.deleteDataAll();
+    }
+    writeUnsavedAchievements();
     const std::vector<DBonusHistoryEntity>& history = _localData.dBonusHistory;
     for (std::size_t i = _storedBonusHistoryNum; i < history.size(); ++i) {
         _dBonusHistoryAccs.insertData(history[i]);
@@ -562,8 +570,21 @@ bool MainDataController::saveGameData() {
     }
     _storedBonusHistoryNum = history.size();
     _bonusHistoryStale = false;
+    _slumpGraphStale = false;
     _localData.slumpGraph.markSaved();
+    _localData.unsavedAchievements.clear();
     return true;
+}
+
+void MainDataController::writeUnsavedAchievements() {
+    try {
+        for (const DAchievementEntity& completion : _localData.unsavedAchievements) {
+            DAchievementAccess().insertData(completion);
+        }
+    } catch (const DatabaseError& error) {
+        // The failed statement has marked the transaction: it writes nothing.
+        log::error("the mission could not be recorded: ", error.what());
+    }
 }
 
 void MainDataController::saveSlumpGraph() {

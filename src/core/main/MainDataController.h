@@ -95,13 +95,16 @@ class MainDataController {
     // stored, in one transaction. False when the disk refused it: nothing
     // was written, and the next save writes all of it.
     bool saveGameData();
+    // Writes LocalData::unsavedAchievements inside the caller's transaction
+    // (the settlement's); the caller clears them once it has committed.
+    void writeUnsavedAchievements();
     void deleteSaveGameData();
     void initBonusHistoryData();
     void setBonusHistory();
     // Appends the bonus to the play's history; the next saveGameData writes it.
     void insertBonusHistory(GlobalData::BONUS bonusType, int gameCount);
-    // The play's graph: emptied when a play starts, read back on a continue,
-    // written with every save of the play.
+    // The play's graph: emptied with a new play's first save, read back on
+    // a continue, written with every save of the play.
     void initSlumpGraphData();
     void setSlumpGraph();
     // Keeps the settled play (with a small graph) among the past plays; part
@@ -167,6 +170,7 @@ class MainDataController {
     // whether the table still holds the bonuses of an earlier play.
     std::size_t _storedBonusHistoryNum = 0;
     bool _bonusHistoryStale = false;
+    bool _slumpGraphStale = false;
     // Held from construction: the lottery draws without a lookup per call.
     GameRandom& _random;
     // Rebuilt when the bounds change, so bounds written straight into

@@ -21,6 +21,14 @@ AchievementCheckUtil::AchievementCheckUtil() {
 }
 
 int AchievementCheckUtil::checkAchievement(ACHIEVE_TYPE achieveType, int val) {
+    const int result = findAchievement(achieveType, val);
+    if (result != NO_ACHIEVEMENT) {
+        insertDAchieveData(result);
+    }
+    return result;
+}
+
+int AchievementCheckUtil::findAchievement(ACHIEVE_TYPE achieveType, int val) {
     int result = NO_ACHIEVEMENT;
     switch (achieveType) {
         case ACHIEVE_TYPE::GAME_START:
@@ -60,17 +68,16 @@ int AchievementCheckUtil::checkAchievement(ACHIEVE_TYPE achieveType, int val) {
         default:
             break;
     }
-    if (result != NO_ACHIEVEMENT) {
-        insertDAchieveData(result);
-    }
     return result;
 }
 
-void AchievementCheckUtil::insertDAchieveData(int achieveNo) {
+DAchievementEntity AchievementCheckUtil::completionNow(int achieveNo) {
     const LocalDateTime now = localNow();
-    const DAchievementEntity entity{achieveNo, now.year,   now.month, now.day,
-                                    now.hour,  now.minute, now.second};
-    _dAchievementAccs.insertData(entity);
+    return {achieveNo, now.year, now.month, now.day, now.hour, now.minute, now.second};
+}
+
+void AchievementCheckUtil::insertDAchieveData(int achieveNo) {
+    _dAchievementAccs.insertData(completionNow(achieveNo));
 }
 
 void AchievementCheckUtil::initAchieveArray() {

@@ -24,6 +24,13 @@ class AchievementCheckUtil : public SingleInstance<AchievementCheckUtil> {
     // The AchievementNo completed by the figure val of the type (recorded in
     // D_Achievement), or -1.
     int checkAchievement(ACHIEVE_TYPE achieveType, int val);
+    // The same decision without the record: for a caller that writes the
+    // completion in the transaction of what reached it (the save of a game).
+    // A refused write must be followed by initAchieveArray, or the number
+    // kept until a later write succeeds.
+    int findAchievement(ACHIEVE_TYPE achieveType, int val);
+    // The D_Achievement row of a completion now.
+    static DAchievementEntity completionNow(int achieveNo);
     // Records a completion stamped with the local time; a number that is
     // already pending is refused by the table access.
     void insertDAchieveData(int achieveNo);

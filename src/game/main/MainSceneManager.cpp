@@ -119,6 +119,11 @@ void MainSceneManager::start() {
     _mainDataCtrl->setDSettingData();
     _mainDataCtrl->setMSystemData();
     _mainDataCtrl->setDHistoryData();
+    // Checked only as a play starts: its completion is written by the new
+    // play's own first save, or the mission would be lost for good.
+    const int startMission =
+        isContinue ? AchievementCheckUtil::NO_ACHIEVEMENT
+                   : holdAchievement(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
     _mainDataCtrl->setDGameData(isContinue);
     if (!local.hasGameEntity) {
         log::debug("dGameEntity がNullです");
@@ -147,9 +152,7 @@ void MainSceneManager::start() {
     } else {
         _reelCtrl->dispOpeningFace(symbol(game.LastStopL), symbol(game.LastStopC),
                                    symbol(game.LastStopR));
-        _mainDataCtrl->initBonusHistoryData();
-        _mainDataCtrl->initSlumpGraphData();
-        checkAchievementAndQueue(ACHIEVE_TYPE::GAME_START, local.dHistoryEntity.PlayGameCount);
+        checkToDispAchievement(startMission);
         _services.analytics.onPlayStarted(local.dHistoryEntity.PlayGameCount);
     }
 
@@ -546,18 +549,16 @@ void MainSceneManager::bonusCompAfter() {
     }
     playSceneMusic(local.compBonus);
     _bonusEventCtrl->startBonusEvent(local.compBonus);
-    payLinedUpBonus();
+    const std::array<int, 2> missions = payLinedUpBonus();
     _bonusEventCtrl->dispChain(bigChain());
     local.startButtonEnable = false;
     _dataDispCtrl->dispRBNum(game.RegBonusCount);
     _dataDispCtrl->dispBBNum(game.BigBonusCount);
     _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
         game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
-    checkAchievementAndQueue(
-        ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
-        saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
-                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount));
-    checkAchievementAndQueue(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
+    for (const int mission : missions) {
+        checkToDispAchievement(mission);
+    }
     after(kBonusPayOutWait, [this] {
         _bonusEventCtrl->startPayOut();
         _dataDispCtrl->incrementPayOutNum(
@@ -570,9 +571,13 @@ void MainSceneManager::bonusCompAfter() {
 // paid: a save before the payout count ends (an achievement check, or
 // leaving the application) stores it as paid and its run as ended, so
 // continuing neither pays it again nor carries the old run into the next one.
-void MainSceneManager::payLinedUpBonus() {
+// The missions the bonus completes are saved with it and returned for their
+// banners; none when it was paid already.
+std::array<int, 2> MainSceneManager::payLinedUpBonus() {
+    std::array<int, 2> missions{AchievementCheckUtil::NO_ACHIEVEMENT,
+                                AchievementCheckUtil::NO_ACHIEVEMENT};
     if (_linedUpBonusPaid) {
-        return;
+        return missions;
     }
     _linedUpBonusPaid = true;
     LocalData& local = *_localData;
@@ -584,9 +589,17 @@ void MainSceneManager::payLinedUpBonus() {
     local.compBonus = BONUS::NONE;
     local.yuguNow = false;
     game.BonusAfterGameCount = 0;
-    // The payout, its history entry and the end of the held bonus are saved
-    // together, so continuing can neither pay it again nor list it twice.
+    // Both complete on an exact figure that this bonus alone reaches.
+    missions[0] = holdAchievement(
+        ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
+        saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
+                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount));
+    missions[1] = holdAchievement(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
+    // The payout, its history entry, the end of the held bonus and its
+    // missions are saved together, so continuing can neither pay it again,
+    // list it twice nor lose a mission it completed.
     saveGameData();
+    return missions;
 }
 
 int MainSceneManager::bigChain() const {
@@ -615,18 +628,29 @@ void MainSceneManager::changeAutoPlayEnable() {
 }
 
 void MainSceneManager::checkAchievementAndQueue(ACHIEVE_TYPE type, int value) {
+    checkToDispAchievement(holdAchievement(type, value));
+}
+
+int MainSceneManager::holdAchievement(ACHIEVE_TYPE type, int value) {
     int achievementNo = AchievementCheckUtil::NO_ACHIEVEMENT;
     try {
-        achievementNo = _services.achievements.checkAchievement(type, value);
+        achievementNo = _services.achievements.findAchievement(type, value);
     } catch (const DatabaseError& error) {
-        // The completion could not be recorded: the checker reads the tables
-        // again, so a later check records it, and the play goes on.
-        log::error("the mission could not be recorded: ", error.what());
-        _services.achievements.initAchieveArray();
-        noteSaveFailure();
-        return;
+        log::error("the mission could not be checked: ", error.what());
+        return AchievementCheckUtil::NO_ACHIEVEMENT;
     }
-    checkToDispAchievement(achievementNo);
+    if (achievementNo <= 0) {
+        return AchievementCheckUtil::NO_ACHIEVEMENT;
+    }
+    // A completion still waiting for its save is not announced twice.
+    auto& unsaved = _localData->unsavedAchievements;
+    if (std::any_of(unsaved.begin(), unsaved.end(), [achievementNo](const auto& completion) {
+            return completion.AchievementNo == achievementNo;
+        })) {
+        return AchievementCheckUtil::NO_ACHIEVEMENT;
+    }
+    unsaved.push_back(AchievementCheckUtil::completionNow(achievementNo));
+    return achievementNo;
 }
 
 void MainSceneManager::checkToDispAchievement(int achievementNo) {

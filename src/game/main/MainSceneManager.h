@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
@@ -113,10 +115,13 @@ class MainSceneManager : public engine::Component {
     // place the play scene asks for music.
     void playSceneMusic(GlobalData::BONUS bonus);
     void autoSpinOn();
-    void payLinedUpBonus();
+    std::array<int, 2> payLinedUpBonus();
     // BIGs in a row at the end of the play's bonus history.
     int bigChain() const;
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
+    // The mission the figure completes, kept with the play for its next save
+    // (which checkToDispAchievement makes), or -1.
+    int holdAchievement(ACHIEVE_TYPE type, int value);
     void saveGameData();
     void noteSaveFailure();
     void startUpContinuedPlay();

@@ -134,6 +134,9 @@ bool ResultController::dispResult() {
         setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
         log::debug("取得した高設定ポイント", point);
 
+        // Missions of the play that no save has written yet (the disk
+        // refused it) are settled with it.
+        _mainDataCtrl->writeUnsavedAchievements();
         if (_mainSceneMngr != nullptr) {
             achievementNo = checker.checkAchievement(
                 MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
@@ -163,6 +166,7 @@ bool ResultController::dispResult() {
         checker.initAchieveArray();
         return false;
     }
+    _localData->unsavedAchievements.clear();
     // Announced only once it is written, so a failed attempt shows no banner.
     if (_mainSceneMngr != nullptr) {
         _mainSceneMngr->checkToDispAchievement(achievementNo);
