@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -42,61 +43,34 @@ std::optional<Picture> loadPicture(const fs::path& file) {
     return p;
 }
 
-namespace {
-
-std::uint32_t le32(const std::string& b, std::size_t at) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 3])) << 24;
-}
-
-std::uint16_t le16(const std::string& b, std::size_t at) {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
-                                      static_cast<unsigned char>(b[at + 1]) << 8);
-}
-
-}  // namespace
-
-std::optional<Wave> loadWave(const fs::path& file, std::string& problem) {
-    const std::string b = readBytes(file);
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-        problem = "not a RIFF WAVE file";
+std::optional<Wave> loadOgg(const fs::path& file, std::string& problem) {
+    OggVorbis_File vf;
+    if (ov_fopen(file.string().c_str(), &vf) != 0) {
+        problem = "not an Ogg Vorbis file";
         return std::nullopt;
     }
-    if (le32(b, 4) != b.size() - 8) {
-        problem = "RIFF size does not match the file size";
-        return std::nullopt;
-    }
+    const std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> closer(&vf, ov_clear);
+    const vorbis_info* info = ov_info(&vf, -1);
     Wave w;
-    bool haveFormat = false;
-    for (std::size_t at = 12; at + 8 <= b.size();) {
-        const std::string id = b.substr(at, 4);
-        const std::uint32_t size = le32(b, at + 4);
-        if (at + 8 + size > b.size()) {
-            problem = "chunk " + id + " runs past the end of the file";
+    w.channels = info->channels;
+    w.sampleRate = static_cast<std::uint32_t>(info->rate);
+    char buffer[8192];
+    int section = 0;
+    for (;;) {
+        const long got = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section);
+        if (got < 0) {
+            problem = "damaged Vorbis data";
             return std::nullopt;
         }
-        if (id == "fmt " && size >= 16) {
-            w.format = le16(b, at + 8);
-            w.channels = le16(b, at + 10);
-            w.sampleRate = le32(b, at + 12);
-            w.bitsPerSample = le16(b, at + 22);
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) {
-                problem = "data chunk before the fmt chunk";
-                return std::nullopt;
-            }
-            for (std::size_t i = 0; i + 1 < size; i += 2) {
-                w.samples.push_back(static_cast<std::int16_t>(le16(b, at + 8 + i)));
-            }
+        if (got == 0) {
             return w;
         }
-        at += 8 + size + (size & 1);
+        for (long i = 0; i + 1 < got; i += 2) {
+            w.samples.push_back(
+                static_cast<std::int16_t>(static_cast<unsigned char>(buffer[i]) |
+                                          static_cast<unsigned char>(buffer[i + 1]) << 8));
+        }
     }
-    problem = "no data chunk";
-    return std::nullopt;
 }
 
 std::string readBytes(const fs::path& file) {

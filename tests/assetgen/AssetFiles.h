@@ -24,11 +24,10 @@ struct Picture {
 // The picture as RGBA bytes, or nothing when the file does not load.
 std::optional<Picture> loadPicture(const std::filesystem::path& file);
 
+// A sound file decoded to 16-bit samples.
 struct Wave {
-    std::uint16_t format = 0;
-    std::uint16_t channels = 0;
+    int channels = 0;
     std::uint32_t sampleRate = 0;
-    std::uint16_t bitsPerSample = 0;
     std::vector<std::int16_t> samples;
 
     double seconds() const {
@@ -36,8 +35,8 @@ struct Wave {
     }
 };
 
-// Parses a RIFF WAVE file strictly; on failure says why.
-std::optional<Wave> loadWave(const std::filesystem::path& file, std::string& problem);
+// Decodes an Ogg Vorbis file whole (libvorbisfile); on failure says why.
+std::optional<Wave> loadOgg(const std::filesystem::path& file, std::string& problem);
 
 std::string readBytes(const std::filesystem::path& file);
 

@@ -7,10 +7,14 @@
 
 #include "AssetFiles.h"
 #include "ExpectedAssets.h"
+#include "sounds/SoundCatalog.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
+// The signal over the coding noise, as measured at the files' quality: 18.5
+// to 35 dB, sound by sound.
+constexpr double kMinimumSnrDb = 15;
 
 std::string testName(std::string name) {
     return name.substr(name.rfind('/') + 1);
@@ -88,9 +92,9 @@ double loudnessLufs(const Wave& w) {
 
 Wave mustLoad(const std::string& name) {
     std::string problem;
-    const auto wave = loadWave(builtAssets() / (name + ".wav"), problem);
+    const auto wave = loadOgg(builtAssets() / (name + ".ogg"), problem);
     if (!wave) {
-        ADD_FAILURE() << name << ".wav: " << problem;
+        ADD_FAILURE() << name << ".ogg: " << problem;
         return {};
     }
     return *wave;
@@ -98,12 +102,10 @@ Wave mustLoad(const std::string& name) {
 
 class EverySound : public ::testing::TestWithParam<ExpectedSound> {};
 
-TEST_P(EverySound, IsMonoSixteenBitPcmOfTheIntendedLength) {
+TEST_P(EverySound, IsMonoVorbisOfTheIntendedLength) {
     const ExpectedSound& expected = GetParam();
     const Wave w = mustLoad(expected.name);
-    EXPECT_EQ(w.format, 1) << "not PCM";
     EXPECT_EQ(w.channels, 1);
-    EXPECT_EQ(w.bitsPerSample, 16);
     EXPECT_TRUE(w.sampleRate == 44100 || w.sampleRate == 22050) << w.sampleRate;
     EXPECT_GE(w.seconds(), expected.minSeconds);
     EXPECT_LE(w.seconds(), expected.maxSeconds);
@@ -191,6 +193,27 @@ TEST(MusicLoops, JoinWithoutAGapOrAClick) {
             }
         }
         EXPECT_LE(std::abs(at(0) - at(-1)), std::max(largestStep, 64)) << "a click at the seam";
+    }
+}
+
+// The files are lossy: what a player hears must still be the synthesized
+// sound, sample for sample in length and with the coding noise far below it.
+// A lower quality, a shifted start or a trimmed end shows here.
+TEST(Encoding, DecodesToTheSynthesizedSoundWithTheNoiseFarBelowIt) {
+    for (const lumora::assetgen::SoundJob& job : lumora::assetgen::allSounds()) {
+        SCOPED_TRACE(job.name);
+        const Wave w = mustLoad(job.name);
+        const lumora::assetgen::Sound sound = job.synthesize();
+        ASSERT_EQ(w.samples.size(), sound.samples.size());
+        double signal = 0;
+        double noise = 0;
+        for (std::size_t i = 0; i < w.samples.size(); ++i) {
+            const double s = std::clamp(sound.samples[i], -1.0f, 1.0f) * 32767.0;
+            signal += s * s;
+            noise += (w.samples[i] - s) * (w.samples[i] - s);
+        }
+        const double snr = 10 * std::log10(signal / std::max(noise, 1.0));
+        EXPECT_GT(snr, kMinimumSnrDb);
     }
 }
 

@@ -112,5 +112,31 @@ TEST_F(AudioTest, DummyDeviceDecodesClipsAndLoopsMusic) {
     EXPECT_FALSE(audio.isMusicPlaying());
 }
 
+// The game's sounds are Ogg Vorbis: the desktop's SDL_mixer must decode
+// every one of them whole, music and effects.
+TEST(GameSounds, DecodeWholeThroughTheMixer) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Audio audio(true);
+    if (audio.isSilent()) {
+        GTEST_SKIP() << "no dummy audio driver in this SDL build";
+    }
+    const std::filesystem::path assets = LUMORA_TEST_ASSET_DIR;
+    struct Folder {
+        const char* name;
+        std::size_t clips;
+        double shortestSeconds;
+    };
+    for (const Folder& folder : {Folder{"SE", 11, 0.02}, Folder{"BGM", 4, 7.0}}) {
+        SCOPED_TRACE(folder.name);
+        const AudioClips clips = audio.loadFolder(assets / "Audio" / folder.name);
+        EXPECT_EQ(clips.size(), folder.clips);
+        for (const auto& [name, clip] : clips) {
+            ASSERT_NE(clip.chunk, nullptr) << name;
+            // Opened as 16-bit stereo at 44100 Hz: four bytes a frame.
+            EXPECT_GE(clip.chunk->alen / 4.0 / 44100.0, folder.shortestSeconds) << name;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumora::engine

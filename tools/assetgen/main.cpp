@@ -14,6 +14,7 @@
 
 #include "pictures/Catalog.h"
 #include "render/PngFile.h"
+#include "sounds/OggFile.h"
 #include "sounds/SoundCatalog.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +25,7 @@ namespace {
 constexpr std::string_view kUsage =
     "usage: lumora_assetgen [--database PATH] [--only TEXT] OUTPUT_DIR\n"
     "       lumora_assetgen [--database PATH] --list\n"
-    "Draws the pictures (Images/**.png) and synthesizes the sounds (Audio/**.wav)\n"
+    "Draws the pictures (Images/**.png) and synthesizes the sounds (Audio/**.ogg)\n"
     "of LUMORA into OUTPUT_DIR.\n"
     "  --database PATH  the packaged LUMORA.sqlite, read for the shop's detail\n"
     "                   pictures (Images/ServiceDetail); without it they are left out\n"
@@ -122,9 +123,9 @@ std::vector<std::string> writeSounds(const Options& options) {
         if (!wanted(options, job.name)) {
             continue;
         }
-        const fs::path file = options.output / (job.name + ".wav");
+        const fs::path file = options.output / (job.name + kSoundExtension);
         std::string error;
-        if (!prepare(file, error) || !writeWav(job.synthesize(), file, error)) {
+        if (!prepare(file, error) || !writeOgg(job.synthesize(), file, error)) {
             failures.push_back(file.string() + ": " + error);
         }
     }
@@ -180,7 +181,7 @@ int run(const Options& options, const std::vector<PictureJob>& pictures) {
             std::cout << job.name << ".png " << job.width << "x" << job.height << "\n";
         }
         for (const SoundJob& job : allSounds()) {
-            std::cout << job.name << ".wav\n";
+            std::cout << job.name << kSoundExtension << "\n";
         }
         return 0;
     }

@@ -17,13 +17,19 @@ using synth::Noise;
 // Every effect is heard at one loudness; the music sits a little below.
 constexpr double kEffectLufs = -18.0;
 constexpr double kCeilingDb = -1.0;
+constexpr double kPadSeconds = 0.005;
 
 // The offset goes before the fades, so the filter's settling cannot leave
 // the last sample away from zero.
+// The lossy coding rings a little around a sharp edge; a few milliseconds
+// of silence at both ends keep the first and last samples at zero.
 Sound finish(Sound sound, double fadeIn, double fadeOut) {
     removeDc(sound);
     fadeEdges(sound, fadeIn, fadeOut);
     normaliseLoudness(sound, kEffectLufs, kCeilingDb);
+    const auto pad = static_cast<std::size_t>(kPadSeconds * kSampleRate);
+    sound.samples.insert(sound.samples.begin(), pad, 0.0f);
+    sound.samples.insert(sound.samples.end(), pad, 0.0f);
     return sound;
 }
 

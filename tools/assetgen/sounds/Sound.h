@@ -1,7 +1,6 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace lumora::assetgen {
@@ -33,7 +32,5 @@ void removeLoopDc(Sound& sound);
 void normaliseLoudness(Sound& sound, double targetLufs, double ceilingDb);
 // Raised-cosine fades at both ends, so playback starts and stops without a click.
 void fadeEdges(Sound& sound, double inSeconds, double outSeconds);
-// 16-bit PCM mono WAV; on failure returns false with the reason.
-bool writeWav(const Sound& sound, const std::filesystem::path& file, std::string& error);
 
 }  // namespace lumora::assetgen
