@@ -517,6 +517,35 @@ void App::enterBackground() {
     }
 }
 
+namespace {
+
+void reloadPlaceholders(Node& node, Resources& resources) {
+    if (node.image && node.image->sprite.isFallback) {
+        const Sprite loaded = resources.sprite(node.image->sprite.name);
+        if (!loaded.isFallback) {
+            node.image->sprite.texture = loaded.texture;
+            node.image->sprite.isFallback = false;
+        }
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        reloadPlaceholders(node.child(i), resources);
+    }
+}
+
+}  // namespace
+
+void App::assetsArrived() {
+    if (_resources) {
+        if (Scene* scene = _director.current()) {
+            reloadPlaceholders(scene->root(), *_resources);
+        }
+        reloadPlaceholders(_director.persistent().root(), *_resources);
+    }
+    if (_hooks.onAssetsArrived) {
+        _hooks.onAssetsArrived();
+    }
+}
+
 void App::quit(int status) {
     _quitRequested = true;
     if (!_quitStatusSet) {

@@ -62,6 +62,9 @@ class App {
     // Runs the game's background hook at once, as when the system sends the
     // application away (a page being hidden or closed).
     void enterBackground();
+    // Files missing at start have arrived in the asset folder: pictures shown
+    // as placeholders are loaded, then the game's hook runs.
+    void assetsArrived();
 
     const AppConfig& config() const { return _config; }
     // The game's screen, and where it stands in the output.

@@ -49,6 +49,9 @@ struct AppHooks {
     std::function<void()> onWillEnterBackground;
     std::function<void()> onDidEnterForeground;
     std::function<void(const Screen&)> onScreenResized;
+    // More files are in the asset folder (a page's second package): load
+    // what was missing before.
+    std::function<void()> onAssetsArrived;
 };
 
 }  // namespace lumora::engine

@@ -64,7 +64,7 @@ Audio::~Audio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioClips Audio::loadFolder(const std::filesystem::path& folder) {
+AudioClips Audio::loadFolder(const std::filesystem::path& folder, const AudioClips& known) {
     AudioClips clips;
     std::error_code error;
     std::vector<std::filesystem::path> files;
@@ -81,6 +81,10 @@ AudioClips Audio::loadFolder(const std::filesystem::path& folder) {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         AudioClip clip{file.stem().string(), nullptr};
+        if (const auto kept = known.find(clip.name); kept != known.end()) {
+            clips.insert_or_assign(clip.name, kept->second);
+            continue;
+        }
         if (_open) {
             Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
             if (chunk == nullptr) {

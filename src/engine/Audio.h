@@ -34,8 +34,9 @@ class Audio {
 
     // Every WAV and OGG file directly in the folder, keyed by file name
     // without extension; a later file with the same name replaces an earlier.
-    // Files that cannot be decoded are reported and left out.
-    AudioClips loadFolder(const std::filesystem::path& folder);
+    // Files that cannot be decoded are reported and left out. Clips already
+    // in `known` are kept from there, not decoded again.
+    AudioClips loadFolder(const std::filesystem::path& folder, const AudioClips& known = {});
 
     void playEffect(const AudioClip& clip, float volume = 1.0f);
 

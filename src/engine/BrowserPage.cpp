@@ -52,6 +52,13 @@ EMSCRIPTEN_KEEPALIVE void lumora_page_hidden() {
     });
 }
 
+// The page wrote the files of its second package into the asset folder.
+EMSCRIPTEN_KEEPALIVE void lumora_assets_arrived() {
+    if (gConnectedApp != nullptr) {
+        gConnectedApp->assetsArrived();
+    }
+}
+
 // Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* lumora_dump() {
     static std::string json;

@@ -22,7 +22,8 @@ bool gamepadsPossible();
 // Connects the page's script to a running App. The page calls the exported
 // lumora_page_hidden() when it is hidden or closed (the browser sends no
 // "will enter background"), lumora_dump() for the scene trees as JSON and
-// lumora_capture(FILE) for the canvas as a PNG file.
+// lumora_capture(FILE) for the canvas as a PNG file, and
+// lumora_assets_arrived() once its second package is in the asset folder.
 // One App is connected at a time; elsewhere this does nothing.
 class BrowserPage {
   public:

@@ -20,6 +20,7 @@
 #include "engine/CrashReport.h"
 #include "engine/Platform.h"
 #include "engine/SdlLog.h"
+#include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "main/MainScene.h"
 #include "main/MainSceneManager.h"
@@ -158,6 +159,7 @@ int runGame(const GameOptions& options) {
     app.hooks().onStarted = [&context] { return context.open(); };
     app.hooks().onQuit = [&app] { savePlayInProgress(app); };
     app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
+    app.hooks().onAssetsArrived = [&context] { context.services().audio.loadArrivedClips(); };
     if (!session->step([&app] {
             if (!app.start()) {
                 return false;

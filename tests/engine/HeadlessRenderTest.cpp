@@ -141,6 +141,42 @@ TEST_F(HeadlessRenderTest, PicturesLandWhereTheLayoutPutsThem) {
     EXPECT_EQ((std::vector<int>{placeholder.r, placeholder.b}), (std::vector<int>{255, 255}));
 }
 
+// A page fetches some pictures after the title: one shown while missing is
+// drawn as soon as the page reports its arrival, and the game hears of it.
+TEST_F(HeadlessRenderTest, APlaceholderBecomesThePictureOnceItArrives) {
+    AppConfig config;
+    config.headless = true;
+    config.screenWidth = 270;
+    config.screenHeight = 480;
+    config.dataDir = folder.path() / "data";
+    config.assetDir = folder.path() / "assets";
+    App app(config);
+    int arrivals = 0;
+    app.hooks().onAssetsArrived = [&arrivals] { ++arrivals; };
+    app.registerScene("Test", [](Scene& scene) {
+        Node& late = scene.root().createChild("imgLate");
+        late.size = {200.0f, 100.0f};
+        late.position = {0.0f, 200.0f};
+        late.setSprite(scene.app().resources().sprite("Images/Test/Late"));
+    });
+    app.setFirstScene("Test");
+    ASSERT_TRUE(app.start());
+    app.frame();
+    const fs::path before = folder.path() / "before.png";
+    ASSERT_TRUE(app.captureScreen(before));
+    EXPECT_EQ(rgb(pixelAt(before, 110, 125)), (std::vector<int>{255, 0, 255}))
+        << "the placeholder's magenta";
+
+    writeTestPicture(config.assetDir / "Images" / "Test" / "Late.png");
+    app.assetsArrived();
+    app.frame();
+    const fs::path after = folder.path() / "after.png";
+    ASSERT_TRUE(app.captureScreen(after));
+    EXPECT_EQ(rgb(pixelAt(after, 110, 140)), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(rgb(pixelAt(after, 160, 140)), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(HeadlessRenderTest, NineSliceKeepsItsBordersAndClippingCutsChildren) {
     const fs::path shot = renderScene("slices.png", [](Scene& scene) {
         Node& frame = scene.root().createChild("imgFrame");

@@ -6,7 +6,7 @@ namespace lumora::game {
 
 AudioManager::AudioManager(engine::Audio& audio, engine::Preferences& preferences,
                            engine::TimerQueue& timers, const std::filesystem::path& assetDir)
-    : _audio(audio), _preferences(preferences), _timers(timers) {
+    : _audio(audio), _preferences(preferences), _timers(timers), _assetDir(assetDir) {
     _bgmDic = _audio.loadFolder(assetDir / "Audio" / "BGM");
     _seDic = _audio.loadFolder(assetDir / "Audio" / "SE");
     _audio.setMusicVolume(storedBgmVolume());
@@ -56,8 +56,10 @@ void AudioManager::PlayBGM(const std::string& bgmName, float fadeSpeedRate) {
     const auto clip = _bgmDic.find(bgmName);
     if (clip == _bgmDic.end()) {
         log::debug(bgmName, "という名前のBGMがありません");
+        _awaitedBGMName = bgmName;
         return;
     }
+    _awaitedBGMName.clear();
     if (!_audio.isMusicPlaying()) {
         _nextBGMName.clear();
         _audio.playMusic(clip->second, _audio.musicVolume());
@@ -89,6 +91,14 @@ void AudioManager::previewVolume(float BGMVolume, float SEVolume) {
 
 void AudioManager::restoreStoredVolume() {
     previewVolume(storedBgmVolume(), storedSeVolume());
+}
+
+void AudioManager::loadArrivedClips() {
+    _bgmDic = _audio.loadFolder(_assetDir / "Audio" / "BGM", _bgmDic);
+    _seDic = _audio.loadFolder(_assetDir / "Audio" / "SE", _seDic);
+    if (!_awaitedBGMName.empty() && _bgmDic.contains(_awaitedBGMName)) {
+        PlayBGM(std::string(_awaitedBGMName), BGM_FADE_SPEED_RATE_HIGH);
+    }
 }
 
 void AudioManager::update(float dt) {

@@ -37,6 +37,10 @@ class AudioManager : public SingleInstance<AudioManager> {
     // restoreStoredVolume goes back to what is stored.
     void previewVolume(float BGMVolume, float SEVolume);
     void restoreStoredVolume();
+    // Loads the clips that were missing from the folders at start (a page
+    // fetches some music after the title); a track asked for while it was
+    // missing starts now.
+    void loadArrivedClips();
 
     // Runs the music fade; called every frame.
     void update(float dt);
@@ -62,6 +66,9 @@ class AudioManager : public SingleInstance<AudioManager> {
     engine::TimerQueue& _timers;
     engine::AudioClips _bgmDic;
     engine::AudioClips _seDic;
+    std::filesystem::path _assetDir;
+    // The last track asked for while its file was missing.
+    std::string _awaitedBGMName;
     std::string _nextBGMName;
     float _bgmFadeSpeedRate = BGM_FADE_SPEED_RATE_HIGH;
     bool _isFadeOut = false;
