@@ -38,6 +38,24 @@ class ServiceTicker : public engine::Component {
     AudioManager& _audio;
 };
 
+// A window can change shape at any moment (a resize, full screen): the
+// banners, and the title events they go with, follow the layout each time.
+class BannerFit : public engine::Component {
+  public:
+    BannerFit(CommonUtil& common, GlobalData& global) : _common(common), _global(global) {}
+    void start() override { fit(app().screen()); }
+    void onScreenResized(const engine::Screen& screen) override { fit(screen); }
+
+  private:
+    void fit(const engine::Screen& screen) {
+        _global.adHidden = !_common.fitBanners(
+            CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()));
+    }
+
+    CommonUtil& _common;
+    GlobalData& _global;
+};
+
 void wirePlatform(CommonUtil& util, engine::App& app, DesktopShare& share, AdManager& ads) {
     util.setScreenSizeProvider([&app] {
         return std::pair{app.screen().pixelWidth(), app.screen().pixelHeight()};
@@ -76,6 +94,7 @@ void wirePlatform(CommonUtil& util, engine::App& app, DesktopShare& share, AdMan
         }
     };
     services.destroyBanners = [&ads] { ads.destroyBanner(); };
+    services.showBanners = [&ads](bool shown) { ads.showBanner(shown); };
     util.setPlatformServices(std::move(services));
 }
 
@@ -123,7 +142,8 @@ void ServiceContext::build() {
     SpriteCache& sprites = SpriteCache::Adopt(std::make_unique<SpriteCache>(app.resources()));
     AudioManager& audio = AudioManager::Adopt(std::make_unique<AudioManager>(
         app.audio(), app.preferences(), app.timers(), app.config().assetDir));
-    app.persistent().root().createChild("ObjServices").addComponent<ServiceTicker>(audio);
+    engine::Node& servicesNode = app.persistent().root().createChild("ObjServices");
+    servicesNode.addComponent<ServiceTicker>(audio);
     AchievementCheckUtil& achievements =
         AchievementCheckUtil::Adopt(std::make_unique<AchievementCheckUtil>());
     _adService = std::make_unique<LocalAdService>(app.persistent(), app.resources(), _ads);
@@ -138,6 +158,7 @@ void ServiceContext::build() {
         std::make_unique<MovieAdManager>(*_adService, global, config::kRewardedUnit));
     AnalyticsManager& analytics =
         AnalyticsManager::Adopt(std::make_unique<AnalyticsManager>(app.platform().dataFolder()));
+    servicesNode.addComponent<BannerFit>(common, global);
     _services.emplace(
         Services{global, common, achievements, sprites, audio, adManager, movieAds, analytics});
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "BannerCheck.h"
 #include "PlaySceneFixture.h"
 #include "engine/Letterbox.h"
 #include "engine/Screen.h"
@@ -141,14 +142,20 @@ void expectSpareHeightShared(PlayScene& play) {
     EXPECT_NEAR(backing.right, body.right, 0.5f);
 }
 
+// The banners are shown exactly on the shapes whose layout keeps room for
+// them, whatever shape the play started in, and no control that is shown
+// lies under one, where a tap would open the ad instead.
+void expectBannersMatchLayout(PlayScene& play, const ScreenCase& c) {
+    play.advance(0.5);  // a banner loads a moment after it is asked for
+    EXPECT_EQ(play.global().adHidden, !c.hasBanners);
+    EXPECT_EQ(bannersShown(play.app()).size(), c.hasBanners ? 2u : 0u);
+    EXPECT_EQ(controlsUnderBanners(play.app(), play.node("Canvas")), std::vector<std::string>{});
+}
+
 // The start button and the footer's buttons answer where they are drawn once
-// the bands have moved. The title hides the banners on shapes without them;
-// this scene starts on its own.
+// the bands have moved.
 void expectControlsAnswerWhereDrawn(PlayScene& play, const ScreenCase& c) {
-    if (!c.hasBanners) {
-        play.global().adHidden = true;
-        play.services().common.adHidden();
-    }
+    expectBannersMatchLayout(play, c);
     ASSERT_TRUE(play.waitUntilReady());
     play.playGame();
     EXPECT_EQ(play.local().dGameEntity.TotalGameCount, 1);
@@ -306,15 +313,12 @@ TEST_P(SceneLayout, EveryObjectNameIsUniqueExceptTheGaugeLights) {
 class DataWindowLayout : public SceneLayout {};
 
 void expectDataWindowClosesBetweenBanners(PlayScene& play, const ScreenCase& c) {
-    if (!c.hasBanners) {
-        play.global().adHidden = true;
-        play.services().common.adHidden();
+    if (!play.visible("pnlData")) {
+        ASSERT_TRUE(play.waitUntilReady());
+        play.tap("btnData");
     }
-    ASSERT_TRUE(play.waitUntilReady());
-    const engine::Node* topBanner = play.app().find("imgBannerTop");
-    ASSERT_EQ(topBanner != nullptr && topBanner->activeInHierarchy(), c.hasBanners);
-    play.tap("btnData");
     ASSERT_TRUE(play.visible("pnlData"));
+    expectBannersMatchLayout(play, c);
     const float half = play.node("Canvas").size.y * 0.5f;
     const float reserved = c.hasBanners ? 84.0f : 0.0f;
     const engine::LayoutRect window = rectOf(play, "objDataWindow");
@@ -331,9 +335,12 @@ TEST_P(DataWindowLayout, CloseButtonAnswersBetweenTheBanners) {
     expectDataWindowClosesBetweenBanners(play, GetParam());
 }
 
+// The window reshaped while the data panel is open.
 TEST_P(DataWindowLayout, CloseButtonAnswersAfterAResize) {
     const ScreenCase c = GetParam();
     PlayScene play(optionsFor(ScreenCase{540, 960, true}));
+    ASSERT_TRUE(play.waitUntilReady());
+    play.tap("btnData");
     // As the window's owner tells the scenes: the game's box in the window.
     const engine::PixelRect box = engine::Letterbox(c.width, c.height).game();
     const engine::Screen screen(box.w, box.h);

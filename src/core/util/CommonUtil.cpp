@@ -89,6 +89,18 @@ void CommonUtil::adHidden() {
     }
 }
 
+bool CommonUtil::fitBanners(SCREEN_ASPECT aspect) {
+    if (checkAdHidden()) {
+        adHidden();
+        return false;
+    }
+    const bool room = aspect != SCREEN_ASPECT::RATIO_3_4;
+    if (_platform.showBanners) {
+        _platform.showBanners(room);
+    }
+    return room;
+}
+
 void CommonUtil::addViewMovieCount() {
     DHistoryAccess access;
     const auto rows = access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);

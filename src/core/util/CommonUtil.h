@@ -61,6 +61,8 @@ class CommonUtil : public SingleInstance<CommonUtil> {
                            bool atOrigin)>
             placeOverlay;
         std::function<void()> destroyBanners;
+        // Hides the banners or shows them again.
+        std::function<void(bool)> showBanners;
     };
 
     // Store page addresses by application (full and short), configuration
@@ -79,6 +81,12 @@ class CommonUtil : public SingleInstance<CommonUtil> {
     bool checkAdHidden() const;
     // Removes the banners.
     void adHidden();
+    // Shows the banners on a screen of this class where it has room for them
+    // (every class but 3:4, whose layout leaves none) and hides them
+    // elsewhere; removes them once the player has bought that. True while
+    // they are shown. Called at the title's start and at every change of the
+    // screen's shape, so the banners always match the layout drawn.
+    bool fitBanners(SCREEN_ASPECT aspect);
     // Adds 1 to the lifetime count of rewarded videos watched, at once.
     void addViewMovieCount();
 

@@ -46,6 +46,10 @@ void AdManager::destroyBanner() {
     _service.destroyBanner(bannerViewF);
 }
 
+void AdManager::showBanner(bool shown) {
+    _service.setBannersShown(shown);
+}
+
 void AdManager::LoadInterstitialAd() {
     if (interstitial) {
         interstitial->destroy();

@@ -28,6 +28,9 @@ class AdManager : public SingleInstance<AdManager> {
 
     void ShowAd();
     void destroyBanner();
+    // Hides both banners, or shows them again once loaded; unlike
+    // destroyBanner, nothing is lost.
+    void showBanner(bool shown);
     void RequestBanner();
     void LoadInterstitialAd();
 

@@ -90,6 +90,12 @@ void LocalAdService::destroyBanner(const engine::NodeRef& banner) {
     }
 }
 
+void LocalAdService::setBannersShown(bool shown) {
+    if (engine::Node* holder = _overlay.root().findChild("objBanners")) {
+        holder->setActive(shown);
+    }
+}
+
 void LocalAdService::loadInterstitial(const std::string& unitId, const AdRequest&,
                                       AdLoadCallback done) {
     load(false, unitId, std::move(done));

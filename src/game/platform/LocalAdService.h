@@ -73,6 +73,8 @@ class LocalAdService {
     engine::NodeRef createBanner(const std::string& unitId, BannerPosition position);
     void loadBanner(const engine::NodeRef& banner, const AdRequest& request);
     void destroyBanner(const engine::NodeRef& banner);
+    // Hides every banner, loaded or not, or shows the loaded ones again.
+    void setBannersShown(bool shown);
 
     void loadInterstitial(const std::string& unitId, const AdRequest& request, AdLoadCallback done);
     void loadRewarded(const std::string& unitId, const AdRequest& request, AdLoadCallback done);
@@ -82,7 +84,6 @@ class LocalAdService {
     void load(bool rewarded, const std::string& unitId, AdLoadCallback done);
     void present(FullScreenAd& ad, bool rewarded,
                  std::function<void(const std::string&, int)> onReward);
-    void placeBanners();
 
     engine::Scene& _overlay;
     engine::Resources& _resources;

@@ -35,14 +35,12 @@ void TitleSceneManager::awake() {
     app().setFullscreen(false);
     checkToInitDGameData();
     setSoundSettingData();
+    // A 3:4 screen or the removal bought: no banners and no title events
+    // after a play. A later change of shape decides again.
     const engine::Screen& screen = app().screen();
-    CommonUtil& util = _services.common;
-    const bool tablet =
-        CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()) ==
-        CommonUtil::SCREEN_ASPECT::RATIO_3_4;
-    if (tablet || util.checkAdHidden()) {
+    if (!_services.common.fitBanners(
+            CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight()))) {
         _services.global.adHidden = true;
-        util.adHidden();
     }
 }
 
