@@ -27,14 +27,24 @@ std::string withDatabase(const std::string& arguments) {
     return "--database '" + packagedDatabase().string() + "' " + arguments;
 }
 
+// The build has already run the generator on the packaged database: a
+// fresh run must write the same files with the same bytes, and the build's
+// folders of pictures and sounds must hold nothing else.
 TEST(AssetgenRun, TwoRunsWriteTheSameBytes) {
-    const ScratchFolder first;
-    const ScratchFolder second;
-    ASSERT_EQ(runAssetgen(withDatabase(first.quoted())).exitCode, 0);
-    ASSERT_EQ(runAssetgen(withDatabase(second.quoted())).exitCode, 0);
-    const auto a = filesUnder(first.path());
-    const auto b = filesUnder(second.path());
+    const ScratchFolder fresh;
+    ASSERT_EQ(runAssetgen(withDatabase(fresh.quoted())).exitCode, 0);
+    const auto a = filesUnder(fresh.path());
     ASSERT_EQ(a.size(), expectedPictures().size() + expectedSounds().size());
+    std::map<std::string, std::string> b;
+    for (const auto& folder : fs::directory_iterator(fresh.path())) {
+        if (!folder.is_directory()) {
+            continue;  // a file beside them is in a alone, and fails the count
+        }
+        const fs::path name = folder.path().filename();
+        for (const auto& [file, bytes] : filesUnder(builtAssets() / name)) {
+            b[(name / file).string()] = bytes;
+        }
+    }
     ASSERT_EQ(a.size(), b.size());
     for (const auto& [name, bytes] : a) {
         const auto other = b.find(name);
