@@ -546,6 +546,12 @@ void App::assetsArrived() {
     }
 }
 
+void App::resizeOutput(int width, int height) {
+    if (_window && width > 0 && height > 0) {
+        SDL_SetWindowSize(_window.get(), width, height);
+    }
+}
+
 void App::quit(int status) {
     _quitRequested = true;
     if (!_quitStatusSet) {

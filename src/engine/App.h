@@ -65,6 +65,9 @@ class App {
     // Files missing at start have arrived in the asset folder: pictures shown
     // as placeholders are loaded, then the game's hook runs.
     void assetsArrived();
+    // Gives the window (a page's canvas) this many pixels; the screen is laid
+    // out again for the new shape at the next frame, as after a resize.
+    void resizeOutput(int width, int height);
 
     const AppConfig& config() const { return _config; }
     // The game's screen, and where it stands in the output.

@@ -8,6 +8,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 // Implemented by the page's script library.
 extern "C" void lumora_page_open(const char* url);
@@ -45,11 +46,14 @@ EMSCRIPTEN_KEEPALIVE void lumora_page_hidden() {
     if (gConnectedApp != nullptr) {
         gConnectedApp->enterBackground();
     }
-    EM_ASM({
-        if (Module.lumoraPersist) {
-            Module.lumoraPersist();
-        }
-    });
+    keepDataFolderInPage();
+}
+
+// The canvas's backing store in pixels, after the page was resized or turned.
+EMSCRIPTEN_KEEPALIVE void lumora_page_resize(int width, int height) {
+    if (gConnectedApp != nullptr) {
+        gConnectedApp->resizeOutput(width, height);
+    }
 }
 
 // The page wrote the files of its second package into the asset folder.
@@ -86,6 +90,19 @@ bool gamepadsPossible() {
     return EM_ASM_INT({ return typeof navigator != 'undefined'; }) != 0;
 }
 
+void vibrateInPage(int milliseconds) {
+    // Answers "not supported" where the browser has no navigator.vibrate.
+    emscripten_vibrate(milliseconds);
+}
+
+void keepDataFolderInPage() {
+    EM_ASM({
+        if (Module.lumoraPersist) {
+            Module.lumoraPersist();
+        }
+    });
+}
+
 BrowserPage::BrowserPage(App& app) {
     gConnectedApp = &app;
 }
@@ -117,6 +134,10 @@ void openInNewTab(const std::string&) {}
 bool gamepadsPossible() {
     return true;
 }
+
+void vibrateInPage(int) {}
+
+void keepDataFolderInPage() {}
 
 BrowserPage::BrowserPage(App&) {}
 

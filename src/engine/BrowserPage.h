@@ -19,9 +19,19 @@ void openInNewTab(const std::string& url);
 // no navigator to ask for gamepads.
 bool gamepadsPossible();
 
+// Vibrates the phone through the browser, where the browser has a way to
+// (navigator.vibrate); elsewhere, and where it refuses, nothing happens.
+void vibrateInPage(int milliseconds);
+
+// Starts writing the data folder's changed files into the page's IndexedDB,
+// at once: a page can be closed or its browser killed at any moment, and
+// what the folder holds now must survive it. Elsewhere this does nothing.
+void keepDataFolderInPage();
+
 // Connects the page's script to a running App. The page calls the exported
 // lumora_page_hidden() when it is hidden or closed (the browser sends no
-// "will enter background"), lumora_dump() for the scene trees as JSON and
+// "will enter background"), lumora_page_resize(W, H) when the canvas needs
+// another backing size, lumora_dump() for the scene trees as JSON,
 // lumora_capture(FILE) for the canvas as a PNG file, and
 // lumora_assets_arrived() once its second package is in the asset folder.
 // One App is connected at a time; elsewhere this does nothing.

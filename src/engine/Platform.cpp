@@ -27,6 +27,11 @@ void Platform::vibrate(int milliseconds) {
     if (_headless || milliseconds <= 0) {
         return;
     }
+    // A page has no haptic device in SDL.
+    if (inBrowserPage()) {
+        vibrateInPage(milliseconds);
+        return;
+    }
     if (!_hapticTried) {
         _hapticTried = true;
         if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {

@@ -19,7 +19,9 @@ class Platform {
 
     const std::filesystem::path& dataFolder() const { return _dataFolder; }
 
-    // Rumbles a device that has a motor; does nothing elsewhere.
+    // Rumbles a device that has a motor, or in a page the phone itself
+    // through the browser where it can (Android browsers); does nothing
+    // elsewhere.
     void vibrate(int milliseconds);
     std::string clipboardText() const;
     bool setClipboardText(const std::string& text);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -69,8 +70,19 @@ struct GameSession {
         log::setConsoleLevel(log::Level::Info);
     }
 
+    // In a page, a save that landed in this frame is copied into IndexedDB
+    // before the next: the browser may be killed without a page hide.
+    void keepSavesInPage() {
+        const std::uint64_t commits = SharedConnection::commitCount();
+        if (commits != keptCommits) {
+            keptCommits = commits;
+            engine::keepDataFolderInPage();
+        }
+    }
+
     std::unique_ptr<engine::App> app;
     std::unique_ptr<ServiceContext> context;
+    std::uint64_t keptCommits = SharedConnection::commitCount();
     bool failed = false;
     int status = 0;
 };
@@ -174,6 +186,7 @@ int runGame(const GameOptions& options) {
         [session] {
             return session->step([&session] {
                 session->app->frame();
+                session->keepSavesInPage();
                 return session->app->isRunning();
             });
         },

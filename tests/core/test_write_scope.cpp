@@ -175,5 +175,33 @@ TEST(SharedConnection, WithTheRollbackJournalACopyOfTheFileAloneHoldsTheLastComm
               "222");
 }
 
+// A page copies the data folder out when this count moves: each write that
+// lands moves it once, and what lands nothing (reads, a scope rolled back)
+// does not move it.
+TEST(SharedConnection, CountsEveryCommittedWriteAndNothingElse) {
+    TestDatabase db;
+    const auto countAfter = [](const auto& step) {
+        const std::uint64_t before = SharedConnection::commitCount();
+        step();
+        return SharedConnection::commitCount() - before;
+    };
+    EXPECT_EQ(countAfter([] { DGameAccess().updateData(DGameAccess::CURRENT_GOLD, 0, 5); }), 1u)
+        << "a write alone";
+    EXPECT_EQ(countAfter([] {
+                  WriteScope scope;
+                  writeAllThree();
+                  EXPECT_TRUE(scope.commit());
+              }),
+              1u)
+        << "a scope of three writes";
+    EXPECT_EQ(countAfter([] {
+                  WriteScope scope;
+                  writeAllThree();
+              }),
+              0u)
+        << "a scope rolled back";
+    EXPECT_EQ(countAfter([] { EXPECT_TRUE(DGameAccess().checkDataExist(0)); }), 0u) << "a read";
+}
+
 }  // namespace
 }  // namespace lumora

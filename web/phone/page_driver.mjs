@@ -49,8 +49,8 @@ export async function findNode(page, name) {
   }, name);
 }
 
-export async function waitForNode(page, name, test = () => true) {
-  const end = Date.now() + TIMEOUT_MS;
+export async function waitForNode(page, name, test = () => true, timeout = TIMEOUT_MS) {
+  const end = Date.now() + timeout;
   while (Date.now() < end) {
     const ready = await page.evaluate(() => window.lumora && window.lumora.ready && window.lumora.frames > 0);
     if (ready) {
@@ -101,8 +101,9 @@ export async function launchPhone(profileDir, deviceScaleFactor) {
   return chromium.launchPersistentContext(profileDir, {
     executablePath,
     headless: true,
+    // As on a phone, sound waits for the user's activation of the page.
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', '--autoplay-policy=document-user-activation-required'],
     viewport: { width: 390, height: 844 },
     deviceScaleFactor,
     isMobile: true,

@@ -4,9 +4,11 @@
 // and it takes what Chromium takes: a link only if it is a web address (or
 // of the page's own scheme), and files. The sound's state as it is made is
 // kept and logged ("audio context STATE"): a test can wait for it without
-// page.evaluate, which would count as the user's activation.
+// page.evaluate, which would count as the user's activation. Vibrations are
+// recorded in `vibrated`; with "lumora-no-vibration" in the session storage
+// the browser has no navigator.vibrate, as on a desktop or an iPhone.
 export function recordBrowserCalls() {
-  const record = { opened: [], shared: [], sheet: false, soundAtStart: null };
+  const record = { opened: [], shared: [], sheet: false, soundAtStart: null, vibrated: [] };
   window.lumoraRecord = record;
   if (window.AudioContext) {
     window.AudioContext = class extends window.AudioContext {
@@ -43,6 +45,14 @@ export function recordBrowserCalls() {
     }
     record.shared.push({ text: data.text, url: data.url, files });
   };
+  const vibrate = (pattern) => {
+    record.vibrated.push(pattern);
+    return true;
+  };
+  const noVibration = sessionStorage.getItem('lumora-no-vibration') !== null;
+  Object.defineProperty(Navigator.prototype, 'vibrate', {
+    configurable: true, get: () => (noVibration ? undefined : vibrate),
+  });
   Object.defineProperty(Navigator.prototype, 'canShare', {
     configurable: true, get: () => (record.sheet ? acceptable : undefined),
   });

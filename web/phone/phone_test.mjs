@@ -2,15 +2,17 @@
 // touch and a phone's user agent. Checks what a home screen reads from the
 // page, waits for the title and compares it with the native render of the
 // same size, opens the store page, taps ゲームスタート, plays three games by
-// tapping the start button, shares the screen both ways, reloads and expects
-// the offer to continue, turns to landscape and continues the same play
-// there, plays a fourth game, closes the tab and continues in a new one.
+// tapping the start button, shares the screen both ways, turns to landscape,
+// reloads and expects the offer to continue, continues the same play there,
+// turns back and to a taller phone (the canvas filled and sharp each time),
+// plays a fourth game, closes the tab and continues in a new one, then leaves
+// right after a tap or a save by reload, closed tab and killed browser.
 //   node phone_test.mjs WEB_BUILD NATIVE_LUMORA NATIVE_ASSETS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { capture, fail, launchPhone, serve, tap, textOf, waitForNode } from './page_driver.mjs';
+import { TIMEOUT_MS, capture, fail, launchPhone, serve, tap, textOf, waitForNode } from './page_driver.mjs';
 import { recordBrowserCalls } from './page_record.mjs';
 import { TITLE_TOLERANCE, brokenRenders, differingShare } from './picture_compare.mjs';
 
@@ -109,6 +111,140 @@ function pngSize(bytes) {
   return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
 }
 
+// How often each way of leaving is tried; more when measuring.
+const LEAVE_REPEATS = Number(process.env.LUMORA_PHONE_REPEATS) || 3;
+const LEAVE_TIMEOUT_MS = 20000;
+
+// The database file's modification time in the page's memory: it moves when
+// a save lands.
+const savedAt = (page) => page.evaluate(() => FS.stat('/data/LUMORA.sqlite').mtime.getTime());
+
+// Plays the next game by tapping start (again, should a tap come while the
+// screen still takes none): the press begins it and the release ends and
+// saves it. Returns its number and when its tap was made, once it is saved.
+async function playGame(page) {
+  const next = String(Number(await textOf(page, 'txtGameCount')) + 1);
+  const before = await savedAt(page);
+  for (let attempt = 0; ; ++attempt) {
+    const tapped = Date.now();
+    await tap(page, 'btnStart');
+    const begun = await waitForNode(page, 'txtGameCount', (node) => node.text === next, 2000)
+      .then(() => true, () => false);
+    if (begun) {
+      await page.waitForFunction((time) => FS.stat('/data/LUMORA.sqlite').mtime.getTime() !== time, before,
+        { polling: 10, timeout: LEAVE_TIMEOUT_MS }).catch(() => fail(`game ${next} was not saved`));
+      return { game: Number(next), tapped };
+    }
+    if (attempt === 5) fail(`game ${next} did not begin after ${attempt + 1} taps`);
+  }
+}
+
+// Sets the view to width x height CSS pixels and waits until the game has
+// taken the canvas's new backing size; then the canvas must fill the view
+// when the view's shape is one the game lays out (3:4 to 9:21 tall), else
+// the nearest such shape, centred; its backing store must be its CSS size
+// at the pixel ratio (held at 2), and the game's screen the whole canvas.
+async function expectFit(page, width, height) {
+  await page.setViewportSize({ width, height });
+  const read = () => page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const rect = canvas.getBoundingClientRect();
+    const dump = window.lumora.dump();
+    return { left: rect.left, top: rect.top, width: rect.width, height: rect.height,
+      backing: [canvas.width, canvas.height], ratio: Math.min(window.devicePixelRatio, 2),
+      output: dump.output, game: dump.game };
+  });
+  let box = { width, height };
+  if (height / width > 21 / 9) box = { width, height: Math.floor(width * 21 / 9) };
+  if (height / width < 4 / 3) box = { width: Math.floor(height * 3 / 4), height };
+  let fit = null;
+  for (let waited = 0; waited < 5000; waited += 100) {
+    fit = await read();
+    if (fit.output.join() === fit.backing.join()) break;
+    await page.waitForTimeout(100);
+  }
+  const wanted = [Math.round(box.width * fit.ratio), Math.round(box.height * fit.ratio)];
+  const problems = [];
+  if (fit.width !== box.width || fit.height !== box.height) problems.push(`CSS size not ${box.width}x${box.height}`);
+  if (Math.abs(fit.left + fit.width / 2 - width / 2) > 1 || Math.abs(fit.top + fit.height / 2 - height / 2) > 1) {
+    problems.push('not centred');
+  }
+  if (fit.backing.join() !== wanted.join()) problems.push(`backing store not ${wanted.join('x')}`);
+  if (fit.output.join() !== fit.backing.join()) problems.push('the game draws at another size');
+  if (fit.game.join() !== [0, 0, ...fit.backing].join()) problems.push('the game boxes itself in the canvas');
+  if (problems.length) fail(`at ${width}x${height}: ${problems.join('; ')}: ${JSON.stringify(fit)}`);
+}
+
+// A fresh page whose first gesture is a touch on the title: the touch must
+// start the sound. Until the touch the page is read only through CDP's
+// Runtime.evaluate, which is no user gesture (page.evaluate is one), and the
+// page must report that it was never activated. Then a play saved with a
+// bonus held is continued: the lamp lights again and the phone vibrates,
+// and without navigator.vibrate the same play goes on without a fault.
+async function soundAndVibration(url, bonusPlay) {
+  const fresh = await launchPhone(path.join(work, 'sound-profile'), 3);
+  await fresh.addInitScript(recordBrowserCalls);
+  try {
+    const page = fresh.pages()[0] || await fresh.newPage();
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(String(error)));
+    const cdp = await fresh.newCDPSession(page);
+    const look = async (expression) =>
+      (await cdp.send('Runtime.evaluate', { expression, returnByValue: true })).result.value;
+    await page.goto(url);
+    const end = Date.now() + TIMEOUT_MS;
+    while (!await look('!!(window.lumora && lumora.frames > 10 && Module.SDL2 && Module.SDL2.audioContext)')) {
+      if (Date.now() > end) fail('the title did not appear');
+      await page.waitForTimeout(100);
+    }
+    const before = await look('JSON.stringify([navigator.userActivation.hasBeenActive, Module.SDL2.audioContext.state])');
+    if (before !== '[false,"suspended"]') fail(`before the first touch [activated, sound] are ${before}`);
+    // Near the top left corner of the canvas, where the title has no button.
+    const point = JSON.parse(await look(
+      'JSON.stringify((({ left, top }) => ({ x: left + 12, y: top + 12 }))(document.getElementById(\'canvas\').getBoundingClientRect()))'));
+    await page.touchscreen.tap(point.x, point.y);
+    let sound = '';
+    for (let waited = 0; waited < 5000 && sound !== 'running'; waited += 100) {
+      await page.waitForTimeout(100);
+      sound = await look('Module.SDL2.audioContext.state');
+    }
+    if (sound !== 'running') fail(`after the first touch the sound is ${sound}`);
+    console.log('a page whose first gesture is a touch starts its sound');
+
+    await page.evaluate(async (base64) => {
+      FS.writeFile('/data/LUMORA.sqlite', Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+      await new Promise((resolve) => FS.syncfs(false, resolve));
+    }, bonusPlay.toString('base64'));
+    for (const vibrator of [true, false]) {
+      await page.evaluate((off) => (off ? sessionStorage.setItem('lumora-no-vibration', '1')
+        : sessionStorage.removeItem('lumora-no-vibration')), !vibrator);
+      await page.reload();
+      await tap(page, 'btnDialogA1');
+      await waitForNode(page, 'ObjMainManager');
+      await page.waitForTimeout(1500);
+      const vibrated = (await record(page)).vibrated;
+      if (vibrator && !(vibrated.length === 1 && vibrated[0] > 0)) {
+        fail(`the lamp lit again with vibrations ${JSON.stringify(vibrated)}`);
+      }
+      if (!vibrator && vibrated.length) fail(`without navigator.vibrate it was called: ${vibrated}`);
+    }
+    if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
+    console.log('the lamp vibrates the phone through navigator.vibrate, and without it nothing fails');
+  } finally {
+    await fresh.close();
+  }
+}
+
+// A saved play with a bonus held, for the lamp to light as it is continued.
+function bonusPlayFile() {
+  const file = path.join(work, 'bonus.sqlite');
+  fs.copyFileSync(path.join(nativeAssets, 'LUMORA.sqlite'), file);
+  const seed = fs.readFileSync(new URL('../../scripts/tour_bonus.seed.sql', import.meta.url), 'utf8');
+  const run = spawnSync('sqlite3', [file], { input: seed, encoding: 'utf8' });
+  if (run.status !== 0) fail(`the bonus play could not be made: ${run.stderr}`);
+  return fs.readFileSync(file);
+}
+
 const audioState = (page) => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
 const record = (page) => page.evaluate(() => window.lumoraRecord);
 
@@ -120,6 +256,7 @@ await context.addInitScript(recordBrowserCalls);
 let status = 0;
 const pageLog = [];
 try {
+  await soundAndVibration(url, bonusPlayFile());
   const page = context.pages()[0] || await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(String(error)));
@@ -138,6 +275,7 @@ try {
   console.log(`title after ${Math.round(loaded.firstFrameMs)} ms to the first frame; canvas ` +
     `${loaded.pixels.width}x${loaded.pixels.height}`);
   checkHomeScreenEntry(await homeScreenEntry(page));
+  await expectFit(page, 390, 844);
   // The pixel ratio is held at 2 on this 3x phone.
   if (loaded.pixels.width > 390 * 2) fail(`canvas ${loaded.pixels.width} px wide: pixel ratio not capped`);
   // As on a phone, the sound waits for the first tap.
@@ -217,35 +355,32 @@ try {
     fail(`the data folder holds ${JSON.stringify(folder)}`);
   }
 
+  // Turned to landscape and reloaded there: the page opens in landscape, the
+  // canvas keeps the widest shape the game takes (3:4), centred, and a tap
+  // still lands on the button under the finger.
   const medals = await textOf(page, 'txtCurrentMedal');
+  await page.setViewportSize({ width: 844, height: 390 });
   await page.reload();
   await waitForNode(page, 'btnDialogA1');
   const offer = await textOf(page, 'txtBtnDialogA1');
   if (offer !== '続きから') fail(`after the reload the title offers "${offer}", not to continue`);
   console.log('after the reload the title offers to continue the play');
-
-  // Turned to landscape, the canvas keeps the portrait shape, centred, and a
-  // tap still lands on the button under the finger.
-  await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForTimeout(500);
-  const box = await page.evaluate(() => {
-    const rect = document.getElementById('canvas').getBoundingClientRect();
-    return { left: rect.left, width: rect.width, height: rect.height };
-  });
-  if (box.height !== 390 || Math.abs(box.width / box.height - 9 / 16) > 0.01 ||
-      Math.abs(box.left + box.width / 2 - 422) > 1) {
-    fail(`in landscape the canvas is not letterboxed: ${JSON.stringify(box)}`);
-  }
+  await expectFit(page, 844, 390);
   await tap(page, 'btnDialogA1');
   await waitForNode(page, 'ObjMainManager');
-  // The reload saved the play on page hide: it goes on after its third game.
+  // The reload saved the play: it goes on after its third game.
   await waitForNode(page, 'txtGameCount', (node) => node.text === '3')
     .catch(async () => fail(`the continued play is at game ${await textOf(page, 'txtGameCount')}, not 3`));
   await waitForNode(page, 'txtCurrentMedal', (node) => node.text === medals)
     .catch(async () => fail(`the continued play has ${await textOf(page, 'txtCurrentMedal')} medals, not ${medals}`));
-  console.log('in landscape the canvas is letterboxed and the play continues after its third game');
+  console.log('opened in landscape the canvas keeps a 3:4 shape and the play continues after its third game');
+  // Turned back while it runs, and on a taller phone: filled and sharp.
+  await expectFit(page, 390, 844);
+  await expectFit(page, 412, 915);
+  console.log('turned to portrait the running page fills 390x844 and 412x915 at full sharpness');
 
-  // A game played there and the tab closed: a new tab continues after it.
+  // A game played on the taller screen and the tab closed: a new tab
+  // continues after it.
   await tap(page, 'btnStart');
   await waitForNode(page, 'txtGameCount', (node) => node.text === '4');
   await page.waitForTimeout(800);
@@ -258,21 +393,41 @@ try {
     .catch(async () => fail(`after the tab was closed the play is at game ${await textOf(again, 'txtGameCount')}`));
   console.log('after the tab was closed a new one continues the play');
 
-  // A killed browser sends no page hide: what a finished game saved must
-  // already be in IndexedDB a moment later.
-  await tap(again, 'btnStart');
-  await waitForNode(again, 'txtGameCount', (node) => node.text === '5');
-  await again.waitForTimeout(3000);
-  killBrowser(profile);
-  await context.close().catch(() => {});
-  context = await launchPhone(profile, 3);
-  const revived = await context.newPage();
-  revived.on('pageerror', (error) => errors.push(String(error)));
-  await revived.goto(url);
-  await tap(revived, 'btnDialogA1');
-  await waitForNode(revived, 'txtGameCount', (node) => node.text === '5')
-    .catch(async () => fail(`after the browser was killed the play is at game ${await textOf(revived, 'txtGameCount')}`));
-  console.log('after the browser was killed the play continues after its last game');
+  // Leaving at the worst moments, several times each: a reload or a closed
+  // tab 0.2 s after tapping start (the tap's game is over at its release),
+  // and the browser killed 0.25 s after a game was saved (a killed browser
+  // sends no page hide). No finished game may be lost.
+  let current = again;
+  const ways = ['reload', 'close', 'kill'].flatMap((way) => Array(LEAVE_REPEATS).fill(way));
+  for (const way of ways) {
+    const { game: finished, tapped } = await playGame(current);
+    if (way === 'kill') {
+      await current.waitForTimeout(250);
+      killBrowser(profile);
+      await context.close().catch(() => {});
+      context = await launchPhone(profile, 3);
+      current = await context.newPage();
+    } else {
+      await current.waitForTimeout(Math.max(0, tapped + 200 - Date.now()));
+      if (way === 'reload') {
+        await current.reload();
+      } else {
+        await current.close();
+        current = await context.newPage();
+      }
+    }
+    if (way !== 'reload') {
+      current.on('pageerror', (error) => errors.push(String(error)));
+      await current.goto(url);
+    }
+    await tap(current, 'btnDialogA1');
+    await waitForNode(current, 'ObjMainManager');
+    await waitForNode(current, 'txtGameCount', (node) => Number(node.text) >= finished, LEAVE_TIMEOUT_MS)
+      .catch(async () => fail(`after a ${way} right after game ${finished} the play is at game ` +
+        `${await textOf(current, 'txtGameCount')}`));
+  }
+  console.log(`after ${LEAVE_REPEATS} reloads and ${LEAVE_REPEATS} closed tabs 0.2 s after a tap and ` +
+    `${LEAVE_REPEATS} browser kills 0.25 s after a save, every play went on from its last finished game`);
   if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
   console.log('phone test passed');
 } catch (error) {

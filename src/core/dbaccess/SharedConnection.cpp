@@ -59,6 +59,15 @@ std::unique_ptr<SharedConnection>& SharedConnection::slot() {
     return connection;
 }
 
+std::uint64_t& SharedConnection::commits() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+std::uint64_t SharedConnection::commitCount() {
+    return commits();
+}
+
 SharedConnection::JOURNAL& SharedConnection::journal() {
     static JOURNAL chosen = JOURNAL::WRITE_AHEAD;
     return chosen;
@@ -93,6 +102,15 @@ SharedConnection& SharedConnection::to(const fs::path& path) {
     } else if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
         run(db.get(), "PRAGMA synchronous=NORMAL;");
     }
+    // Called as a write transaction is about to commit; returning 0 lets it.
+    // The count is read only after the statement that committed returned.
+    sqlite3_commit_hook(
+        db.get(),
+        [](void*) {
+            ++commits();
+            return 0;
+        },
+        nullptr);
     current.reset(new SharedConnection(path, std::move(db), id.device, id.inode));
     return *current;
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -35,6 +36,12 @@ class SharedConnection {
 
     sqlite3* get() const { return _db.get(); }
 
+    // Write transactions committed through any connection made here since
+    // the process began, in a scope or alone. A caller that copies the data
+    // folder elsewhere (a page's IndexedDB) compares it to copy a save out
+    // as soon as it lands, never on a guess of when saves happen.
+    static std::uint64_t commitCount();
+
     // Transaction scopes (WriteScope). While one is open, every statement of
     // every access class runs inside it; after the first failure no further
     // write runs, so nothing lands outside the transaction.
@@ -56,6 +63,7 @@ class SharedConnection {
                      ino_t inode);
     static std::unique_ptr<SharedConnection>& slot();
     static JOURNAL& journal();
+    static std::uint64_t& commits();
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Closer> _db;
