@@ -141,6 +141,7 @@ std::string settledState(TestDatabase& db) {
           "SELECT CurrentGold FROM D_Game WHERE Idx = 1",
           "SELECT SetteiHighPoint FROM D_Game WHERE Idx = 1",
           "SELECT TotalGameCount FROM D_History WHERE Idx = 1",
+          "SELECT count(*) FROM M_Achievement WHERE CompleteFlg = 1",
           "SELECT count(*) FROM D_Achievement", "SELECT MenuB_OpenFlg FROM M_System"}) {
         state += std::to_string(db.scalar(sql)) + " ";
     }
@@ -148,11 +149,15 @@ std::string settledState(TestDatabase& db) {
 }
 
 TEST(ResultScreen, ASettlementRefusedAtAnyOfItsWritesWritesNoneAndCanBeRetried) {
-    const std::string before = "1 1000 0 0 0 0 ";
-    const std::string settled = "0 15200 3 350 1 1 ";
+    const std::string before = "1 1000 0 0 0 0 0 ";
+    // The mission the medals reached is merged into the missions with the
+    // settlement, nothing left pending.
+    const std::string settled = "0 15200 3 350 1 0 1 ";
     const char* refusals[] = {
         "BEFORE UPDATE OF SetteiHighPoint ON D_Game",
         "BEFORE INSERT ON D_Achievement",
+        "BEFORE UPDATE ON M_Achievement",
+        "BEFORE DELETE ON D_Achievement",
         "BEFORE UPDATE ON D_History",
         "BEFORE DELETE ON D_Game",
         "BEFORE UPDATE ON M_System",

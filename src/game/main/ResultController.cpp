@@ -22,6 +22,7 @@
 #include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/GoldExchange.h"
+#include "util/PendingAchievements.h"
 #include "util/Saturating.h"
 
 namespace lumora::game {
@@ -148,6 +149,9 @@ bool ResultController::dispResult() {
         _services.global.mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
         _mainDataCtrl->deleteSaveGameData();
         setTitleEvent();
+        // The play's missions reach the missions menu with its settlement,
+        // whether or not the title is reached in this run.
+        mergePendingAchievements();
 
         changeGold = getChangeGold(medalDiff);
         _mainDataCtrl->updateCurrentGold(saturatedAdd(game.CurrentGold, changeGold));

@@ -19,6 +19,7 @@
 #include "title/TitleDispController.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/CommonUtil.h"
+#include "util/PendingAchievements.h"
 
 namespace lumora::game {
 void TitleSceneManager::awake() {
@@ -84,10 +85,11 @@ void TitleSceneManager::playTitleMusic() {
 void TitleSceneManager::start() {
     GlobalData& global = _services.global;
     log::debug("Language = ", global.language == GlobalData::LANGUAGE::JP ? "JP" : "NONE");
-    if (global.mAchievementUpdateFlg) {
-        updateMAchievement();
-        global.mAchievementUpdateFlg = false;
-    }
+    // Every start merges, not only one after a result in this run: a player
+    // who closed the game on the result screen (or an older build that left
+    // completions pending) gets the rewards now.
+    updateMAchievement();
+    global.mAchievementUpdateFlg = false;
     if (DGameAccess().checkDataExist(2)) {
         startAlertEvent(ALERT_TYPE_ENUM::CONTINUE);
         return;
@@ -125,18 +127,9 @@ void TitleSceneManager::update(float) {
 }
 
 void TitleSceneManager::updateMAchievement() {
-    DAchievementAccess pending;
-    const auto rows = pending.selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL);
-    if (rows.empty()) {
-        return;
+    if (!mergePendingAchievements()) {
+        log::warn("achievements: completed missions stay pending, the merge was refused");
     }
-    MAchievementAccess missions;
-    for (const DAchievementEntity& row : rows) {
-        missions.updateCompDT(row.AchievementNo, row.CompleteYear, row.CompleteMonth,
-                              row.CompleteDay, row.CompleteHour, row.CompleteMinute,
-                              row.CompleteSec, 1);
-    }
-    pending.deleteDataAll();
 }
 
 void TitleSceneManager::startAlertEvent(ALERT_TYPE_ENUM alertType) {
