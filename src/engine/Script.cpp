@@ -25,6 +25,7 @@ const std::map<std::string_view, ScriptOp>& opNames() {
         {"press", ScriptOp::Press},
         {"release", ScriptOp::Release},
         {"tap", ScriptOp::Tap},
+        {"scroll", ScriptOp::Scroll},
         {"key", ScriptOp::Key},
         {"screenshot", ScriptOp::Screenshot},
         {"expect-text", ScriptOp::ExpectText},
@@ -134,6 +135,16 @@ ParsedScript parseScript(std::string_view text) {
                     return malformed("NAME");
                 }
                 command.name = std::string(name);
+                break;
+            }
+            case ScriptOp::Scroll: {
+                const auto [name, amount] = splitWord(trim(rest));
+                const auto delta = parseDecimal(trim(amount));
+                if (name.empty() || !delta) {
+                    return malformed("NAME DY");
+                }
+                command.name = std::string(name);
+                command.seconds = *delta;
                 break;
             }
             case ScriptOp::Key: {

@@ -16,6 +16,8 @@ namespace lumora::engine {
 //   press NAME            pointer down at the object's centre
 //   release NAME          pointer up at the object's centre
 //   tap NAME              press and release through hit testing
+//   scroll NAME DY        moves the list NAME is in (or is) by DY layout
+//                         units, positive towards its later rows
 //   key KEYNAME           an SDL key name ("Space", "Return"), down then up
 //   screenshot PATH       the current frame as PNG
 //   expect-text NAME TEXT the label's text equals the rest of the line
@@ -29,6 +31,7 @@ enum class ScriptOp {
     Press,
     Release,
     Tap,
+    Scroll,
     Key,
     Screenshot,
     ExpectText,
@@ -43,10 +46,10 @@ enum class ScriptOp {
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Quit;
     int line = 0;
-    double seconds = 0.0;
-    std::string name;  // object name, key name or path
-    std::string text;  // expected text
-    int count = 0;     // repeat count
+    double seconds = 0.0;  // wait: seconds; scroll: layout units
+    std::string name;      // object name, key name or path
+    std::string text;      // expected text
+    int count = 0;         // repeat count
     SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
     std::size_t jump = 0;  // repeat: its end; end: its repeat
 };

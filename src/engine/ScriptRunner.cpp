@@ -1,6 +1,7 @@
 #include "engine/ScriptRunner.h"
 
 #include "engine/Node.h"
+#include "engine/ScrollView.h"
 #include "engine/Transform.h"
 
 namespace lumora::engine {
@@ -95,6 +96,22 @@ void ScriptRunner::execute(const ScriptCommand& command, ScriptHost& host) {
                 return;
             }
             host.pointerUp(worldTransformOf(*node).position);
+            return;
+        }
+        case ScriptOp::Scroll: {
+            Node* node = require(command, host);
+            if (node == nullptr) {
+                return;
+            }
+            ScrollView* list = nullptr;
+            for (Node* at = node; at != nullptr && list == nullptr; at = at->parent()) {
+                list = at->getComponent<ScrollView>();
+            }
+            if (list == nullptr) {
+                fail(command, "'" + command.name + "' is in no scrolled list");
+                return;
+            }
+            list->scrollBy(static_cast<float>(command.seconds));
             return;
         }
         case ScriptOp::Key:

@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
+#include "engine/ScrollView.h"
 
 namespace lumora::engine {
 namespace {
@@ -90,6 +91,8 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         {"\n\ntap\n", 3, "usage is 'tap NAME'"},
         {"press two names\n", 1, "usage is 'press NAME'"},
         {"key NoSuchKey\n", 1, "unknown key name 'NoSuchKey'"},
+        {"scroll lstRows\n", 1, "usage is 'scroll NAME DY'"},
+        {"scroll lstRows far\n", 1, "usage is 'scroll NAME DY'"},
         {"screenshot\n", 1, "usage is 'screenshot PATH'"},
         {"expect-text\n", 1, "usage is 'expect-text NAME TEXT'"},
         {"repeat\nend\n", 1, "usage is 'repeat N'"},
@@ -242,6 +245,24 @@ TEST(ScriptRunner, PointerAndKeyCommandsGoThroughTheHost) {
     EXPECT_EQ(result.status, 0) << result.errors;
     EXPECT_EQ(host.log, (std::vector<std::string>{"down 10,20", "up", "down 10,20", "up",
                                                   "keydown Space", "keyup Space"}));
+}
+
+TEST(ScriptRunner, ScrollMovesTheListANodeIsIn) {
+    FakeHost host;
+    Node& list = host.root.createChild("lstRows");
+    list.size = {100.0f, 100.0f};
+    Node& content = list.createChild("rows");
+    content.size = {100.0f, 1000.0f};
+    content.createChild("btnLastRow");
+    auto& view = list.addComponent<ScrollView>(content);
+    const RunResult result = run("scroll btnLastRow 700\nscroll lstRows -200.5\n", host);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_FLOAT_EQ(view.offset(), 499.5f);
+    const RunResult beyond = run("scroll lstRows 5000\n", host);
+    EXPECT_FLOAT_EQ(view.offset(), view.maxOffset()) << "clamped as a drag is";
+    const RunResult outside = run("scroll btn 10\n", host);
+    EXPECT_EQ(outside.status, 1);
+    EXPECT_EQ(outside.errors, "script:1: 'btn' is in no scrolled list\n");
 }
 
 TEST(ScriptRunner, ExpectationsPassQuietly) {
