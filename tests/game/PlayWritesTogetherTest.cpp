@@ -99,9 +99,10 @@ TEST(PlayWritesTogether, ABonusAndTheMissionItCompletesAreSavedTogether) {
             play.manager().showResult();
             EXPECT_TRUE(play.visible("pnlResult"));
             EXPECT_EQ(play.db().scalar("SELECT count(*) FROM D_Game WHERE Idx = 2"), 0);
-            EXPECT_EQ(
-                play.db().scalar("SELECT count(*) FROM D_Achievement WHERE AchievementNo = 6"), 1)
-                << "the settlement writes the mission no save could";
+            EXPECT_EQ(play.db().scalar(
+                          "SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 6"),
+                      1)
+                << "the settlement writes the mission no save could, merged with it";
         }
     }
 }

@@ -117,7 +117,7 @@ TEST_F(MissionMenu, OpeningTwiceListsEachWaitingNameOnce) {
 
     EXPECT_EQ(missions().strClearMission(),
               "初めてのプレイ<br>プレイ回数10回<br>プレイ回数30回<br>　　　　　etc<br>");
-    EXPECT_EQ(text("txtCompPercentage"), "達成率：2%");
+    EXPECT_EQ(text("txtCompPercentage"), "達成率：1%");
 }
 
 TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {

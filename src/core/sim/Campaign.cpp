@@ -498,6 +498,7 @@ std::string toJson(const CampaignReport& report) {
                          {"median_gold", f.medianGold},
                          {"empty_share", f.emptyShare},
                          {"mean_result_gold", std::round(f.meanResultGold)},
+                         {"mean_mission_gold", std::round(f.meanGold - f.meanResultGold)},
                          {"mean_games", std::round(f.meanGames)}});
     }
     nlohmann::json levels = nlohmann::json::object();
