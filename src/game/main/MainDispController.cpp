@@ -116,9 +116,6 @@ void MainDispController::lightOnPeka(bool isOn) {
     } else if (imgPekaLamp != nullptr) {
         imgPekaLamp->setSprite(sprtPekaOff);
     }
-    if (_localData != nullptr) {
-        _localData->lightOnPekaNow = isOn;
-    }
 }
 
 void MainDispController::startButtonBaseLightOn(bool isOn) {

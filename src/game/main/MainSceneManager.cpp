@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "base/LocalClock.h"
@@ -40,14 +41,7 @@ constexpr int kStoredBigBonus = 1;
 using KOYAKU = GlobalData::KOYAKU;
 using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 using BONUS = GlobalData::BONUS;
-using MODE = LocalData::START_BUTTON_MODE;
-
-using rules::kBet;
-
-bool isCountedPayOut(KOYAKU koyaku) {
-    return koyaku == KOYAKU::BUDO || koyaku == KOYAKU::PIERROT || koyaku == KOYAKU::BELL ||
-           koyaku == KOYAKU::CHERRY;
-}
+using Kind = PlayEffect::Kind;
 
 KOYAKU_IMG symbol(int stored) {
     return static_cast<KOYAKU_IMG>(stored);
@@ -67,6 +61,9 @@ void MainSceneManager::awake() {
         // Read now as well as at the start-up: the cabinet display starts
         // first and chooses its lamp pictures from the settings.
         _mainDataCtrl->setDSettingData();
+    }
+    if (_localData != nullptr && _mainDataCtrl != nullptr) {
+        _cycle = std::make_unique<PlayCycle>(*_localData, *_mainDataCtrl);
     }
     canvas = findSceneNode(owner, "Canvas");
     objBonusHistory = findSceneNode(owner, "objBonusHistory");
@@ -137,7 +134,7 @@ void MainSceneManager::start() {
     _mainDataCtrl->setKoyakuRange(static_cast<GlobalData::SETTEI>(game.Settei));
 
     _bonusHistoryCtrl->initDisp();
-    _mainDispCtrl->setAutoPlayImage(local.autoPlayEnable);
+    _mainDispCtrl->setAutoPlayImage(_cycle->isAutoPlay());
     _mainDispCtrl->checkToDestroyScreenPlayButton();
     _mainDispCtrl->lightOnPeka(false);
     _mainDispCtrl->setReelColor(local.dSettingEntity.ReelColor);
@@ -162,48 +159,19 @@ void MainSceneManager::start() {
     _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
     _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
     _dataDispCtrl->dispPayOutNum(0);
-    local.startButtonMode = MODE::NORMAL_SPIN;
     _dataDispCtrl->dispBudoCountObject(_mainDataCtrl->checkBudoCountIsOpen());
     _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
 
-    if (!isContinue) {
-        _mainDispCtrl->startButtonBaseLightOn(false);
-        local.startButtonEnable = false;
-        local.medalLendNow = true;
-        _dataDispCtrl->incrementCurrentMedalNum(0, game.CurrentMedal);
-        return;
+    int awayAutoGames = 0;
+    if (isContinue) {
+        _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
+        const int bonusNum = saturatedAdd(game.BigBonusCount, game.RegBonusCount);
+        _dataDispCtrl->dispKakuritsu(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0);
+        _bonusHistoryCtrl->dispBonusHistoryAll();
+        _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
+        awayAutoGames = _mainDataCtrl->getAutoPlayGameAddCount();
     }
-    startUpContinuedPlay();
-}
-
-void MainSceneManager::startUpContinuedPlay() {
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
-    const int bonusNum = saturatedAdd(game.BigBonusCount, game.RegBonusCount);
-    _dataDispCtrl->dispKakuritsu(bonusNum > 0 ? game.TotalGameCount / bonusNum : 0);
-    _bonusHistoryCtrl->dispBonusHistoryAll();
-    _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
-    _mainDispCtrl->startButtonBaseLightOn(true);
-    local.startButtonEnable = true;
-
-    const int addCount = _mainDataCtrl->getAutoPlayGameAddCount();
-    if (addCount >= 1) {
-        addSaturated(game.CountForAutoPlay, addCount);
-        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
-        saveGameData();
-        _services.global.setReplacementText(std::to_string(addCount), "", "");
-        startAlertEvent(ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT);
-    }
-
-    // A play saved while a bonus was held (the data controller has restored
-    // it): light the lamp again and go on to the bonus spin, so a won bonus
-    // is never lost by leaving the application.
-    if (local.compBonus != BONUS::NONE) {
-        local.startButtonEnable = false;
-        _mainDispCtrl->lightOnPeka(true);
-        pekaAfter(true);
-    }
+    perform(_cycle->begin(isContinue, awayAutoGames));
 }
 
 void MainSceneManager::playSceneMusic(BONUS bonus) {
@@ -221,14 +189,10 @@ void MainSceneManager::playSceneMusic(BONUS bonus) {
     }
 }
 
-bool MainSceneManager::isAutoRunning() const {
-    return _localData->autoPlayEnable && _localData->tapNow;
-}
-
 void MainSceneManager::saveGameData() {
     // Once the result screen has deleted the saved play, nothing may write
     // it back: the settled play would come back as a continue.
-    if (_isPlaySettled || !_isPlayLoaded) {
+    if (!_isPlayLoaded || isPlaySettled()) {
         return;
     }
     if (_mainDataCtrl->saveGameData()) {
@@ -247,283 +211,206 @@ void MainSceneManager::noteSaveFailure() {
     }
 }
 
+void MainSceneManager::pressStart() {
+    if (_cycle != nullptr) {
+        perform(_cycle->press());
+    }
+}
+
+void MainSceneManager::releaseStart() {
+    if (_cycle != nullptr) {
+        perform(_cycle->release());
+    }
+}
+
 void MainSceneManager::spinOn() {
-    // A second press (another finger, key or timer) while a game is under way
-    // starts nothing: that game's own release or timer completes it.
-    if (!_isPlayLoaded || _isPlaySettled || _startedGame != StartedGame::NONE) {
-        return;
-    }
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    if (!local.startButtonEnable) {
-        local.validTap = false;
-        return;
-    }
-    if (isAutoRunning() && game.CountForAutoPlay <= 0) {
-        local.validTap = false;
-        return;
-    }
-    if (game.RemainingGameCount <= 0) {
-        saveGameData();
-        if (game.RemainingAddCount <= 0 && _services.movieAds.checkStandby()) {
-            _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME);
-        } else {
-            _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
-        }
-        local.validTap = false;
-        return;
-    }
-    if (!local.isRepGame && game.CurrentMedal < kBet) {
-        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
-        local.validTap = false;
-        return;
-    }
-    local.validTap = true;
-    _startedGame = local.autoPlayEnable ? StartedGame::BY_AUTO : StartedGame::BY_PRESS;
-
-    _services.audio.PlaySE("se_start");
-    _mainDispCtrl->startButtonBaseLightOn(false);
-    _reelCtrl->setKoyakuReelPos(true);
-
-    _mainDataCtrl->spin();
-
-    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
-    _dataDispCtrl->dispCurrentMedal(local.payOutBeforeDispNum);
-    _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
-    _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
-    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
-    _dataDispCtrl->dispPayOutNum(0);
-
-    if (local.autoPlayEnable) {
-        addSaturated(game.CountForAutoPlay, -1);
-        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
-        after(kAutoPressToRelease, [this] { spinOff(); });
-        return;
-    }
-    ++local.currentForAutoPlay;
-    if (local.currentForAutoPlay >= 3) {
-        addSaturated(game.CountForAutoPlay, 1);
-        local.currentForAutoPlay = 0;
-        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
-    }
+    pressStart();
 }
 
 void MainSceneManager::spinOff() {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    _reelCtrl->setKoyakuReelPos(false);
-    if (_startedGame == StartedGame::NONE) {
-        return;
-    }
-    _startedGame = StartedGame::NONE;
-    _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC), symbol(game.LastStopR));
-    _mainDataCtrl->koyakuProcess(local.compKoyaku);
-    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
-    _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
-
-    const KOYAKU koyaku = local.compKoyaku;
-    if (local.isPekaGame) {
-        local.startButtonEnable = false;
-        _mainDispCtrl->lightOnPeka(true);
-        local.isPekaGame = false;
-        if (koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG) {
-            _dataDispCtrl->dispPayOutNum(_mainDataCtrl->getKoyakuOutCount(koyaku));
-            _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
-        }
-        // The games since the previous bonus: only a play that has had one
-        // counts them (a new play's first game is not a game after a bonus).
-        if (saturatedAdd(game.BigBonusCount, game.RegBonusCount) > 0) {
-            checkAchievementAndQueue(ACHIEVE_TYPE::SPECIAL_PEKA_1G, game.BonusAfterGameCount);
-        }
-        if (isAutoRunning()) {
-            pekaAfterToAuto();
-        } else {
-            pekaAfter(true);
-        }
-    } else {
-        if (isCountedPayOut(koyaku)) {
-            local.startButtonEnable = false;
-            _dataDispCtrl->incrementPayOutNum(0, _mainDataCtrl->getKoyakuOutCount(koyaku), 1, 0,
-                                              false);
-        } else {
-            _mainDispCtrl->startButtonBaseLightOn(true);
-            local.startButtonEnable = true;
-        }
-        checkAchievementAndQueue(
-            ACHIEVE_TYPE::GAME_COUNT_GRAND_TOTAL,
-            saturatedAdd(local.dHistoryEntity.TotalGameCount, game.TotalGameCount));
-        checkAchievementAndQueue(ACHIEVE_TYPE::HAMARI, game.NoBonusGameCurrentMax);
-    }
-
-    _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
-        game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
-    _bonusHistoryCtrl->dispBonusHistoryCurrent(game.BonusAfterGameCount);
-
-    // The game is over on screen: it is saved now, so that leaving or a kill
-    // never takes it back.
-    saveGameData();
-
-    const bool paidByCount =
-        isCountedPayOut(koyaku) || koyaku == KOYAKU::CHERRY_REG || koyaku == KOYAKU::CHERRY_BIG;
-    if (isAutoRunning() && !paidByCount) {
-        after(kAutoNextGame, [this] { autoSpinOn(); });
-    }
-}
-
-// The next auto game's press: the button may have been released (ending auto
-// play) since the timer was set, and then no game may start without a release.
-void MainSceneManager::autoSpinOn() {
-    if (isAutoRunning()) {
-        spinOn();
-    }
-}
-
-void MainSceneManager::payOutAfter(bool isBonus) {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    if (isBonus) {
-        playSceneMusic(BONUS::NONE);
-        _bonusEventCtrl->endBonusEvent();
-        if (_achievementHeld) {
-            _achievementHeld = false;
-            _achievementDispCtrl->dispAchievementTran();
-        }
-        _bonusHistoryCtrl->dispBonusHistoryAll();
-        game.BonusAfterGameCount = 0;
-        local.compBonus = BONUS::NONE;
-        _dataDispCtrl->dispGameCountNum(0);
-        _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
-        local.lightOnPekaNow = false;
-        _mainDispCtrl->lightOnPeka(false);
-        local.startButtonMode = MODE::NORMAL_SPIN;
-    }
-    _dataDispCtrl->dispCurrentMedal(local.payOutAfterDispNum);
-    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
-    checkAchievementAndQueue(ACHIEVE_TYPE::GET_MEDAL_IN_GAME, game.CurrentMedal);
-
-    if (isBonus) {
-        after(kBonusReadyWait, [this] {
-            _mainDispCtrl->startButtonBaseLightOn(true);
-            _localData->startButtonEnable = true;
-        });
-        return;
-    }
-    _mainDispCtrl->startButtonBaseLightOn(true);
-    local.startButtonEnable = true;
-    if (isAutoRunning()) {
-        after(kAutoAfterPayOut, [this] { autoSpinOn(); });
-    }
-}
-
-void MainSceneManager::pekaAfter(bool isDelay) {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    LocalData& local = *_localData;
-    local.autoPlayEnable = false;
-    _mainDispCtrl->setAutoPlayImage(false);
-    local.lightOnPekaNow = true;
-    if (isDelay) {
-        after(kPekaWait, [this] { pekaAfter(false); });
-        return;
-    }
-    local.isPekaGame = false;
-    local.startButtonMode = MODE::BONUS_SPIN;
-    if (local.tapNow) {
-        local.tapOffToStartEnable = true;
-    } else {
-        local.startButtonEnable = true;
-        _mainDispCtrl->startButtonBaseLightOn(true);
-    }
-}
-
-void MainSceneManager::pekaAfterToAuto() {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    LocalData& local = *_localData;
-    local.autoPlayEnable = false;
-    _mainDispCtrl->setAutoPlayImage(false);
-    local.isPekaGame = false;
-    local.lightOnPekaNow = true;
-    local.startButtonMode = MODE::BONUS_SPIN;
-    local.startButtonEnable = true;
-    _mainDispCtrl->startButtonBaseLightOn(local.tapNow);
-    local.tapOffToStartEnable = true;
+    releaseStart();
 }
 
 void MainSceneManager::reelSpinStart() {
-    if (!_isPlayLoaded || _isPlaySettled) {
-        return;
-    }
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    _services.audio.PlaySE("se_reelspin");
-    _mainDispCtrl->startButtonBaseLightOn(false);
-    // Never refused for games or medals: the spin ends the game that won the
-    // bonus, and nothing else leads out of the bonus spin.
-    local.validTap = true;
-    _mainDataCtrl->bonusSpin();
-    _linedUpBonusPaid = false;
-    _reelCtrl->reelSpin(1);
-    _reelCtrl->reelSpin(2);
-    _reelCtrl->reelSpin(3);
-    _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
-    _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
-    _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
-    _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
-    _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
-    _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC), symbol(game.LastStopR));
-    _reelCtrl->setKoyakuReelPos(false);
+    pressStart();
 }
 
-void MainSceneManager::reelSpinStop(int reelNo) {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    _services.audio.PlaySE("se_start");
-    _mainDispCtrl->startButtonBaseLightOn(false);
-    _reelCtrl->reelStop(reelNo);
-    // The strip slides into the face before the face takes its place.
-    _reelCtrl->landReel(reelNo);
-    _reelCtrl->hiddenSpinReel(reelNo);
-    _reelCtrl->dispKoyakuReel(reelNo);
+void MainSceneManager::reelSpinStop(int /*reelNo*/) {
+    pressStart();
 }
 
-void MainSceneManager::reelSpinStopAfter(int reelNo) {
-    if (!_isPlayLoaded) {
-        return;
+void MainSceneManager::reelSpinStopAfter(int /*reelNo*/) {
+    releaseStart();
+}
+
+void MainSceneManager::payOutAfter(bool isBonus) {
+    elapsed(isBonus ? Timer::BONUS_COUNTED : Timer::PAYOUT_COUNTED);
+}
+
+void MainSceneManager::currentMedalDispAfter() {
+    elapsed(Timer::MEDALS_LENT);
+}
+
+void MainSceneManager::changeAutoPlayEnable() {
+    if (_cycle != nullptr) {
+        perform(_cycle->switchAutoPlay());
     }
-    LocalData& local = *_localData;
-    switch (reelNo) {
-        case 1:
-            _mainDispCtrl->startButtonBaseLightOn(true);
-            local.startButtonMode = MODE::REEL_STOP_2ND;
-            break;
-        case 2:
-            _mainDispCtrl->startButtonBaseLightOn(true);
-            local.startButtonMode = MODE::REEL_STOP_3RD;
-            break;
-        case 3:
-            log::debug("ボナ処理開始");
-            local.startButtonMode = MODE::NONE;
-            bonusCompAfter();
-            break;
-        default:
-            break;
+}
+
+void MainSceneManager::elapsed(Timer timer) {
+    if (_cycle != nullptr) {
+        perform(_cycle->elapsed(timer));
+    }
+}
+
+// The cycle's effects, in its order, as display calls, sounds, saves and
+// timers. Counters named as a group are shown from the record as it stands
+// after the input, which is how the cycle left it.
+void MainSceneManager::perform(const PlayEffects& effects) {
+    const LocalData& local = *_localData;
+    const DGameEntity& game = local.dGameEntity;
+    const auto showSymbols = [this, &game] {
+        _reelCtrl->setKoyakuImg(symbol(game.LastStopL), symbol(game.LastStopC),
+                                symbol(game.LastStopR));
+    };
+    const auto showOdds = [this, &game] {
+        _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
+            game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
+    };
+    for (const PlayEffect& effect : effects) {
+        switch (effect.kind) {
+            case Kind::SOUND:
+                _services.audio.PlaySE(std::string(effect.text));
+                break;
+            case Kind::BUTTON_LIGHT:
+                _mainDispCtrl->startButtonBaseLightOn(effect.a != 0);
+                break;
+            case Kind::REEL_FACES_DOWN:
+                _reelCtrl->setKoyakuReelPos(effect.a != 0);
+                break;
+            case Kind::AUTO_SWITCH_SHOWN:
+                _mainDispCtrl->setAutoPlayImage(effect.a != 0);
+                break;
+            case Kind::AUTO_CREDITS_SHOWN:
+                _dataDispCtrl->dispAutoPlayCountNum(effect.a);
+                break;
+            case Kind::MEDALS_COUNTED_UP:
+                _dataDispCtrl->incrementCurrentMedalNum(0, effect.a);
+                break;
+            case Kind::BET_SHOWN:
+                _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+                _dataDispCtrl->dispCurrentMedal(local.payOutBeforeDispNum);
+                _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
+                _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
+                _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+                _dataDispCtrl->dispPayOutNum(0);
+                break;
+            case Kind::NO_GAMES_LEFT:
+                _mainDispCtrl->dispDialog(effect.a != 0 && _services.movieAds.checkStandby()
+                                              ? ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME
+                                              : ALERT_TYPE_ENUM::NOT_REMAINING_GAME);
+                break;
+            case Kind::NO_MEDALS_LEFT:
+                _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
+                break;
+            case Kind::ROLE_SHOWN:
+                showSymbols();
+                _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+                _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
+                break;
+            case Kind::LAMP:
+                _mainDispCtrl->lightOnPeka(effect.a != 0);
+                break;
+            case Kind::CHERRY_PAID_AT_ONCE:
+                _dataDispCtrl->dispPayOutNum(effect.a);
+                _dataDispCtrl->dispCurrentMedal(effect.b);
+                break;
+            case Kind::PAYOUT_COUNTED_UP:
+                _dataDispCtrl->incrementPayOutNum(0, effect.a, 1, 0, effect.b != 0);
+                break;
+            case Kind::PAYOUT_SHOWN:
+                _dataDispCtrl->dispCurrentMedal(local.payOutAfterDispNum);
+                _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+                break;
+            case Kind::GAME_END_SHOWN:
+                _dataDispCtrl->dispKakuritsu(effect.a);
+                _bonusHistoryCtrl->dispBonusHistoryCurrent(effect.b);
+                break;
+            case Kind::MISSION_CHECK:
+                if (effect.b != 0) {
+                    _heldMissions.push_back(holdAchievement(effect.mission, effect.a));
+                } else {
+                    checkAchievementAndQueue(effect.mission, effect.a);
+                }
+                break;
+            case Kind::HELD_MISSIONS_ANNOUNCED:
+                for (const int mission : _heldMissions) {
+                    checkToDispAchievement(mission);
+                }
+                _heldMissions.clear();
+                break;
+            case Kind::SAVE:
+                saveGameData();
+                break;
+            case Kind::AWAY_CREDITS_ADDED:
+                _services.global.setReplacementText(std::to_string(effect.a), "", "");
+                startAlertEvent(ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT);
+                break;
+            case Kind::BONUS_REELS_SPINNING:
+                for (int reelNo = 1; reelNo <= 3; ++reelNo) {
+                    _reelCtrl->reelSpin(reelNo);
+                }
+                _dataDispCtrl->dispRemainingGameCount(game.RemainingGameCount);
+                _dataDispCtrl->dispTotalGameCountNum(game.TotalGameCount);
+                _dataDispCtrl->dispGameCountNum(game.BonusAfterGameCount);
+                _dataDispCtrl->dispCurrentMedal(game.CurrentMedal);
+                _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
+                // The bonus symbols, hidden until each reel stops.
+                showSymbols();
+                _reelCtrl->setKoyakuReelPos(false);
+                break;
+            case Kind::REEL_STOPPED:
+                _reelCtrl->reelStop(effect.a);
+                // The strip slides into the face before the face takes its place.
+                _reelCtrl->landReel(effect.a);
+                _reelCtrl->hiddenSpinReel(effect.a);
+                _reelCtrl->dispKoyakuReel(effect.a);
+                break;
+            case Kind::ALL_REELS_STOPPED:
+                reelSpinStopAll();
+                break;
+            case Kind::BONUS_LINED_UP:
+                playSceneMusic(static_cast<BONUS>(effect.a));
+                _bonusEventCtrl->startBonusEvent(static_cast<BONUS>(effect.a));
+                break;
+            case Kind::BONUS_RECORDED:
+                _bonusEventCtrl->dispChain(bigChain());
+                _dataDispCtrl->dispRBNum(game.RegBonusCount);
+                _dataDispCtrl->dispBBNum(game.BigBonusCount);
+                showOdds();
+                break;
+            case Kind::BONUS_PAYOUT_STARTED:
+                _bonusEventCtrl->startPayOut();
+                break;
+            case Kind::BONUS_PAID:
+                playSceneMusic(BONUS::NONE);
+                _bonusEventCtrl->endBonusEvent();
+                if (_achievementHeld) {
+                    _achievementHeld = false;
+                    _achievementDispCtrl->dispAchievementTran();
+                }
+                _bonusHistoryCtrl->dispBonusHistoryAll();
+                _dataDispCtrl->dispGameCountNum(0);
+                _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
+                break;
+            case Kind::TIMER:
+                after(effect.seconds, [this, timer = effect.timer] { elapsed(timer); });
+                break;
+        }
     }
 }
 
 void MainSceneManager::reelSpinStopAll() {
-    if (!_isPlayLoaded) {
-        return;
-    }
     for (int reelNo = 1; reelNo <= 3; ++reelNo) {
         _reelCtrl->reelStop(reelNo);
     }
@@ -535,96 +422,12 @@ void MainSceneManager::reelSpinStopAll() {
     }
 }
 
-void MainSceneManager::bonusCompAfter() {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    reelSpinStopAll();
-    if (local.compBonus == BONUS::BIG) {
-        _services.audio.PlaySE("se_big");
-    } else if (local.compBonus == BONUS::REG) {
-        _services.audio.PlaySE("se_reg");
-    }
-    playSceneMusic(local.compBonus);
-    _bonusEventCtrl->startBonusEvent(local.compBonus);
-    const std::array<int, 2> missions = payLinedUpBonus();
-    _bonusEventCtrl->dispChain(bigChain());
-    local.startButtonEnable = false;
-    _dataDispCtrl->dispRBNum(game.RegBonusCount);
-    _dataDispCtrl->dispBBNum(game.BigBonusCount);
-    _dataDispCtrl->dispKakuritsu(_mainDataCtrl->getBonusKakuritsu(
-        game.TotalGameCount, saturatedAdd(game.BigBonusCount, game.RegBonusCount)));
-    for (const int mission : missions) {
-        checkToDispAchievement(mission);
-    }
-    after(kBonusPayOutWait, [this] {
-        _bonusEventCtrl->startPayOut();
-        _dataDispCtrl->incrementPayOutNum(
-            0, _mainDataCtrl->getKoyakuOutCount(_localData->compKoyaku), 1, 0, true);
-    });
-}
-
-// The record's side of a lined-up bonus: its medals, count, chain, history
-// entry and auto-play credits, once per bonus spin. From here on the bonus is
-// paid: a save before the payout count ends (an achievement check, or
-// leaving the application) stores it as paid and its run as ended, so
-// continuing neither pays it again nor carries the old run into the next one.
-// The missions the bonus completes are saved with it and returned for their
-// banners; none when it was paid already.
-std::array<int, 2> MainSceneManager::payLinedUpBonus() {
-    std::array<int, 2> missions{AchievementCheckUtil::NO_ACHIEVEMENT,
-                                AchievementCheckUtil::NO_ACHIEVEMENT};
-    if (_linedUpBonusPaid) {
-        return missions;
-    }
-    _linedUpBonusPaid = true;
-    LocalData& local = *_localData;
-    DGameEntity& game = local.dGameEntity;
-    _mainDataCtrl->koyakuProcess(local.compKoyaku);
-    _mainDataCtrl->checkToUpdateBonusCombo(game.BonusAfterGameCount);
-    _mainDataCtrl->insertBonusHistory(local.compBonus, game.BonusAfterGameCount);
-    _mainDataCtrl->addAutoPlayCount(local.compBonus);
-    local.compBonus = BONUS::NONE;
-    local.yuguNow = false;
-    game.BonusAfterGameCount = 0;
-    // Both complete on an exact figure that this bonus alone reaches.
-    missions[0] = holdAchievement(
-        ACHIEVE_TYPE::BONUS_TOTAL_COUNT,
-        saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
-                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount));
-    missions[1] = holdAchievement(ACHIEVE_TYPE::BONUS_COMBO, game.ComboCount);
-    // The payout, its history entry, the end of the held bonus and its
-    // missions are saved together, so continuing can neither pay it again,
-    // list it twice nor lose a mission it completed.
-    saveGameData();
-    return missions;
-}
-
 int MainSceneManager::bigChain() const {
     const auto& history = _localData->dBonusHistory;
     const auto notBig = std::find_if(history.rbegin(), history.rend(), [](const auto& entry) {
         return entry.BonusType != kStoredBigBonus;
     });
     return static_cast<int>(std::distance(history.rbegin(), notBig));
-}
-
-void MainSceneManager::currentMedalDispAfter() {
-    if (!_isPlayLoaded) {
-        return;
-    }
-    _mainDispCtrl->startButtonBaseLightOn(true);
-    _localData->startButtonEnable = true;
-    _localData->medalLendNow = false;
-}
-
-void MainSceneManager::changeAutoPlayEnable() {
-    if (!_isPlayLoaded || _localData->lightOnPekaNow) {
-        return;
-    }
-    _localData->autoPlayEnable = !_localData->autoPlayEnable;
-    _mainDispCtrl->setAutoPlayImage(_localData->autoPlayEnable);
 }
 
 void MainSceneManager::checkAchievementAndQueue(ACHIEVE_TYPE type, int value) {
@@ -777,25 +580,17 @@ void MainSceneManager::showResult() {
         sceneChangeToTitle();
         return;
     }
-    if (_isPlaySettled) {
+    if (isPlaySettled()) {
         return;
     }
-    _isPlaySettled = true;
-    LocalData& local = *_localData;
-    const bool buttonEnable = local.startButtonEnable;
-    const MODE buttonMode = local.startButtonMode;
     // The start button is dead from here: the play no longer exists.
-    local.startButtonEnable = false;
-    local.startButtonMode = MODE::NONE;
-    local.autoPlayEnable = false;
+    _cycle->setSettled(true);
     if (_resultCtrl->dispResult()) {
         return;
     }
     // Nothing of the settlement was written: the play is still the saved one
     // and goes on, and the player may settle again once the disk allows it.
-    _isPlaySettled = false;
-    local.startButtonEnable = buttonEnable;
-    local.startButtonMode = buttonMode;
+    _cycle->setSettled(false);
     _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SEISAN_FAILED);
 }
 
@@ -877,25 +672,9 @@ void MainSceneManager::debug(int debugNum) {
 }
 
 void MainSceneManager::onApplicationLeaving() {
-    // The games since the last save would be lost when the application is
-    // closed or killed in the background; saveGameData skips a settled play.
-    // A bonus spin already bet for is paid before saving: continuing would
-    // otherwise light the lamp again and take the spin's medals and game twice.
-    if (_isPlayLoaded) {
-        switch (_localData->startButtonMode) {
-            case MODE::REEL_STOP_1ST:
-            case MODE::REEL_STOP_2ND:
-            case MODE::REEL_STOP_3RD:
-                payLinedUpBonus();
-                break;
-            default:
-                break;
-        }
-    }
-    // A game pressed and not yet released has its symbols drawn but not
-    // paid; the save of the last finished game stands for it.
-    if (_startedGame == StartedGame::NONE) {
-        saveGameData();
+    if (_cycle != nullptr) {
+        perform(_cycle->leave());
+        _heldMissions.clear();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <memory>
+#include <vector>
 
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MAlertAccess.h"
@@ -12,6 +13,7 @@
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
+#include "main/PlayCycle.h"
 
 namespace lumora::game {
 
@@ -27,8 +29,9 @@ class ResultController;
 // as the start button is pressed and released, the lamp, the bonus spin and
 // its payout, auto play, and the events around them (alerts with their
 // progress overlay, the rewarded video's outcome, the result screen, leaving
-// for the title, the debug panel). The data live in LocalData and are
-// changed by MainDataController; this class decides order and timing.
+// for the title, the debug panel). The rules, order and timing of the games
+// are the PlayCycle's; this class turns its effects into display calls,
+// sounds, saves and timers, and feeds its timers back to it.
 class MainSceneManager : public engine::Component {
   public:
     explicit MainSceneManager(Services& services) : _services(services) {}
@@ -36,12 +39,6 @@ class MainSceneManager : public engine::Component {
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
 
-    static constexpr double kAutoPressToRelease = 0.025;
-    static constexpr double kAutoNextGame = 0.025;
-    static constexpr double kAutoAfterPayOut = 0.05;
-    static constexpr double kPekaWait = 2.5;
-    static constexpr double kBonusPayOutWait = 2.5;
-    static constexpr double kBonusReadyWait = 0.5;
     static constexpr int kMovieAddGames = rules::kVideoAddGames;
     static constexpr int kMovieAddAutoGames = rules::kVideoAddAutoGames;
     static constexpr int kDebugAddAutoGames = 100;
@@ -53,16 +50,16 @@ class MainSceneManager : public engine::Component {
     void start() override;
     void update(float dt) override;
 
-    // The play cycle.
+    // The start button's press and release, as the play cycle takes them.
+    void pressStart();
+    void releaseStart();
+    // The names the scene's controls and the count-ups use; each is a press,
+    // a release or a timer of the play cycle.
     void spinOn();
     void spinOff();
-    void pekaAfter(bool isDelay);
-    void pekaAfterToAuto();
     void reelSpinStart();
     void reelSpinStop(int reelNo);
     void reelSpinStopAfter(int reelNo);
-    void reelSpinStopAll();
-    void bonusCompAfter();
     void payOutAfter(bool isBonus);
     void currentMedalDispAfter();
     void changeAutoPlayEnable();
@@ -86,12 +83,10 @@ class MainSceneManager : public engine::Component {
     // application's quit and will-enter-background hooks).
     void onApplicationLeaving();
 
-    // A game started by a press (not by auto play) waits for the button's
-    // release to complete it.
-    bool isGameHeldByPress() const { return _startedGame == StartedGame::BY_PRESS; }
-
     bool isPlayLoaded() const { return _isPlayLoaded; }
-    bool isPlaySettled() const { return _isPlaySettled; }
+    bool isPlaySettled() const { return _cycle != nullptr && _cycle->isSettled(); }
+    // The play cycle, for tests that look at its state.
+    const PlayCycle* playCycle() const { return _cycle.get(); }
 
     engine::Node* canvas = nullptr;
     engine::Node* objBonusHistory = nullptr;
@@ -107,15 +102,14 @@ class MainSceneManager : public engine::Component {
     engine::Sprite sprtSwitchOff;
 
   private:
-    // What completes the game under way: the release of the press that
-    // started it, or the auto-play timer set with it.
-    enum class StartedGame { NONE, BY_PRESS, BY_AUTO };
+    using Timer = PlayEffect::Timer;
 
     // The tune of a bonus being paid, or the play music for NONE: the one
     // place the play scene asks for music.
     void playSceneMusic(GlobalData::BONUS bonus);
-    void autoSpinOn();
-    std::array<int, 2> payLinedUpBonus();
+    void elapsed(Timer timer);
+    void perform(const PlayEffects& effects);
+    void reelSpinStopAll();
     // BIGs in a row at the end of the play's bonus history.
     int bigChain() const;
     void checkAchievementAndQueue(ACHIEVE_TYPE type, int value);
@@ -124,8 +118,6 @@ class MainSceneManager : public engine::Component {
     int holdAchievement(ACHIEVE_TYPE type, int value);
     void saveGameData();
     void noteSaveFailure();
-    void startUpContinuedPlay();
-    bool isAutoRunning() const;
     void setSwitchPicture(engine::Node* button, bool isOn);
 
     Services& _services;
@@ -144,10 +136,11 @@ class MainSceneManager : public engine::Component {
     bool _isDispDebug = false;
     bool _isDebug04On = false;
     bool _isPlayLoaded = false;
-    bool _linedUpBonusPaid = false;
-    bool _isPlaySettled = false;
     bool _saveFailureShown = false;
-    StartedGame _startedGame = StartedGame::NONE;
+    // Missions a lined-up bonus completed, saved with it and announced once
+    // the line-up is shown; leaving the application announces nothing.
+    std::vector<int> _heldMissions;
+    std::unique_ptr<PlayCycle> _cycle;
 };
 
 }  // namespace lumora::game

@@ -10,7 +10,6 @@
 #include "main/LocalDataComponent.h"
 #include "main/MainDispController.h"
 #include "main/MainSceneManager.h"
-#include "main/ReelController.h"
 #include "main/ResultController.h"
 #include "main/SceneLookup.h"
 #include "util/CommonUtil.h"
@@ -19,7 +18,6 @@ namespace lumora::game {
 namespace {
 
 using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
-using MODE = LocalData::START_BUTTON_MODE;
 
 ALERT_TYPE_ENUM alertOnScreen(const GlobalData& global) {
     return static_cast<ALERT_TYPE_ENUM>(global.mAlertEntity.AlertType);
@@ -40,7 +38,6 @@ void MainTapManager::awake() {
     }
     if (canvas != nullptr) {
         _mainDispCtrl = canvas->getComponent<MainDispController>();
-        _reelCtrl = canvas->getComponent<ReelController>();
     }
     wireControls();
 }
@@ -92,90 +89,19 @@ void MainTapManager::scaleStartButton(float scale) {
 }
 
 void MainTapManager::tapStart() {
-    if (_localData == nullptr || _mainSceneMngr == nullptr) {
+    if (_mainSceneMngr == nullptr) {
         return;
     }
-    LocalData& local = *_localData;
-    local.tapNow = true;
     scaleStartButton(kPressedScale);
-    if (!local.startButtonEnable) {
-        local.validTap = false;
-        return;
-    }
-    switch (local.startButtonMode) {
-        case MODE::NORMAL_SPIN:
-            _mainSceneMngr->spinOn();
-            break;
-        case MODE::BONUS_SPIN:
-            _mainSceneMngr->reelSpinStart();
-            break;
-        case MODE::REEL_STOP_1ST:
-            _mainSceneMngr->reelSpinStop(1);
-            break;
-        case MODE::REEL_STOP_2ND:
-            _mainSceneMngr->reelSpinStop(2);
-            break;
-        case MODE::REEL_STOP_3RD:
-            _mainSceneMngr->reelSpinStop(3);
-            break;
-        case MODE::NONE:
-            break;
-    }
+    _mainSceneMngr->pressStart();
 }
 
 void MainTapManager::tapOffStart() {
-    if (_localData == nullptr || _mainSceneMngr == nullptr || _mainDispCtrl == nullptr) {
+    if (_mainSceneMngr == nullptr) {
         return;
     }
-    LocalData& local = *_localData;
-    local.tapNow = false;
     scaleStartButton(kReleasedScale);
-    const auto armOnRelease = [&local, this] {
-        if (local.tapOffToStartEnable) {
-            local.startButtonEnable = true;
-            _mainDispCtrl->startButtonBaseLightOn(true);
-            local.tapOffToStartEnable = false;
-            return true;
-        }
-        return false;
-    };
-    switch (local.startButtonMode) {
-        case MODE::NORMAL_SPIN:
-            if (local.autoPlayEnable) {
-                // An auto game already started completes through its own
-                // timer; a game pressed before auto play was switched on has
-                // only this release.
-                if (_reelCtrl != nullptr) {
-                    _reelCtrl->setKoyakuReelPos(false);
-                }
-                local.autoPlayEnable = false;
-                _mainDispCtrl->setAutoPlayImage(false);
-                if (_mainSceneMngr->isGameHeldByPress()) {
-                    _mainSceneMngr->spinOff();
-                }
-            } else {
-                _mainSceneMngr->spinOff();
-            }
-            armOnRelease();
-            break;
-        case MODE::BONUS_SPIN:
-            if (!armOnRelease() && local.validTap) {
-                _mainDispCtrl->startButtonBaseLightOn(true);
-                local.startButtonMode = MODE::REEL_STOP_1ST;
-            }
-            break;
-        case MODE::REEL_STOP_1ST:
-            _mainSceneMngr->reelSpinStopAfter(1);
-            break;
-        case MODE::REEL_STOP_2ND:
-            _mainSceneMngr->reelSpinStopAfter(2);
-            break;
-        case MODE::REEL_STOP_3RD:
-            _mainSceneMngr->reelSpinStopAfter(3);
-            break;
-        case MODE::NONE:
-            break;
-    }
+    _mainSceneMngr->releaseStart();
 }
 
 void MainTapManager::tapAutoPlay() {

@@ -9,7 +9,6 @@ namespace lumora::game {
 
 class MainDispController;
 class MainSceneManager;
-class ReelController;
 
 // The play scene's input: the start button as a press and a release (a game
 // is one press and release, auto play runs while it is held), the auto-play
@@ -49,7 +48,6 @@ class MainTapManager : public engine::Component {
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     MainDispController* _mainDispCtrl = nullptr;
-    ReelController* _reelCtrl = nullptr;
 };
 
 }  // namespace lumora::game
