@@ -12,6 +12,8 @@
 
 #include "base/GameRandom.h"
 #include "main/MainDataController.h"
+#include "main/PlayCycle.h"
+#include "sim/CyclePlayer.h"
 #include "sim/Simulator.h"
 #include "support/TestDatabase.h"
 
@@ -166,10 +168,10 @@ TEST(Simulator, SeededRunsKeepTheirRecordedFigures) {
     }
 }
 
-// The play scene's own way through games: the controller's spin, payout and
-// bonus spin, with every record they keep, for a player past the first three
-// plays whose won bonus is lined up at once.
-MachineFigures playThroughController(SETTEI settei, std::int64_t games) {
+// The games through the play cycle the play scene runs (its press, release,
+// timers and bonus spin with every record they keep), for a player past the
+// first three plays whose won bonus is lined up at once.
+MachineFigures playThroughCycle(SETTEI settei, std::int64_t games) {
     GlobalData globalData;
     LocalData local;
     MainDataController controller(local, globalData);
@@ -180,23 +182,19 @@ MachineFigures playThroughController(SETTEI settei, std::int64_t games) {
     game.CurrentMedal = 1 << 30;
     game.RemainingGameCount = 1 << 30;
     controller.setKoyakuRange(settei);
+    PlayCycle cycle(local, controller);
+    sim::CyclePlayer player(cycle);
+    player.begin(true);
     MachineFigures f;
     f.settei = static_cast<int>(settei);
     f.games = games;
     for (std::int64_t i = 0; i < games; ++i) {
-        controller.spin();
+        EXPECT_TRUE(player.press());
         ++f.roles[static_cast<std::size_t>(local.compKoyaku)];
-        controller.koyakuProcess(local.compKoyaku);
-        if (local.isPekaGame) {
-            local.isPekaGame = false;
-            controller.bonusSpin();
-            ++f.bonusSpins;
-            controller.koyakuProcess(local.compKoyaku);
-            game.BonusAfterGameCount = 0;
-            local.compBonus = GlobalData::BONUS::NONE;
-            local.yuguNow = false;
-        }
+        player.finish();
     }
+    EXPECT_EQ(cycle.state(), PlayCycle::State::IDLE);
+    f.bonusSpins = static_cast<std::int64_t>(local.dBonusHistory.size());
     f.medalsIn = game.MedalInCount;
     f.medalsOut = game.MedalOutCount;
     f.big = game.BigBonusCount;
@@ -204,22 +202,24 @@ MachineFigures playThroughController(SETTEI settei, std::int64_t games) {
     return f;
 }
 
-// The simulator plays the same games as the play scene, leaves the generator
-// where the scene would, and carries a replay over from one run to the next
-// (runs of 1 to 17 games, so that many end on a replay).
+// The fast simulator plays the same games as the play cycle, leaves the
+// generator where the cycle does, and carries a replay over from one run to
+// the next (runs of 1 to 17 games, so that many end on a replay), over many
+// seeds.
 TEST(Simulator, PlaysTheGamesThePlaySceneWouldPlay) {
-    constexpr std::int64_t kCompared = 150000;
-    for (int settei = 1; settei <= 6; ++settei) {
-        SCOPED_TRACE("settei " + std::to_string(settei));
-        const auto seed = static_cast<std::uint64_t>(900 + settei);
+    constexpr std::int64_t kCompared = 40000;
+    for (int run = 0; run < 24; ++run) {
+        const int settei = run % 6 + 1;
+        SCOPED_TRACE("settei " + std::to_string(settei) + " run " + std::to_string(run));
+        const auto seed = static_cast<std::uint64_t>(900 + run * 7919);
         gameRandom().seed(seed);
-        const MachineFigures scene = playThroughController(static_cast<SETTEI>(settei), kCompared);
+        const MachineFigures scene = playThroughCycle(static_cast<SETTEI>(settei), kCompared);
         const GameRandom sceneAfter = gameRandom();
 
         gameRandom().seed(seed);
         MachineSimulator simulator(static_cast<SETTEI>(settei));
-        for (std::int64_t played = 0, run = 1; played < kCompared; run = run % 17 + 1) {
-            const std::int64_t games = std::min(run, kCompared - played);
+        for (std::int64_t played = 0, length = 1; played < kCompared; length = length % 17 + 1) {
+            const std::int64_t games = std::min(length, kCompared - played);
             simulator.play(games);
             played += games;
         }

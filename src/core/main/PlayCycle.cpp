@@ -91,7 +91,17 @@ bool PlayCycle::isLampLit() const {
     return _state >= State::LAMP_LIT && _state <= State::BONUS_PAYING;
 }
 
-void PlayCycle::emit(PlayEffects& out, Kind kind, int a, int b) {
+void PlayCycle::listenOnly(std::initializer_list<Kind> kinds) {
+    _listened = 0;
+    for (const Kind kind : kinds) {
+        _listened |= std::uint32_t{1} << static_cast<unsigned>(kind);
+    }
+}
+
+void PlayCycle::emit(PlayEffects& out, Kind kind, int a, int b) const {
+    if (!wants(kind)) {
+        return;
+    }
     PlayEffect effect;
     effect.kind = kind;
     effect.a = a;
@@ -99,7 +109,10 @@ void PlayCycle::emit(PlayEffects& out, Kind kind, int a, int b) {
     out.push_back(effect);
 }
 
-void PlayCycle::emitTimer(PlayEffects& out, Timer timer, double seconds) {
+void PlayCycle::emitTimer(PlayEffects& out, Timer timer, double seconds) const {
+    if (!wants(Kind::TIMER)) {
+        return;
+    }
     PlayEffect effect;
     effect.kind = Kind::TIMER;
     effect.timer = timer;
@@ -107,14 +120,20 @@ void PlayCycle::emitTimer(PlayEffects& out, Timer timer, double seconds) {
     out.push_back(effect);
 }
 
-void PlayCycle::emitSound(PlayEffects& out, std::string_view name) {
+void PlayCycle::emitSound(PlayEffects& out, std::string_view name) const {
+    if (!wants(Kind::SOUND)) {
+        return;
+    }
     PlayEffect effect;
     effect.kind = Kind::SOUND;
     effect.text = name;
     out.push_back(effect);
 }
 
-void PlayCycle::emitMission(PlayEffects& out, MISSION type, int value) {
+void PlayCycle::emitMission(PlayEffects& out, MISSION type, int value) const {
+    if (!wants(Kind::MISSION_CHECK)) {
+        return;
+    }
     PlayEffect effect;
     effect.kind = Kind::MISSION_CHECK;
     effect.mission = type;
@@ -135,8 +154,9 @@ void PlayCycle::project() {
     local.medalLendNow = _state == State::LENDING;
 }
 
-PlayEffects PlayCycle::begin(bool isContinue, int awayAutoGames) {
-    PlayEffects out;
+const PlayEffects& PlayCycle::begin(bool isContinue, int awayAutoGames) {
+    PlayEffects& out = _out;
+    out.clear();
     DGameEntity& game = _localData.dGameEntity;
     if (!isContinue) {
         _state = State::LENDING;
@@ -166,8 +186,9 @@ PlayEffects PlayCycle::begin(bool isContinue, int awayAutoGames) {
     return out;
 }
 
-PlayEffects PlayCycle::press() {
-    PlayEffects out;
+const PlayEffects& PlayCycle::press() {
+    PlayEffects& out = _out;
+    out.clear();
     _held = true;
     if (_settled || !acceptsPress(_state)) {
         _validTap = false;
@@ -199,8 +220,9 @@ PlayEffects PlayCycle::press() {
     return out;
 }
 
-PlayEffects PlayCycle::release() {
-    PlayEffects out;
+const PlayEffects& PlayCycle::release() {
+    PlayEffects& out = _out;
+    out.clear();
     _held = false;
     if (_settled) {
         project();
@@ -251,8 +273,9 @@ PlayEffects PlayCycle::release() {
     return out;
 }
 
-PlayEffects PlayCycle::elapsed(Timer timer) {
-    PlayEffects out;
+const PlayEffects& PlayCycle::elapsed(Timer timer) {
+    PlayEffects& out = _out;
+    out.clear();
     switch (timer) {
         case Timer::MEDALS_LENT:
             if (_state == State::LENDING) {
@@ -309,8 +332,9 @@ PlayEffects PlayCycle::elapsed(Timer timer) {
     return out;
 }
 
-PlayEffects PlayCycle::switchAutoPlay() {
-    PlayEffects out;
+const PlayEffects& PlayCycle::switchAutoPlay() {
+    PlayEffects& out = _out;
+    out.clear();
     if (_state == State::NOT_LOADED || isLampLit()) {
         return out;
     }
@@ -328,8 +352,9 @@ void PlayCycle::setSettled(bool settled) {
     project();
 }
 
-PlayEffects PlayCycle::leave() {
-    PlayEffects out;
+const PlayEffects& PlayCycle::leave() {
+    PlayEffects& out = _out;
+    out.clear();
     if (_state == State::NOT_LOADED) {
         return out;
     }

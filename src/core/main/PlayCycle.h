@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -83,7 +85,8 @@ using PlayEffects = std::vector<PlayEffect>;
 // Inputs are the press and the release of the start button, a timer that
 // elapsed, and a few commands (the start of the play, the auto-play switch,
 // settling, leaving the application). An input that its state does not
-// expect changes nothing, so a late timer can never act twice.
+// expect changes nothing, so a late timer can never act twice. The effects
+// of an input stay valid until the next input.
 //
 // The start button's fields of LocalData (startButtonMode, startButtonEnable,
 // validTap, tapNow, tapOffToStartEnable, autoPlayEnable, lightOnPekaNow,
@@ -129,21 +132,21 @@ class PlayCycle {
     // The play's record is loaded: a new play counts its starting medals up;
     // a continued one is ready at once, is credited with the auto games it
     // earned while away, and lights the lamp again for a bonus it held.
-    PlayEffects begin(bool isContinue, int awayAutoGames);
+    const PlayEffects& begin(bool isContinue, int awayAutoGames);
 
-    PlayEffects press();
-    PlayEffects release();
-    PlayEffects elapsed(PlayEffect::Timer timer);
+    const PlayEffects& press();
+    const PlayEffects& release();
+    const PlayEffects& elapsed(PlayEffect::Timer timer);
 
     // Flips the auto-play switch, unless the lamp is lit.
-    PlayEffects switchAutoPlay();
+    const PlayEffects& switchAutoPlay();
     // The play is settled (or its settlement failed and it goes on): presses
     // do nothing and nothing is saved while it is.
     void setSettled(bool settled);
     // The application is closing or going to the background: a bonus already
     // bet for is credited, and the play is saved unless a pressed game's
     // release is still to come (the last finished game's save stands for it).
-    PlayEffects leave();
+    const PlayEffects& leave();
 
     State state() const { return _state; }
     bool isLoaded() const { return _state != State::NOT_LOADED; }
@@ -155,6 +158,11 @@ class PlayCycle {
     // What the button's mode is in a state, as LocalData shows it.
     static LocalData::START_BUTTON_MODE modeOf(State state);
     static std::string_view nameOf(State state);
+
+    // Only effects of these kinds are listed (every kind unless told): a
+    // simulation listens to the timers and the missions alone, and a game
+    // then costs little more than its draws.
+    void listenOnly(std::initializer_list<PlayEffect::Kind> kinds);
 
     // Forces a state, for tests that walk every state; the record and the
     // data controller are left as they are.
@@ -175,10 +183,13 @@ class PlayCycle {
     bool isAutoRunning() const { return _autoPlay && _held; }
     void project();
 
-    static void emit(PlayEffects& out, PlayEffect::Kind kind, int a = 0, int b = 0);
-    static void emitTimer(PlayEffects& out, PlayEffect::Timer timer, double seconds);
-    static void emitSound(PlayEffects& out, std::string_view name);
-    static void emitMission(PlayEffects& out, MAchievementAccess::ACHIEVE_TYPE type, int value);
+    bool wants(PlayEffect::Kind kind) const {
+        return (_listened & (std::uint32_t{1} << static_cast<unsigned>(kind))) != 0;
+    }
+    void emit(PlayEffects& out, PlayEffect::Kind kind, int a = 0, int b = 0) const;
+    void emitTimer(PlayEffects& out, PlayEffect::Timer timer, double seconds) const;
+    void emitSound(PlayEffects& out, std::string_view name) const;
+    void emitMission(PlayEffects& out, MAchievementAccess::ACHIEVE_TYPE type, int value) const;
 
     LocalData& _localData;
     MainDataController& _mainDataCtrl;
@@ -191,6 +202,9 @@ class PlayCycle {
     // The lined-up bonus's medals and history were credited (at the third
     // stop, or when the application left during the stops).
     bool _linedUpBonusCredited = false;
+    // Kept from input to input: a simulated game allocates nothing.
+    PlayEffects _out;
+    std::uint32_t _listened = ~std::uint32_t{0};
 };
 
 }  // namespace lumora

@@ -12,6 +12,8 @@
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
+#include "main/PlayCycle.h"
+#include "sim/CyclePlayer.h"
 #include "sim/MissionBook.h"
 #include "sim/ShopState.h"
 #include "util/GoldExchange.h"
@@ -21,10 +23,8 @@ namespace {
 
 using Mission = MAchievementAccess::ACHIEVE_TYPE;
 using Service = MServiceAccess::SERVICE_TYPE_ENUM;
-using BONUS = GlobalData::BONUS;
 using SETTEI = GlobalData::SETTEI;
 
-using rules::kBet;
 using rules::kVideoSetteiHighCost;
 using rules::kVideoSetteiHighMedals;
 // The lowest setting a video play gets without any purchase.
@@ -71,11 +71,9 @@ struct PlayOutcome {
     int highPoints = 0;
 };
 
-bool playerStops(const PlaySetup& setup, const LocalData& local, int startMedals) {
-    const DGameEntity& game = local.dGameEntity;
-    if (game.RemainingGameCount <= 0 || (!local.isRepGame && game.CurrentMedal < kBet)) {
-        return true;
-    }
+// Where the player stops on their own; the cycle refuses the games that
+// cannot be played.
+bool playerStops(const PlaySetup& setup, const DGameEntity& game, int startMedals) {
     switch (setup.style) {
         case PlayStyle::SHORT_300:
             return game.TotalGameCount >= kShortPlayGames;
@@ -87,19 +85,8 @@ bool playerStops(const PlaySetup& setup, const LocalData& local, int startMedals
     return false;
 }
 
-// The bonus spin right after the game that lit the lamp, and its payout, as
-// the play cycle does them.
-void lineUpBonus(MainDataController& controller, LocalData& local) {
-    DGameEntity& game = local.dGameEntity;
-    local.isPekaGame = false;
-    controller.bonusSpin();
-    controller.koyakuProcess(local.compKoyaku);
-    controller.checkToUpdateBonusCombo(game.BonusAfterGameCount);
-    game.BonusAfterGameCount = 0;
-    local.compBonus = BONUS::NONE;
-    local.yuguNow = false;
-}
-
+// One play through the game's own play cycle, every won bonus lined up at
+// once, with the missions it asks for counted in the book.
 PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, MissionBook& missions) {
     GlobalData globalData;
     LocalData local;
@@ -107,6 +94,9 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
     controller.setSavingEnabled(false);
     local.dHistoryEntity.Idx = 1;
     local.dHistoryEntity.PlayGameCount = setup.playIndex;
+    local.dHistoryEntity.TotalGameCount = lifetime.games;
+    local.dHistoryEntity.TotalBigBonus = lifetime.bonuses;
+    local.dHistoryEntity.TotalGetMedalCount = lifetime.medalsAtEnd;
     DGameEntity& game = local.dGameEntity;
     game.Idx = 1;
     const int startMedals = setup.startMedals + (setup.video ? kVideoSetteiHighMedals : 0);
@@ -119,25 +109,16 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
     controller.setKoyakuRange(settei);
     // The favour rule of a first play and of a video play.
     local.yuguNow = setup.playIndex < 2 || setup.video;
-    missions.exact(Mission::GAME_START, setup.playIndex);
+    missions.check(Mission::GAME_START, setup.playIndex);
 
-    while (!playerStops(setup, local, startMedals)) {
-        controller.spin();
-        controller.koyakuProcess(local.compKoyaku);
-        if (local.isPekaGame) {
-            if (game.BigBonusCount + game.RegBonusCount > 0) {
-                missions.lampAfterBonus(game.BonusAfterGameCount);
-            }
-            lineUpBonus(controller, local);
-            missions.exact(Mission::BONUS_TOTAL_COUNT,
-                           lifetime.bonuses + game.BigBonusCount + game.RegBonusCount);
-            missions.exact(Mission::BONUS_COMBO, game.ComboCount);
-        } else {
-            missions.threshold(Mission::GAME_COUNT_GRAND_TOTAL,
-                               lifetime.games + game.TotalGameCount);
-            missions.threshold(Mission::HAMARI, game.NoBonusGameCurrentMax);
+    PlayCycle cycle(local, controller);
+    CyclePlayer player(cycle, [&missions](const PlayEffect& effect) {
+        if (effect.kind == PlayEffect::Kind::MISSION_CHECK) {
+            missions.check(effect.mission, effect.a);
         }
-        missions.threshold(Mission::GET_MEDAL_IN_GAME, game.CurrentMedal / 100 * 100);
+    });
+    player.begin(false);
+    while (!playerStops(setup, game, startMedals) && player.playGame()) {
     }
 
     PlayOutcome outcome;

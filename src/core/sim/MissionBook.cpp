@@ -32,6 +32,39 @@ void MissionBook::complete(std::size_t row) {
     _waiting.push_back(row);
 }
 
+void MissionBook::check(Type type, int value) {
+    switch (type) {
+        case Type::GAME_START:
+        case Type::FIRST_BONUS:
+        case Type::BONUS_TOTAL_COUNT:
+        case Type::SPECIAL_PEKA:
+        case Type::VIEW_AD_MOVIE:
+            exact(type, value);
+            break;
+        case Type::SERVICE_LEVEL_MAX:
+            // The checker looks these up among the lamp missions; the shop
+            // completes them itself.
+            exact(Type::SPECIAL_PEKA, value);
+            break;
+        case Type::BONUS_COMBO:
+            if (value >= 3) {
+                exact(type, value);
+            }
+            break;
+        case Type::GET_MEDAL_IN_GAME:
+            threshold(type, value / 100 * 100);
+            break;
+        case Type::GAME_COUNT_GRAND_TOTAL:
+        case Type::GET_MEDAL_GRAND_TOTAL:
+        case Type::HAMARI:
+            threshold(type, value);
+            break;
+        case Type::SPECIAL_PEKA_1G:
+            lampAfterBonus(value);
+            break;
+    }
+}
+
 void MissionBook::exact(Type type, int value) {
     for (const std::size_t row : rowsOf(type)) {
         if (_rows[row].value == value) {

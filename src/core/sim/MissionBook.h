@@ -19,6 +19,11 @@ class MissionBook {
 
     explicit MissionBook(const std::vector<MissionRow>& rows);
 
+    // A check the play asks for, dispatched by type as the game's checker
+    // does: the exact types at their value, the combo from 3 on, the
+    // threshold types (the medals in whole hundreds), the lamp mission.
+    void check(Type type, int value);
+
     void exact(Type type, int value);
     void threshold(Type type, int value);
     // Every open row reached, as the title does for the lifetime medals.

@@ -266,7 +266,9 @@ void MainSceneManager::elapsed(Timer timer) {
 // The cycle's effects, in its order, as display calls, sounds, saves and
 // timers. Counters named as a group are shown from the record as it stands
 // after the input, which is how the cycle left it.
-void MainSceneManager::perform(const PlayEffects& effects) {
+void MainSceneManager::perform(const PlayEffects& cycleEffects) {
+    // A copy: an effect may lead to another input before the list is done.
+    const PlayEffects effects = cycleEffects;
     const LocalData& local = *_localData;
     const DGameEntity& game = local.dGameEntity;
     const auto showSymbols = [this, &game] {
