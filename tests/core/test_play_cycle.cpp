@@ -156,8 +156,9 @@ const std::vector<Transition> kManualTransitions = {
     {State::REEL_1_STOPPING, Input::RELEASE, State::REEL_2_READY, {Kind::BUTTON_LIGHT}},
     {State::REEL_2_STOPPING, Input::RELEASE, State::REEL_3_READY, {Kind::BUTTON_LIGHT}},
     {State::REEL_3_STOPPING, Input::RELEASE, State::BONUS_LINED_UP,
-     {Kind::ALL_REELS_STOPPED, Kind::SOUND, Kind::BONUS_LINED_UP, Kind::SAVE, Kind::BONUS_RECORDED,
-      Kind::MISSION_CHECK, Kind::MISSION_CHECK, Kind::TIMER}},
+     {Kind::ALL_REELS_STOPPED, Kind::SOUND, Kind::BONUS_LINED_UP, Kind::MISSION_CHECK,
+      Kind::MISSION_CHECK, Kind::SAVE, Kind::BONUS_RECORDED, Kind::HELD_MISSIONS_ANNOUNCED,
+      Kind::TIMER}},
 
     {State::LENDING, Input::MEDALS_LENT, State::IDLE, {Kind::BUTTON_LIGHT}},
     {State::PAYING, Input::PAYOUT_COUNTED, State::IDLE,
@@ -399,7 +400,8 @@ TEST(PlayCycle, LeavingSavesAndCreditsABonusSpinAlreadyBetFor) {
             state != State::NOT_LOADED && state != State::GAME_HELD && state != State::AUTO_GAME;
         std::vector<Kind> expected;
         if (credits) {
-            expected.push_back(Kind::SAVE);
+            // Its missions are held for the save that credits it.
+            expected = {Kind::MISSION_CHECK, Kind::MISSION_CHECK, Kind::SAVE};
         }
         if (saves) {
             expected.push_back(Kind::SAVE);

@@ -130,7 +130,7 @@ void PlayCycle::emitSound(PlayEffects& out, std::string_view name) const {
     out.push_back(effect);
 }
 
-void PlayCycle::emitMission(PlayEffects& out, MISSION type, int value) const {
+void PlayCycle::emitMission(PlayEffects& out, MISSION type, int value, bool held) const {
     if (!wants(Kind::MISSION_CHECK)) {
         return;
     }
@@ -557,9 +557,9 @@ void PlayCycle::lineUpBonus(PlayEffects& out) {
 // paid: a save before the payout count ends (a mission, or leaving the
 // application) stores it as paid and its run as ended, so continuing neither
 // pays it again nor carries the old run into the next one.
-void PlayCycle::creditLinedUpBonus(PlayEffects& out) {
+bool PlayCycle::creditLinedUpBonus(PlayEffects& out) {
     if (_linedUpBonusCredited) {
-        return;
+        return false;
     }
     _linedUpBonusCredited = true;
     LocalData& local = _localData;

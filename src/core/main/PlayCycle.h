@@ -189,7 +189,8 @@ class PlayCycle {
     void emit(PlayEffects& out, PlayEffect::Kind kind, int a = 0, int b = 0) const;
     void emitTimer(PlayEffects& out, PlayEffect::Timer timer, double seconds) const;
     void emitSound(PlayEffects& out, std::string_view name) const;
-    void emitMission(PlayEffects& out, MAchievementAccess::ACHIEVE_TYPE type, int value) const;
+    void emitMission(PlayEffects& out, MAchievementAccess::ACHIEVE_TYPE type, int value,
+                     bool held = false) const;
 
     LocalData& _localData;
     MainDataController& _mainDataCtrl;
