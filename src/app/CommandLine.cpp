@@ -83,6 +83,9 @@ void addGameOptions(CLI::App& app, game::GameOptions& options, std::string& scre
                    "runs a script of commands (wait, tap, press, release, key, screenshot, "
                    "expect-text, expect-visible, expect-hidden, dump, repeat N ... end, quit), "
                    "then quits");
+    app.add_option("--dump-file", options.dumpFile,
+                   "on the signal USR1, writes the scene trees as JSON to this file (for tests "
+                   "that drive the window from outside)");
     app.add_option("--ads", ads,
                    "fill: ads load and show; nofill: they fail to load; fail: they load but "
                    "fail to open (default fill)")

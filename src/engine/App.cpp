@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -13,15 +14,40 @@
 #include "engine/FrameSignature.h"
 #include "engine/SceneDump.h"
 #include "engine/Screenshot.h"
+#include "engine/WindowSystem.h"
 
 namespace lumora::engine {
 
 namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 constexpr const char* kFullscreenKey = "FULLSCREEN_KEY";
-// Room left on the display for the window's title bar and frame, which SDL
-// cannot measure before the window is shown.
-constexpr int kWindowFrameAllowance = 48;
+// A window manager frames a new window within a few milliseconds; without
+// one the window has no frame, and the wait ends empty.
+constexpr int kFrameWaitSteps = 10;
+constexpr Uint32 kFrameWaitStepMs = 10;
+// Frames the window system has to answer a change of the window's size or
+// of full screen before the game draws for what the window really has.
+constexpr int kWindowAnswerFrames = 45;
+
+volatile std::sig_atomic_t dumpRequested = 0;
+extern "C" void requestDump(int) {
+    dumpRequested = 1;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    return !error;
+}
 }  // namespace
 
 // SDL and its satellite libraries, initialised for the life of the App.
@@ -170,6 +196,10 @@ bool App::start() {
         }
         _script = std::make_unique<ScriptRunner>(std::get<Script>(std::move(parsed)), std::cerr);
     }
+    // Taken before the window shows, so a test that sees the window may ask.
+    if (!_config.dumpFile.empty()) {
+        std::signal(SIGUSR1, requestDump);
+    }
     if (_config.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -244,9 +274,6 @@ bool App::openVideo() {
         log::error("no window: ", SDL_GetError());
         return false;
     }
-    if (!inBrowserPage()) {
-        fitWindowToDisplay();
-    }
     _sdlRenderer.reset(SDL_CreateRenderer(_window.get(), -1,
                                           SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!_sdlRenderer) {
@@ -256,6 +283,10 @@ bool App::openVideo() {
     if (!_sdlRenderer) {
         log::error("no renderer: ", SDL_GetError());
         return false;
+    }
+    // After the renderer, which may make the window anew for its own use.
+    if (!inBrowserPage()) {
+        fitWindowToDisplay();
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_sdlRenderer.get(), &info);
@@ -271,24 +302,43 @@ bool App::openVideo() {
 }
 
 // The window keeps the shape it was asked for and shrinks (or grows) to the
-// display's usable area, so no part of it opens under a panel or off screen.
+// display's usable area, its frame (title bar and borders) included, so no
+// part of it opens under a panel or off screen. The frame is known once the
+// window manager has framed the shown window.
 void App::fitWindowToDisplay() {
     SDL_Rect usable{};
     const int display = SDL_GetWindowDisplayIndex(_window.get());
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 ||
-        usable.h <= kWindowFrameAllowance) {
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    for (int step = 0; step < kFrameWaitSteps; ++step) {
+        SDL_PumpEvents();
+        if (SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 &&
+            top + left + bottom + right > 0) {
+            break;
+        }
+        SDL_Delay(kFrameWaitStepMs);
+    }
+    const int roomWidth = usable.w - left - right;
+    const int roomHeight = usable.h - top - bottom;
+    if (roomWidth <= 0 || roomHeight <= 0) {
         return;
     }
     const double wanted = static_cast<double>(_view.outputHeight()) / _view.outputWidth();
-    int height = usable.h - kWindowFrameAllowance;
-    int width = static_cast<int>(height / wanted);
-    if (width > usable.w) {
-        width = usable.w;
+    int height = roomHeight;
+    auto width = static_cast<int>(height / wanted);
+    if (width > roomWidth) {
+        width = roomWidth;
         height = static_cast<int>(width * wanted);
     }
     SDL_SetWindowSize(_window.get(), width, height);
-    SDL_SetWindowPosition(_window.get(), usable.x + (usable.w - width) / 2,
-                          usable.y + (usable.h - height) / 2 + kWindowFrameAllowance / 2);
+    // The position is the inside's; the frame lies around it.
+    SDL_SetWindowPosition(_window.get(), usable.x + left + (roomWidth - width) / 2,
+                          usable.y + top + (roomHeight - height) / 2);
 }
 
 // Gamepads come and go while the game runs; each is opened when it arrives
@@ -355,6 +405,15 @@ void App::frame() {
     ++_frameCount;
     _director.beginFrame(_frameTime);
     pollEvents();
+    if (_windowAnswerFrames > 0) {
+        checkWindowSize();
+    }
+    if (dumpRequested != 0) {
+        dumpRequested = 0;
+        if (!writeFileAtomically(_config.dumpFile, dumpScenes())) {
+            log::error("the scene dump could not be written to ", _config.dumpFile.string());
+        }
+    }
     if (_script) {
         AppScriptHost host(*this);
         _script->frame(host, _frameTime);
@@ -424,6 +483,7 @@ void App::pollEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     refreshScreen();
+                    _windowAnswerFrames = kWindowAnswerFrames;
                 }
                 _redrawNeeded = true;
                 break;
@@ -606,6 +666,40 @@ void App::applyFullscreen(bool fullscreen) {
                                            fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log::error("full screen cannot be switched: ", SDL_GetError());
     }
+    _windowAnswerFrames = kWindowAnswerFrames;
+}
+
+// SDL takes the size it asked for as granted; the window system may refuse
+// it (no window manager answers a full-screen request) and keep the window
+// as it was, and the game would draw a crop of a larger screen into it. Once
+// the window system has had time to answer, SDL is told the size the window
+// really has, and a refused full screen is given up.
+void App::checkWindowSize() {
+    const std::optional<WindowSize> actual = windowSystemSize(_window.get());
+    if (!actual) {
+        _windowAnswerFrames = 0;
+        return;
+    }
+    WindowSize believed;
+    SDL_GetWindowSize(_window.get(), &believed.width, &believed.height);
+    if (*actual == believed) {
+        _windowAnswerFrames = 0;
+        return;
+    }
+    if (--_windowAnswerFrames > 0) {
+        return;
+    }
+    log::info("the window system keeps the window at ", actual->width, "x", actual->height,
+              ", not ", believed.width, "x", believed.height, "; drawing for that");
+    if (isFullscreen()) {
+        SDL_SetWindowFullscreen(_window.get(), 0);
+        if (_preferences) {
+            _preferences->setFloat(kFullscreenKey, 0.0f);
+        }
+    }
+    SDL_SetWindowSize(_window.get(), actual->width, actual->height);
+    refreshScreen();
+    _redrawNeeded = true;
 }
 
 }  // namespace lumora::engine

@@ -131,6 +131,7 @@ class App {
     void fitWindowToDisplay();
     void setWindowIcon();
     void applyFullscreen(bool fullscreen);
+    void checkWindowSize();
     void openGamepad(int deviceIndex);
     void drawBackdrop();
     void pollEvents();
@@ -154,6 +155,8 @@ class App {
     int _status = 0;
     bool _vsync = false;
     bool _redrawNeeded = true;
+    // Frames left for the window system to answer the last change of size.
+    int _windowAnswerFrames = 0;
     bool _frameDrawn = false;
     std::uint64_t _lastSignature = 0;
     int _refreshRate = 60;

@@ -30,6 +30,9 @@ struct AppConfig {
     std::filesystem::path assetDir = "build/assets";
     // Empty: no script.
     std::filesystem::path scriptPath;
+    // Where SIGUSR1 writes the scene trees as JSON, for a test that drives a
+    // real window from outside; empty: the signal is not taken.
+    std::filesystem::path dumpFile;
     std::string windowTitle = "LUMORA";
     // Empty: the text font is found through fontconfig.
     std::filesystem::path fontFile;

@@ -150,6 +150,7 @@ int runGame(const GameOptions& options) {
     config.dataDir = dataFolder;
     config.assetDir = options.assetDir;
     config.scriptPath = options.scriptPath;
+    config.dumpFile = options.dumpFile;
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
     config.backdropPicture = "Images/Backdrop";
     config.windowIcon = "Images/Icon/256";

@@ -16,6 +16,7 @@ struct GameOptions {
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
     std::filesystem::path scriptPath;
+    std::filesystem::path dumpFile;
     std::optional<std::uint64_t> seed;
     AdFillMode ads = AdFillMode::Fill;
     // The game's debug lines reach the console too, not only its errors.

@@ -11,7 +11,7 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "global/MovieAdManager.h"
-#include "ui/HeaderFooter.h"
+#include "title/TitleLayout.h"
 #include "util/SpriteCache.h"
 
 namespace lumora::game {
@@ -46,7 +46,11 @@ void TitleDispController::start() {
 }
 
 void TitleDispController::setHeaderFotterPos() {
-    ui::shiftHeaderFooter(pnlHeader, pnlFotter, app().screen(), {75.0f, -100.0f, -50.0f, 50.0f});
+    fitTitleToScreen(node(), app().screen());
+}
+
+void TitleDispController::onScreenResized(const engine::Screen& screen) {
+    fitTitleToScreen(node(), screen);
 }
 
 void TitleDispController::dispMenuButton() {

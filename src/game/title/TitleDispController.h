@@ -20,6 +20,8 @@ class TitleDispController : public engine::Component {
 
     void awake() override;
     void start() override;
+    // A window reshaped while the title runs: the title is placed again.
+    void onScreenResized(const engine::Screen& screen) override;
 
     void setHeaderFotterPos();
     void dispMenuButton();
