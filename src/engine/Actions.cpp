@@ -8,7 +8,17 @@ Action actionOfKey(SDL_Keycode key, Uint16 modifiers) {
         case SDLK_KP_ENTER:
             return (modifiers & KMOD_ALT) != 0 ? Action::FULLSCREEN : Action::CONFIRM;
         case SDLK_SPACE:
-            return Action::CONFIRM;
+            return Action::PRIMARY;
+        case SDLK_UP:
+            return Action::FOCUS_UP;
+        case SDLK_DOWN:
+            return Action::FOCUS_DOWN;
+        case SDLK_LEFT:
+            return Action::FOCUS_LEFT;
+        case SDLK_RIGHT:
+            return Action::FOCUS_RIGHT;
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) != 0 ? Action::FOCUS_PREVIOUS : Action::FOCUS_NEXT;
         case SDLK_ESCAPE:
         case SDLK_BACKSPACE:
         case SDLK_AC_BACK:
@@ -30,6 +40,14 @@ Action actionOfGamepadButton(SDL_GameControllerButton button) {
             return Action::BACK;
         case SDL_CONTROLLER_BUTTON_X:
             return Action::AUTO_PLAY;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Action::FOCUS_UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Action::FOCUS_DOWN;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Action::FOCUS_LEFT;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Action::FOCUS_RIGHT;
         default:
             return Action::NONE;
     }

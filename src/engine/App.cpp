@@ -115,6 +115,10 @@ class AppScriptHost : public ScriptHost {
         _app.input().handleEvent(event);
     }
     bool screenshot(const std::filesystem::path& file) override { return _app.captureScreen(file); }
+    std::string focusedControl() override {
+        const Node* control = _app.input().focusedControl();
+        return control ? control->name() : std::string();
+    }
     bool dump(const std::filesystem::path& file) override {
         std::error_code error;
         if (file.has_parent_path()) {
@@ -425,6 +429,7 @@ void App::frame() {
     _director.updateComponents(dt);
     _director.advanceTweens();
     _director.fireTimers();
+    _input->refreshFocus();
     // An unchanged screen is not drawn again: the window keeps its picture.
     const std::uint64_t signature = screenSignature();
     _frameDrawn = _redrawNeeded || signature != _lastSignature;
@@ -505,7 +510,8 @@ std::uint64_t App::screenSignature() {
     if (const Scene* scene = _director.current()) {
         signature = frameSignature(scene->root(), signature);
     }
-    return frameSignature(_director.persistent().root(), signature);
+    signature = frameSignature(_director.persistent().root(), signature);
+    return frameSignature(_input->focusRing().root(), signature);
 }
 
 // The game draws into its own portrait screen; the viewport places that
@@ -525,6 +531,8 @@ void App::drawFrame() {
     }
     // Service objects may draw overlays on top of every scene.
     _renderer->draw(_director.persistent().root(), _screen);
+    // The focus ring is over everything, so no overlay hides where keys act.
+    _renderer->draw(_input->focusRing().root(), _screen);
     // Our own off-screen surface keeps its pixels between frames unless the
     // backdrop was just drawn over it; a window's or a page's output may not.
     _renderer->present(_config.clearColor, _frameCount,
@@ -630,8 +638,9 @@ bool App::captureScreen(const std::filesystem::path& file) {
 }
 
 std::string App::dumpScenes() {
+    Node* focused = _input->focusedControl();
     return engine::dumpScenes(_director.current(), _director.persistent().root(), _audio.get(),
-                              _screen, _view);
+                              _screen, _view, FocusDump{focused, &_input->focusRing().root()});
 }
 
 void App::collectMemory() {

@@ -15,7 +15,14 @@ class Button : public Component {
     std::function<void()> onPress;
     std::function<void()> onRelease;
     std::function<void()> onClick;
+    // Left and right while the control has the focus, for a control that
+    // changes a value (a slider): -1 or +1. Without it they move the focus.
+    std::function<void(int step)> onAdjust;
     bool interactable = true;
+    // Whether keys may move the focus here. Off for a control that only
+    // catches taps on free space (a whole-screen button) or that is not the
+    // game's own (an advertisement).
+    bool focusable = true;
 };
 
 }  // namespace lumora::engine

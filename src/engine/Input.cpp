@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Button.h"
@@ -143,6 +144,7 @@ void Input::pointerDown(Vec2 point) {
 }
 
 void Input::beginPointer(Source source, SDL_FingerID finger, Vec2 point) {
+    hideFocus();
     Pointer pointer;
     pointer.source = source;
     pointer.finger = finger;
@@ -212,6 +214,7 @@ void Input::pointerUp(Vec2 point) {
 }
 
 void Input::wheel(Vec2 point, float notches) {
+    hideFocus();
     Node* scrollNode = enclosingScrollView(topmostTarget(point));
     if (scrollNode == nullptr) {
         return;
@@ -238,9 +241,7 @@ bool Input::isCoveredByBlocker(const Node& control) const {
 }
 
 void Input::keyDown(SDL_Keycode key, bool repeat, Uint16 modifiers) {
-    if (!repeat) {
-        actionDown({kKeyHolder, static_cast<int>(key)}, actionOfKey(key, modifiers));
-    }
+    actionDown({kKeyHolder, static_cast<int>(key)}, actionOfKey(key, modifiers), repeat);
 }
 
 void Input::keyUp(SDL_Keycode key) {
@@ -270,20 +271,58 @@ Node* Input::controlFor(Action action) const {
     return nullptr;
 }
 
-void Input::actionDown(Holder holder, Action action) {
+namespace {
+
+bool movesFocus(Action action) {
+    switch (action) {
+        case Action::FOCUS_UP:
+        case Action::FOCUS_DOWN:
+        case Action::FOCUS_LEFT:
+        case Action::FOCUS_RIGHT:
+        case Action::FOCUS_PREVIOUS:
+        case Action::FOCUS_NEXT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+// Only the focus follows a held key; a control is pressed once a press.
+void Input::actionDown(Holder holder, Action action, bool repeat) {
+    if (action == Action::NONE || (repeat && !movesFocus(action))) {
+        return;
+    }
     if (action == Action::FULLSCREEN) {
         call(onFullscreen);
         return;
     }
-    if (action == Action::NONE || _held.contains(holder)) {
+    if (movesFocus(action)) {
+        moveFocus(action);
         return;
     }
-    Node* node = controlFor(action);
-    if (node == nullptr) {
+    if (_held.contains(holder)) {
         return;
     }
-    _held[holder] = node->ref();
-    if (Button* button = node->getComponent<Button>(); button->interactable) {
+    Node* node = action == Action::PRIMARY ? controlFor(Action::PRIMARY) : nullptr;
+    if (node == nullptr && (action == Action::CONFIRM || action == Action::PRIMARY)) {
+        node = _focusShown ? focusedControl() : nullptr;
+        if (node == nullptr) {
+            node = controlFor(Action::CONFIRM);
+        }
+    } else if (node == nullptr) {
+        node = controlFor(action);
+    }
+    _focusShown = true;
+    if (node != nullptr) {
+        pressControl(holder, *node);
+    }
+}
+
+void Input::pressControl(Holder holder, Node& node) {
+    _held[holder] = node.ref();
+    if (Button* button = node.getComponent<Button>(); button->interactable) {
         call(button->onPress);
     }
 }
@@ -304,6 +343,197 @@ void Input::actionUp(Holder holder) {
     if (button != nullptr && button->interactable && control->activeInHierarchy()) {
         call(button->onClick);
     }
+}
+
+// Focus.
+
+namespace {
+
+void collectControls(Node& node, std::vector<Node*>& out) {
+    if (!node.activeSelf() || node.destroyRequested()) {
+        return;
+    }
+    if (const Button* button = node.getComponent<Button>();
+        button != nullptr && button->focusable && button->interactable) {
+        out.push_back(&node);
+    }
+    for (std::size_t i = 0; i < node.childCount(); ++i) {
+        collectControls(node.child(i), out);
+    }
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+    for (; node != nullptr; node = node->parent()) {
+        if (node == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Vec2 centreOf(const LayoutRect& rect) {
+    return {(rect.left + rect.right) * 0.5f, (rect.bottom + rect.top) * 0.5f};
+}
+
+}  // namespace
+
+std::vector<Node*> Input::focusCandidates() const {
+    std::vector<Node*> controls;
+    for (Node* root : _roots()) {
+        if (root != nullptr) {
+            collectControls(*root, controls);
+        }
+    }
+    std::erase_if(controls, [this](Node* control) { return !isReachable(*control); });
+    return controls;
+}
+
+// A control keys can reach is one a tap at its middle would reach: on the
+// screen and under no backdrop or other control. A row of a list may lie
+// scrolled out of view; it counts when its list is reachable, and moving the
+// focus there scrolls it in.
+bool Input::isReachable(Node& control) const {
+    Vec2 probe = centreOf(worldRect(control));
+    Node* list = enclosingScrollView(&control);
+    if (list != nullptr) {
+        const LayoutRect view = worldRect(*list);
+        probe.x =
+            std::clamp(probe.x, view.left + 1.0f, std::max(view.left + 1.0f, view.right - 1.0f));
+        probe.y =
+            std::clamp(probe.y, view.bottom + 1.0f, std::max(view.bottom + 1.0f, view.top - 1.0f));
+    }
+    const Vec2 half = _screen.layoutSize() * 0.5f;
+    if (std::abs(probe.x) > half.x || std::abs(probe.y) > half.y) {
+        return false;
+    }
+    const Node* hit = topmostTarget(probe);
+    return isWithin(hit, control) || (list != nullptr && isWithin(hit, *list));
+}
+
+Node* Input::focusAmong(const std::vector<Node*>& candidates) {
+    const auto isCandidate = [&candidates](const Node* node) {
+        return std::find(candidates.begin(), candidates.end(), node) != candidates.end();
+    };
+    std::erase_if(_focusTrail, [](const NodeRef& ref) { return ref.get() == nullptr; });
+    for (std::size_t i = _focusTrail.size(); i-- > 0;) {
+        if (Node* node = _focusTrail[i].get(); isCandidate(node)) {
+            _focusTrail.resize(i + 1);
+            return node;
+        }
+    }
+    Node* fallback = controlFor(Action::CONFIRM);
+    return isCandidate(fallback) ? fallback : nullptr;
+}
+
+Node* Input::focusedControl() {
+    return _focusShown ? focusAmong(focusCandidates()) : nullptr;
+}
+
+void Input::moveFocus(Action action) {
+    const std::vector<Node*> candidates = focusCandidates();
+    Node* from = focusAmong(candidates);
+    const bool wasShown = _focusShown;
+    _focusShown = true;
+    if (candidates.empty()) {
+        refreshFocus();
+        return;
+    }
+    Node* to = nullptr;
+    if (from == nullptr) {
+        // Nothing marked in this layer yet: its first control in reading order.
+        std::vector<LayoutRect> rects;
+        for (Node* node : candidates) {
+            rects.push_back(worldRect(*node));
+        }
+        to = candidates[readingOrder(rects).front()];
+    } else if (!wasShown) {
+        // The first key only shows where the focus is.
+        refreshFocus();
+        return;
+    } else {
+        const bool sideways = action == Action::FOCUS_LEFT || action == Action::FOCUS_RIGHT;
+        if (const Button* button = from->getComponent<Button>(); sideways && button->onAdjust) {
+            const auto adjust = button->onAdjust;
+            adjust(action == Action::FOCUS_RIGHT ? 1 : -1);
+            refreshFocus();
+            return;
+        }
+        std::vector<LayoutRect> rects;
+        for (Node* node : candidates) {
+            rects.push_back(worldRect(*node));
+        }
+        const auto index = static_cast<std::size_t>(
+            std::find(candidates.begin(), candidates.end(), from) - candidates.begin());
+        FocusMove move = FocusMove::RIGHT;
+        switch (action) {
+            case Action::FOCUS_UP:
+                move = FocusMove::UP;
+                break;
+            case Action::FOCUS_DOWN:
+                move = FocusMove::DOWN;
+                break;
+            case Action::FOCUS_LEFT:
+            case Action::FOCUS_PREVIOUS:
+                move = FocusMove::LEFT;
+                break;
+            default:
+                break;
+        }
+        to = candidates[nextFocus(rects, index, move)];
+    }
+    std::erase_if(_focusTrail, [to](const NodeRef& ref) { return ref.get() == to; });
+    _focusTrail.push_back(to->ref());
+    refreshFocus();
+}
+
+void Input::hideFocus() {
+    _focusShown = false;
+    _focusTrail.clear();
+    _ringControl = {};
+    _ring.hide();
+}
+
+void Input::scrollIntoView(Node& control) const {
+    Node* list = enclosingScrollView(&control);
+    if (list == nullptr) {
+        return;
+    }
+    auto* scroll = list->getComponent<ScrollView>();
+    // The whole row the control belongs to comes into view, not only the
+    // control: a button inside a row is read with the row.
+    const Node* row = &control;
+    while (row->parent() != nullptr && row->parent() != scroll->content() &&
+           row->parent() != list) {
+        row = row->parent();
+    }
+    const LayoutRect view = worldRect(*list);
+    const LayoutRect rect = worldRect(*row);
+    // Room for the ring, so it is not drawn over what lies beside the list.
+    const auto ringRoom = [this](float limit) {
+        const FocusRingStyle& style = _ring.style();
+        return std::min(limit, style.gap + style.thickness + 2.0f * style.outlineThickness);
+    };
+    const float slack =
+        ringRoom(std::max(0.0f, (view.top - view.bottom - (rect.top - rect.bottom)) * 0.5f));
+    if (rect.top + slack > view.top) {
+        scroll->scrollBy(-(rect.top + slack - view.top));
+    } else if (rect.bottom - slack < view.bottom) {
+        scroll->scrollBy(view.bottom - (rect.bottom - slack));
+    }
+}
+
+void Input::refreshFocus() {
+    Node* control = focusedControl();
+    if (control == nullptr) {
+        _ringControl = {};
+        _ring.hide();
+        return;
+    }
+    if (_ringControl.get() != control) {
+        _ringControl = control->ref();
+        scrollIntoView(*control);
+    }
+    _ring.show(worldRect(*control));
 }
 
 }  // namespace lumora::engine

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/FocusOrder.h"
+#include "engine/FocusRing.h"
 #include "engine/Geometry.h"
 #include "engine/Letterbox.h"
 #include "engine/NodeRef.h"
@@ -22,6 +24,12 @@ class Node;
 
 // Turns mouse, touch, keys and gamepad buttons into presses, releases and
 // clicks of controls.
+// Keys and the pad also move a focus between the controls of the topmost
+// layer (those no modal backdrop covers), in reading order; the ring shows
+// where it is after any key and hides at the next press of the mouse or a
+// finger. Confirm presses the control with the focus; until the focus moves
+// in a layer, that is the layer's default (the first control bound to
+// confirm), so the default answers as it always did.
 // There is one pointer: the mouse or the first finger down; other fingers and
 // SDL's mouse events synthesised from touch are ignored. A press goes to the
 // topmost target under the pointer; its release goes to the same control,
@@ -69,6 +77,16 @@ class Input {
     void gamepadDown(SDL_GameControllerButton button);
     void gamepadUp(SDL_GameControllerButton button);
 
+    // Places the ring on the control with the focus as it stands now (the
+    // control may have moved, or a layer opened or closed); once a frame,
+    // before drawing.
+    void refreshFocus();
+    // The control confirm presses, and the ring marks, while keys are in use.
+    Node* focusedControl();
+    bool isFocusShown() const { return _focusShown; }
+    FocusRing& focusRing() { return _ring; }
+    const FocusRing& focusRing() const { return _ring; }
+
     bool isPointerDown() const { return _pointer.has_value(); }
     // Where the pointer is while it is down, in layout coordinates.
     std::optional<Vec2> pointerPosition() const {
@@ -96,9 +114,18 @@ class Input {
     void beginPointer(Source source, SDL_FingerID finger, Vec2 point);
     // What holds a control down through an action: a key or a pad button.
     using Holder = std::pair<int, int>;
-    void actionDown(Holder holder, Action action);
+    void actionDown(Holder holder, Action action, bool repeat = false);
     void actionUp(Holder holder);
     Node* controlFor(Action action) const;
+    void pressControl(Holder holder, Node& node);
+
+    // The controls keys can reach now, in no particular order.
+    std::vector<Node*> focusCandidates() const;
+    bool isReachable(Node& control) const;
+    Node* focusAmong(const std::vector<Node*>& candidates);
+    void moveFocus(Action action);
+    void hideFocus();
+    void scrollIntoView(Node& control) const;
 
     RootsProvider _roots;
     NodeFinder _finder;
@@ -109,6 +136,12 @@ class Input {
     std::optional<Pointer> _pointer;
     std::map<Action, std::vector<std::string>> _bindings;
     std::map<Holder, NodeRef> _held;
+    // Controls the focus was moved to, latest last. Going back to a layer
+    // below finds its focus again; what lay above is dropped then.
+    std::vector<NodeRef> _focusTrail;
+    bool _focusShown = false;
+    NodeRef _ringControl;
+    FocusRing _ring;
 };
 
 }  // namespace lumora::engine

@@ -98,7 +98,7 @@ std::string dumpAudio(Audio& audio) {
 }
 
 std::string dumpScenes(const Scene* current, const Node& persistent, Audio* audio,
-                       const Screen& screen, const Letterbox& view) {
+                       const Screen& screen, const Letterbox& view, FocusDump focus) {
     const Placement placement{screen, view};
     const PixelRect& game = view.game();
     const DumpJson json = {
@@ -107,7 +107,11 @@ std::string dumpScenes(const Scene* current, const Node& persistent, Audio* audi
         {"game", {game.x, game.y, game.w, game.h}},
         {"root", current ? treeJson(current->root(), placement) : DumpJson(nullptr)},
         {"persistent", treeJson(persistent, placement)},
-        {"audio", audio ? audioJson(*audio) : DumpJson(nullptr)}};
+        {"audio", audio ? audioJson(*audio) : DumpJson(nullptr)},
+        {"focus", focus.control && focus.ring && focus.ring->activeSelf()
+                      ? DumpJson{{"control", focus.control->name()},
+                                 {"ring", treeJson(*focus.ring, placement)}}
+                      : DumpJson(nullptr)}};
     // A text that is not UTF-8 (a damaged row) is dumped with U+FFFD in its
     // place instead of ending the run.
     return json.dump(-1, ' ', false, DumpJson::error_handler_t::replace) + "\n";

@@ -31,6 +31,7 @@ const std::map<std::string_view, ScriptOp>& opNames() {
         {"expect-text", ScriptOp::ExpectText},
         {"expect-visible", ScriptOp::ExpectVisible},
         {"expect-hidden", ScriptOp::ExpectHidden},
+        {"expect-focus", ScriptOp::ExpectFocus},
         {"dump", ScriptOp::Dump},
         {"repeat", ScriptOp::Repeat},
         {"end", ScriptOp::End},
@@ -129,7 +130,8 @@ ParsedScript parseScript(std::string_view text) {
             case ScriptOp::Release:
             case ScriptOp::Tap:
             case ScriptOp::ExpectVisible:
-            case ScriptOp::ExpectHidden: {
+            case ScriptOp::ExpectHidden:
+            case ScriptOp::ExpectFocus: {
                 const std::string_view name = trim(rest);
                 if (name.empty() || hasBlank(name)) {
                     return malformed("NAME");

@@ -23,6 +23,7 @@ namespace lumora::engine {
 //   expect-text NAME TEXT the label's text equals the rest of the line
 //   expect-visible NAME   active in the hierarchy
 //   expect-hidden NAME    not active in the hierarchy
+//   expect-focus NAME     the focus ring marks that control ("none": no ring)
 //   dump PATH             the scene trees as JSON
 //   repeat N ... end      the lines between, N times; blocks nest
 //   quit                  ends the run
@@ -37,6 +38,7 @@ enum class ScriptOp {
     ExpectText,
     ExpectVisible,
     ExpectHidden,
+    ExpectFocus,
     Dump,
     Repeat,
     End,

@@ -155,6 +155,15 @@ void ScriptRunner::execute(const ScriptCommand& command, ScriptHost& host) {
             }
             return;
         }
+        case ScriptOp::ExpectFocus: {
+            const std::string focused = host.focusedControl();
+            const std::string expected = command.name == "none" ? std::string() : command.name;
+            if (focused != expected) {
+                fail(command, "the focus is on '" + (focused.empty() ? "none" : focused) +
+                                  "', expected '" + command.name + "'");
+            }
+            return;
+        }
         case ScriptOp::Quit:
             finish(0);
             return;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,8 @@ class ScriptHost {
     virtual void key(SDL_Scancode scancode, bool down) = 0;
     virtual bool screenshot(const std::filesystem::path& file) = 0;
     virtual bool dump(const std::filesystem::path& file) = 0;
+    // The control the focus ring marks; empty while there is none.
+    virtual std::string focusedControl() { return {}; }
 };
 
 // Plays a script one command per frame, at the start of the frame, so every

@@ -9,6 +9,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
+#include "engine/Transform.h"
 
 namespace lumora::engine {
 namespace {
@@ -210,7 +211,7 @@ TEST(ActionMapping, KeysAndGamepadButtonsMeanTheSameActions) {
         Action action;
     };
     for (const KeyCase& c :
-         {KeyCase{SDLK_SPACE, KMOD_NONE, Action::CONFIRM},
+         {KeyCase{SDLK_SPACE, KMOD_NONE, Action::PRIMARY},
           KeyCase{SDLK_RETURN, KMOD_NONE, Action::CONFIRM},
           KeyCase{SDLK_KP_ENTER, KMOD_NONE, Action::CONFIRM},
           KeyCase{SDLK_RETURN, KMOD_LALT, Action::FULLSCREEN},
@@ -219,13 +220,22 @@ TEST(ActionMapping, KeysAndGamepadButtonsMeanTheSameActions) {
           KeyCase{SDLK_BACKSPACE, KMOD_NONE, Action::BACK},
           KeyCase{SDLK_AC_BACK, KMOD_NONE, Action::BACK},
           KeyCase{SDLK_a, KMOD_NONE, Action::AUTO_PLAY}, KeyCase{SDLK_b, KMOD_NONE, Action::NONE},
-          KeyCase{SDLK_F10, KMOD_NONE, Action::NONE}}) {
+          KeyCase{SDLK_F10, KMOD_NONE, Action::NONE}, KeyCase{SDLK_UP, KMOD_NONE, Action::FOCUS_UP},
+          KeyCase{SDLK_DOWN, KMOD_NONE, Action::FOCUS_DOWN},
+          KeyCase{SDLK_LEFT, KMOD_NONE, Action::FOCUS_LEFT},
+          KeyCase{SDLK_RIGHT, KMOD_NONE, Action::FOCUS_RIGHT},
+          KeyCase{SDLK_TAB, KMOD_NONE, Action::FOCUS_NEXT},
+          KeyCase{SDLK_TAB, KMOD_LSHIFT, Action::FOCUS_PREVIOUS}}) {
         EXPECT_EQ(actionOfKey(c.key, c.modifiers), c.action) << SDL_GetKeyName(c.key);
     }
     EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_A), Action::CONFIRM);
     EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_B), Action::BACK);
     EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_X), Action::AUTO_PLAY);
     EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_Y), Action::NONE);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_UP), Action::FOCUS_UP);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN), Action::FOCUS_DOWN);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_LEFT), Action::FOCUS_LEFT);
+    EXPECT_EQ(actionOfGamepadButton(SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Action::FOCUS_RIGHT);
 }
 
 SDL_Event padButton(Uint32 type, SDL_GameControllerButton button) {
@@ -315,6 +325,160 @@ TEST_F(InputTest, FullscreenGoesToItsHandlerAndPressesNoControl) {
     EXPECT_TRUE(journal.empty());
 }
 
+// A play screen with its start button and two footer buttons, and a dialog
+// that opens over it.
+class FocusTest : public InputTest {
+  protected:
+    void SetUp() override {
+        control(scene.root(), "btnStart", {0, -200}, {150, 150});
+        control(scene.root(), "btnExit", {-150, -400}, {100, 60});
+        control(scene.root(), "btnAuto", {150, -400}, {100, 60});
+        dialog = &scene.root().createChild("objDialog");
+        Node& backdrop = dialog->createChild("dialogBackdrop");
+        backdrop.size = {540, 2000};
+        backdrop.blocksInput = true;
+        control(*dialog, "btnDialogB1", {-100, 0}, {150, 60});
+        control(*dialog, "btnDialogB2", {100, 0}, {150, 60});
+        dialog->setActive(false);
+        input.bindAction(Action::CONFIRM, {"btnDialogB2", "btnStart"});
+        input.bindAction(Action::BACK, {"btnDialogB1", "btnExit"});
+    }
+
+    std::string key(SDL_Keycode keyCode) {
+        journal.clear();
+        input.keyDown(keyCode);
+        input.keyUp(keyCode);
+        input.refreshFocus();
+        return journal.empty() ? std::string("nothing") : journal.back();
+    }
+    std::string focused() {
+        const Node* node = input.focusedControl();
+        return node ? node->name() : "none";
+    }
+
+    Node* dialog = nullptr;
+};
+
+TEST_F(FocusTest, ArrowsMoveTheFocusAndConfirmPressesWhatTheRingMarks) {
+    EXPECT_EQ(focused(), "none") << "no ring before a key";
+    EXPECT_EQ(key(SDLK_DOWN), "nothing");
+    EXPECT_EQ(focused(), "btnStart") << "the first key shows the default, not a move";
+    EXPECT_EQ(key(SDLK_DOWN), "nothing");
+    EXPECT_EQ(focused(), "btnExit");
+    EXPECT_EQ(key(SDLK_RIGHT), "nothing");
+    EXPECT_EQ(focused(), "btnAuto");
+    EXPECT_EQ(key(SDLK_RETURN), "btnAuto.click");
+    // Tab reads on and wraps around to the top.
+    EXPECT_EQ(key(SDLK_TAB), "nothing");
+    EXPECT_EQ(focused(), "btnStart");
+}
+
+TEST_F(FocusTest, TheRingIsDrawnAroundTheControl) {
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    const auto ring = input.focusRing().outerRect();
+    ASSERT_TRUE(ring.has_value());
+    const FocusRingStyle& style = input.focusRing().style();
+    const float out = style.gap + style.thickness + 2.0f * style.outlineThickness;
+    EXPECT_FLOAT_EQ(ring->left, -200.0f - out);
+    EXPECT_FLOAT_EQ(ring->right, -100.0f + out);
+    EXPECT_FLOAT_EQ(ring->bottom, -430.0f - out);
+    EXPECT_FLOAT_EQ(ring->top, -370.0f + out);
+    const Node& root = input.focusRing().root();
+    EXPECT_FLOAT_EQ(root.position.x, -150.0f);
+    EXPECT_FLOAT_EQ(root.position.y, -400.0f);
+}
+
+// The dialog's default answers until the focus moves in it; its answer
+// brings the focus back to the control that was marked below.
+TEST_F(FocusTest, ADialogTakesTheFocusAtItsDefaultAndGivesItBack) {
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    ASSERT_EQ(focused(), "btnExit");
+    dialog->setActive(true);
+    EXPECT_EQ(focused(), "btnDialogB2");
+    EXPECT_EQ(key(SDLK_LEFT), "nothing");
+    EXPECT_EQ(focused(), "btnDialogB1");
+    EXPECT_EQ(key(SDLK_DOWN), "nothing") << "nothing below the buttons";
+    EXPECT_EQ(focused(), "btnDialogB1");
+    EXPECT_EQ(key(SDLK_RETURN), "btnDialogB1.click");
+    dialog->setActive(false);
+    EXPECT_EQ(focused(), "btnExit");
+    // Opened again, the dialog offers its default, not the answer given last.
+    dialog->setActive(true);
+    EXPECT_EQ(focused(), "btnDialogB2");
+    EXPECT_EQ(key(SDLK_RETURN), "btnDialogB2.click");
+}
+
+TEST_F(FocusTest, APointerHidesTheRingAndConfirmGoesBackToTheDefault) {
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    ASSERT_EQ(focused(), "btnExit");
+    tap({300.0f, 300.0f});  // on nothing
+    input.refreshFocus();
+    EXPECT_EQ(focused(), "none");
+    EXPECT_FALSE(input.focusRing().isShown());
+    EXPECT_EQ(key(SDLK_RETURN), "btnStart.click");
+    EXPECT_EQ(focused(), "btnStart") << "a key shows the ring again";
+    input.wheel({0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(focused(), "none");
+}
+
+// Space is the screen's lever: it presses the bound control wherever the
+// ring is, and confirms like Enter where that control is covered.
+TEST_F(FocusTest, PrimaryPressesItsOwnControlElseConfirms) {
+    input.bindAction(Action::PRIMARY, {"btnStart"});
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    ASSERT_EQ(focused(), "btnExit");
+    EXPECT_EQ(key(SDLK_SPACE), "btnStart.click");
+    EXPECT_EQ(key(SDLK_RETURN), "btnExit.click");
+    dialog->setActive(true);
+    EXPECT_EQ(key(SDLK_SPACE), "btnDialogB2.click");
+}
+
+TEST_F(FocusTest, SkipsWhatKeysShouldNotReach) {
+    scene.find("btnAuto")->getComponent<Button>()->focusable = false;
+    scene.find("btnStart")->getComponent<Button>()->interactable = false;
+    Node& offScreen = scene.root().createChild("offScreen");
+    offScreen.position = {0.0f, -700.0f};
+    offScreen.makeButton();
+    key(SDLK_DOWN);
+    EXPECT_EQ(focused(), "btnExit") << "no default to show: the first control";
+    for (int i = 0; i < 3; ++i) {
+        key(SDLK_RIGHT);
+        EXPECT_EQ(focused(), "btnExit") << "the only control keys reach";
+    }
+}
+
+TEST_F(FocusTest, LeftAndRightAdjustAControlThatTakesThem) {
+    int value = 0;
+    scene.find("btnExit")->getComponent<Button>()->onAdjust = [&value](int step) { value += step; };
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    key(SDLK_RIGHT);
+    key(SDLK_RIGHT);
+    key(SDLK_LEFT);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(focused(), "btnExit");
+    key(SDLK_TAB);
+    EXPECT_EQ(focused(), "btnAuto") << "Tab moves on past it";
+}
+
+TEST_F(FocusTest, AHeldArrowRepeatsAndAHeldConfirmDoesNot) {
+    key(SDLK_DOWN);
+    input.keyDown(SDLK_TAB);
+    input.keyDown(SDLK_TAB, true);
+    input.keyUp(SDLK_TAB);
+    EXPECT_EQ(focused(), "btnAuto");
+    journal.clear();
+    input.keyDown(SDLK_RETURN);
+    input.keyDown(SDLK_RETURN, true);
+    input.keyUp(SDLK_RETURN);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"btnAuto.press", "btnAuto.release", "btnAuto.click"}));
+}
+
 // A 300-unit viewport over 1000 units of rows, with a button on the first row.
 class ScrollInputTest : public InputTest {
   protected:
@@ -363,6 +527,38 @@ TEST_F(ScrollInputTest, WheelScrollsTheListUnderThePointer) {
     EXPECT_FLOAT_EQ(scroll->offset(), 2.0f * scroll->wheelStep);
     input.wheel({0.0f, 400.0f}, -2.0f);  // outside the list
     EXPECT_FLOAT_EQ(scroll->offset(), 2.0f * scroll->wheelStep);
+}
+
+// Rows below the viewport are reached by keys, and the one with the focus
+// is scrolled whole into view, its button with it.
+TEST_F(ScrollInputTest, FocusScrollsItsRowIntoView) {
+    Node& content = *scroll->content();
+    for (int i = 1; i < 10; ++i) {
+        const std::string name = "row" + std::to_string(i);
+        control(content, name, {0.0f, 450.0f - 100.0f * static_cast<float>(i)}, {400.0f, 100.0f});
+        control(*scene.find(name), name + "Detail", {150.0f, 25.0f}, {80.0f, 40.0f});
+    }
+    input.keyDown(SDLK_DOWN);
+    ASSERT_EQ(input.focusedControl(), scene.find("row0")) << "no default: the first row";
+    for (int i = 1; i <= 5; ++i) {
+        input.keyDown(SDLK_DOWN);
+    }
+    input.refreshFocus();
+    ASSERT_EQ(input.focusedControl(), scene.find("row5"));
+    const LayoutRect view = worldRect(*scene.find("list"));
+    const LayoutRect row = worldRect(*scene.find("row5"));
+    EXPECT_LE(row.top, view.top);
+    EXPECT_GE(row.bottom, view.bottom);
+    EXPECT_GT(scroll->offset(), 0.0f);
+    input.keyDown(SDLK_RIGHT);
+    EXPECT_EQ(input.focusedControl(), scene.find("row5Detail"));
+    // Up from the first row wraps to the last, which scrolls to the end.
+    for (int i = 0; i < 6; ++i) {
+        input.keyDown(SDLK_UP);
+    }
+    input.refreshFocus();
+    EXPECT_EQ(input.focusedControl(), scene.find("row9"));
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset());
 }
 
 TEST_F(ScrollInputTest, RowsScrolledOutOfTheViewportCannotBeHit) {

@@ -46,7 +46,8 @@ void buildScreenStartButton(Node& canvas) {
     Node& button = ui::group(canvas, "btnScreenStart", {}, canvas.size);
     button.setSprite(engine::Sprite{});
     button.color = engine::colors::clear;
-    button.makeButton();
+    // Not a place for the focus: the start button itself is one.
+    button.makeButton().focusable = false;
     button.setActive(false);
 }
 

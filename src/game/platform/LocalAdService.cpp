@@ -66,6 +66,8 @@ engine::NodeRef LocalAdService::createBanner(const std::string& unitId, BannerPo
                    {540.0f, kBannerHeight});
     banner.setActive(false);
     banner.blocksInput = true;
+    // Keys never land on an advertisement by accident.
+    banner.getComponent<engine::Button>()->focusable = false;
     banner.getComponent<engine::Button>()->onClick = [unitId] {
         log::debug("banner clicked: ", unitId);
     };

@@ -16,6 +16,14 @@ void bindActions(engine::Input& input) {
                       "btnDialogClose", "btnDialogA1", "btnDataClose", "btnCloseServiceDetail",
                       "btnCloseThis", "btnClose", "btnExit"});
     input.bindAction(Action::AUTO_PLAY, {"btnAutoPlay"});
+    // Space is the machine's lever in play, whatever the focus marks; with
+    // the start button covered or absent it confirms like Enter.
+    input.bindAction(Action::PRIMARY, {"btnStart"});
+    input.focusRing().setStyle({.color = {1.0f, 0.84f, 0.3f, 1.0f},
+                                .outline = {0.1f, 0.05f, 0.0f, 0.8f},
+                                .thickness = 4.0f,
+                                .outlineThickness = 2.0f,
+                                .gap = 3.0f});
 }
 
 }  // namespace lumora::game::ui

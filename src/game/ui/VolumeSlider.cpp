@@ -1,6 +1,7 @@
 #include "ui/VolumeSlider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/App.h"
@@ -21,6 +22,22 @@ void VolumeSlider::awake() {
             return;
         }
         _held = false;
+        if (onCommit) {
+            onCommit(_value);
+        }
+    };
+    // A key step reports both: it is a whole change of its own.
+    button.onAdjust = [this](int step) {
+        // Rounded to steps, so ten presses from any value reach an end.
+        const float value = std::clamp(
+            std::round(_value / kKeyStep + static_cast<float>(step)) * kKeyStep, 0.0f, 1.0f);
+        if (value == _value) {
+            return;
+        }
+        setValue(value);
+        if (onChange) {
+            onChange(_value);
+        }
         if (onCommit) {
             onCommit(_value);
         }

@@ -19,6 +19,9 @@ class VolumeSlider : public engine::Component {
     void setValue(float value);
     float value() const { return _value; }
 
+    // How far left and right move the value while the slider has the focus.
+    static constexpr float kKeyStep = 0.1f;
+
     std::function<void(float)> onChange;
     std::function<void(float)> onCommit;
 

@@ -36,7 +36,8 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
     Node& skip = ui::group(panel, "btnSkipChangeGold", {}, panel.size);
     skip.setSprite(engine::Sprite{});
     skip.color = engine::colors::clear;
-    skip.makeButton();
+    // Free space, not a control to focus; confirm goes to the panel's button.
+    skip.makeButton().focusable = false;
     Node& frame = ui::image(panel, "imgResultFrame", panelSprite(resources), {}, kFrame);
     const float scale = std::min(1.0f, room / kFrame.y);
     frame.scale = {scale, scale};
