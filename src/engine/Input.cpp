@@ -223,13 +223,14 @@ void Input::wheel(Vec2 point, float notches) {
     scroll->scrollBy(-notches * scroll->wheelStep);
 }
 
-// A key acts as a press on its control, so a modal backdrop that would take
-// a tap on that control takes the key as well.
-bool Input::isCoveredByBlocker(const Node& control) const {
+// A key acts as a press on its control, so whatever would take a tap at the
+// control's middle instead (a modal backdrop, or a list or a control of a
+// window above it) takes the key as well.
+bool Input::isCovered(const Node& control) const {
     const LayoutRect rect = worldRect(control);
     const Node* hit =
         topmostTarget({(rect.left + rect.right) * 0.5f, (rect.bottom + rect.top) * 0.5f});
-    if (hit == nullptr || !hit->blocksInput) {
+    if (hit == nullptr) {
         return false;
     }
     for (const Node* node = hit; node != nullptr; node = node->parent()) {
@@ -264,7 +265,7 @@ Node* Input::controlFor(Action action) const {
     for (const std::string& name : binding->second) {
         Node* node = _finder(name);
         if (node != nullptr && node->activeInHierarchy() &&
-            node->getComponent<Button>() != nullptr && !isCoveredByBlocker(*node)) {
+            node->getComponent<Button>() != nullptr && !isCovered(*node)) {
             return node;
         }
     }
@@ -321,8 +322,12 @@ void Input::actionDown(Holder holder, Action action, bool repeat) {
 }
 
 void Input::pressControl(Holder holder, Node& node) {
+    Button* button = node.getComponent<Button>();
+    if (button == nullptr) {
+        return;  // a list with the focus: nothing to press
+    }
     _held[holder] = node.ref();
-    if (Button* button = node.getComponent<Button>(); button->interactable) {
+    if (button->interactable) {
         call(button->onPress);
     }
 }
@@ -357,8 +362,15 @@ void collectControls(Node& node, std::vector<Node*>& out) {
         button != nullptr && button->focusable && button->interactable) {
         out.push_back(&node);
     }
+    const std::size_t before = out.size();
     for (std::size_t i = 0; i < node.childCount(); ++i) {
         collectControls(node.child(i), out);
+    }
+    // A list with no control of its own to focus is a stop itself, so keys
+    // can scroll through what it shows.
+    if (const auto* list = node.getComponent<ScrollView>();
+        list != nullptr && out.size() == before && list->maxOffset() > 0.0f) {
+        out.push_back(&node);
     }
 }
 
@@ -414,10 +426,31 @@ Node* Input::focusAmong(const std::vector<Node*>& candidates) {
     const auto isCandidate = [&candidates](const Node* node) {
         return std::find(candidates.begin(), candidates.end(), node) != candidates.end();
     };
-    std::erase_if(_focusTrail, [](const NodeRef& ref) { return ref.get() == nullptr; });
+    // A node marked for destruction is gone already, though its memory lasts
+    // to the end of the frame.
+    const auto gone = [](const FocusMark& mark) {
+        const Node* node = mark.node.get();
+        return node == nullptr || node->isDestroyed();
+    };
+    for (FocusMark& mark : _focusTrail) {
+        if (!gone(mark)) {
+            continue;
+        }
+        constexpr float kSamePlace = 1.0f;
+        for (Node* node : candidates) {
+            const Vec2 centre = centreOf(worldRect(*node));
+            if (node->name() == mark.name && std::abs(centre.x - mark.centre.x) < kSamePlace &&
+                std::abs(centre.y - mark.centre.y) < kSamePlace) {
+                mark.node = node->ref();
+                break;
+            }
+        }
+    }
+    std::erase_if(_focusTrail, gone);
     for (std::size_t i = _focusTrail.size(); i-- > 0;) {
-        if (Node* node = _focusTrail[i].get(); isCandidate(node)) {
+        if (Node* node = _focusTrail[i].node.get(); isCandidate(node)) {
             _focusTrail.resize(i + 1);
+            _focusTrail.back().centre = centreOf(worldRect(*node));
             return node;
         }
     }
@@ -452,11 +485,22 @@ void Input::moveFocus(Action action) {
         return;
     } else {
         const bool sideways = action == Action::FOCUS_LEFT || action == Action::FOCUS_RIGHT;
-        if (const Button* button = from->getComponent<Button>(); sideways && button->onAdjust) {
+        if (const Button* button = from->getComponent<Button>();
+            sideways && button != nullptr && button->onAdjust) {
             const auto adjust = button->onAdjust;
             adjust(action == Action::FOCUS_RIGHT ? 1 : -1);
             refreshFocus();
             return;
+        }
+        // A list with the focus scrolls until its end, then lets it go on.
+        if (auto* list = from->getComponent<ScrollView>();
+            list != nullptr && (action == Action::FOCUS_UP || action == Action::FOCUS_DOWN)) {
+            const float before = list->offset();
+            list->scrollBy(action == Action::FOCUS_DOWN ? list->keyStep : -list->keyStep);
+            if (list->offset() != before) {
+                refreshFocus();
+                return;
+            }
         }
         std::vector<LayoutRect> rects;
         for (Node* node : candidates) {
@@ -481,8 +525,8 @@ void Input::moveFocus(Action action) {
         }
         to = candidates[nextFocus(rects, index, move)];
     }
-    std::erase_if(_focusTrail, [to](const NodeRef& ref) { return ref.get() == to; });
-    _focusTrail.push_back(to->ref());
+    std::erase_if(_focusTrail, [to](const FocusMark& mark) { return mark.node.get() == to; });
+    _focusTrail.push_back({to->ref(), to->name(), {}});
     refreshFocus();
 }
 
@@ -494,7 +538,7 @@ void Input::hideFocus() {
 }
 
 void Input::scrollIntoView(Node& control) const {
-    Node* list = enclosingScrollView(&control);
+    Node* list = enclosingScrollView(control.parent());
     if (list == nullptr) {
         return;
     }

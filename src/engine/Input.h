@@ -29,7 +29,8 @@ class Node;
 // where it is after any key and hides at the next press of the mouse or a
 // finger. Confirm presses the control with the focus; until the focus moves
 // in a layer, that is the layer's default (the first control bound to
-// confirm), so the default answers as it always did.
+// confirm), so the default answers as it always did. A list with no control
+// inside is a stop of its own, which up and down scroll to its ends.
 // There is one pointer: the mouse or the first finger down; other fingers and
 // SDL's mouse events synthesised from touch are ignored. A press goes to the
 // topmost target under the pointer; its release goes to the same control,
@@ -55,7 +56,8 @@ class Input {
     }
 
     // The controls an action presses, in order of preference: the first one
-    // that is shown, is a button and lies under no modal backdrop takes it.
+    // that is shown, is a button and that a tap at its middle would reach
+    // (no backdrop or window lies over it) takes it.
     // A key or gamepad button down presses that control, its release
     // releases the same control (and clicks it while it is still active);
     // key repeats are ignored.
@@ -108,7 +110,7 @@ class Input {
     };
 
     Node* topmostTarget(Vec2 point) const;
-    bool isCoveredByBlocker(const Node& control) const;
+    bool isCovered(const Node& control) const;
     Vec2 windowToLayout(float x, float y) const;
     Vec2 fingerToLayout(float x, float y) const;
     void beginPointer(Source source, SDL_FingerID finger, Vec2 point);
@@ -136,9 +138,17 @@ class Input {
     std::optional<Pointer> _pointer;
     std::map<Action, std::vector<std::string>> _bindings;
     std::map<Holder, NodeRef> _held;
-    // Controls the focus was moved to, latest last. Going back to a layer
-    // below finds its focus again; what lay above is dropped then.
-    std::vector<NodeRef> _focusTrail;
+    // A control the focus was moved to, with its name and where it was last
+    // seen: a list that builds its rows anew keeps the focus on the row at
+    // that place.
+    struct FocusMark {
+        NodeRef node;
+        std::string name;
+        Vec2 centre{};
+    };
+    // Latest last. Going back to a layer below finds its focus again; what
+    // lay above is dropped then.
+    std::vector<FocusMark> _focusTrail;
     bool _focusShown = false;
     NodeRef _ringControl;
     FocusRing _ring;

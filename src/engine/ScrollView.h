@@ -28,6 +28,7 @@ class ScrollView : public Component {
     void scrollBy(float delta) { setOffset(_offset + delta); }
 
     float wheelStep = 60.0f;  // layout units per wheel notch
+    float keyStep = 120.0f;   // per arrow key while the list itself has the focus
 
     void awake() override;
     void update(float dt) override;

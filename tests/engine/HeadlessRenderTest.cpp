@@ -4,12 +4,14 @@
 
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "TempFolder.h"
 #include "base/Log.h"
 #include "engine/App.h"
+#include "engine/Button.h"
 #include "engine/Fonts.h"
 #include "engine/Resources.h"
 
@@ -268,6 +270,67 @@ TEST(ResourcesTest, APictureNameThatLeavesTheAssetFolderIsNeverOpened) {
     }
     EXPECT_TRUE(Resources::isInsideAssets("Images/ServiceDetail/detail_1_1"));
     EXPECT_TRUE(Resources::isInsideAssets("Images/a..b"));
+}
+
+// The ring is drawn by the engine around the control keys act on, over
+// everything, and goes with the next press of the pointer.
+TEST_F(HeadlessRenderTest, TheFocusRingIsDrawnAroundTheFocusedControl) {
+    AppConfig config;
+    config.headless = true;
+    config.screenWidth = 540;
+    config.screenHeight = 960;
+    config.dataDir = folder.path() / "data";
+    config.assetDir = folder.path() / "assets";
+    App app(config);
+    app.registerScene("Test", [](Scene& scene) {
+        Node& background = scene.root().createChild("imgBackground");
+        background.size = {540.0f, 960.0f};
+        background.setSprite({});
+        background.color = {0.1f, 0.1f, 0.2f, 1.0f};
+        // The control spans x 50..150 and y 100..160 (pixels 320..420, 320..380).
+        Node& control = scene.root().createChild("btnTarget");
+        control.position = {100.0f, 130.0f};
+        control.size = {100.0f, 60.0f};
+        control.setSprite({});
+        control.color = {1.0f, 0.0f, 0.0f, 1.0f};
+        control.makeButton();
+    });
+    app.setFirstScene("Test");
+    ASSERT_TRUE(app.start());
+    app.input().focusRing().setStyle({.color = {0.0f, 1.0f, 0.0f, 1.0f},
+                                      .outline = {0.0f, 0.0f, 0.0f, 1.0f},
+                                      .thickness = 4.0f,
+                                      .outlineThickness = 2.0f,
+                                      .gap = 4.0f});
+    app.input().keyDown(SDLK_DOWN);
+    app.input().keyUp(SDLK_DOWN);
+    app.frame();
+    const fs::path shot = folder.path() / "ring.png";
+    ASSERT_TRUE(app.captureScreen(shot));
+    const std::vector<int> line{0, 255, 0};
+    const std::vector<int> outline{0, 0, 0};
+    // Left of the control: gap 320-4..320, inner outline 314..316, line 310..314,
+    // outer outline 308..310; the same on the other sides.
+    EXPECT_EQ(rgb(pixelAt(shot, 318, 350)), (std::vector<int>{26, 26, 51})) << "the gap";
+    EXPECT_EQ(rgb(pixelAt(shot, 315, 350)), outline);
+    EXPECT_EQ(rgb(pixelAt(shot, 312, 350)), line);
+    EXPECT_EQ(rgb(pixelAt(shot, 309, 350)), outline);
+    EXPECT_EQ(rgb(pixelAt(shot, 427, 350)), line);
+    EXPECT_EQ(rgb(pixelAt(shot, 370, 312)), line);
+    EXPECT_EQ(rgb(pixelAt(shot, 370, 387)), line);
+    EXPECT_EQ(rgb(pixelAt(shot, 370, 350)), (std::vector<int>{255, 0, 0})) << "the control";
+    EXPECT_EQ(rgb(pixelAt(shot, 305, 350)), (std::vector<int>{26, 26, 51})) << "outside";
+
+    const auto dump = nlohmann::json::parse(app.dumpScenes());
+    EXPECT_EQ(dump["focus"]["control"], "btnTarget");
+    EXPECT_EQ(dump["focus"]["ring"]["rect"], nlohmann::json::parse("[308, 308, 124, 84]"));
+
+    app.input().pointerDown({-200.0f, -300.0f});
+    app.input().pointerUp({-200.0f, -300.0f});
+    app.frame();
+    ASSERT_TRUE(app.captureScreen(shot));
+    EXPECT_EQ(rgb(pixelAt(shot, 312, 350)), (std::vector<int>{26, 26, 51}));
+    EXPECT_TRUE(nlohmann::json::parse(app.dumpScenes())["focus"].is_null());
 }
 
 }  // namespace

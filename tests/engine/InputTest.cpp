@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,21 @@ TEST_F(FocusTest, SkipsWhatKeysShouldNotReach) {
     }
 }
 
+// A screen that builds its controls anew (a list after a purchase) keeps
+// the focus on the control of the same name at the same place.
+TEST_F(FocusTest, AControlBuiltAnewInThePlaceOfTheFocusedOneKeepsTheFocus) {
+    key(SDLK_DOWN);
+    key(SDLK_DOWN);
+    ASSERT_EQ(focused(), "btnExit");
+    scene.find("btnExit")->destroy();
+    control(scene.root(), "btnExit", {-150, -400}, {100, 60});
+    EXPECT_EQ(focused(), "btnExit");
+    EXPECT_EQ(key(SDLK_RETURN), "btnExit.click") << "the new control";
+    scene.find("btnExit")->destroy();
+    control(scene.root(), "btnExit", {-150, -300}, {100, 60});
+    EXPECT_EQ(focused(), "btnStart") << "elsewhere, it is another control";
+}
+
 TEST_F(FocusTest, LeftAndRightAdjustAControlThatTakesThem) {
     int value = 0;
     scene.find("btnExit")->getComponent<Button>()->onAdjust = [&value](int step) { value += step; };
@@ -559,6 +575,33 @@ TEST_F(ScrollInputTest, FocusScrollsItsRowIntoView) {
     input.refreshFocus();
     EXPECT_EQ(input.focusedControl(), scene.find("row9"));
     EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset());
+}
+
+// A list of text only is a stop: down scrolls it to its end, then goes on;
+// Tab goes on at once.
+TEST_F(ScrollInputTest, AListWithoutControlsScrollsWhileItHasTheFocus) {
+    scene.find("row0")->getComponent<Button>()->focusable = false;
+    control(scene.root(), "btnBelow", {0.0f, -300.0f}, {100.0f, 60.0f});
+    input.keyDown(SDLK_DOWN);
+    ASSERT_EQ(input.focusedControl(), scene.find("list"));
+    input.keyDown(SDLK_RETURN);
+    input.keyUp(SDLK_RETURN);
+    EXPECT_TRUE(journal.empty()) << "a list has nothing to press";
+    int steps = 0;
+    while (input.focusedControl() == scene.find("list") && steps < 100) {
+        input.keyDown(SDLK_DOWN);
+        ++steps;
+    }
+    EXPECT_EQ(input.focusedControl(), scene.find("btnBelow"));
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset());
+    EXPECT_EQ(steps, static_cast<int>(std::ceil(scroll->maxOffset() / scroll->keyStep)) + 1);
+    input.keyDown(SDLK_UP);
+    EXPECT_EQ(input.focusedControl(), scene.find("list"));
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset()) << "coming back does not scroll";
+    input.keyDown(SDLK_UP);
+    EXPECT_FLOAT_EQ(scroll->offset(), scroll->maxOffset() - scroll->keyStep);
+    input.keyDown(SDLK_TAB);
+    EXPECT_EQ(input.focusedControl(), scene.find("btnBelow"));
 }
 
 TEST_F(ScrollInputTest, RowsScrolledOutOfTheViewportCannotBeHit) {

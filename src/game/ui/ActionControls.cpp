@@ -4,9 +4,12 @@ namespace lumora::game::ui {
 
 void bindActions(engine::Input& input) {
     using engine::Action;
-    // A dialog's default is its positive answer, else its only button; with
-    // no dialog, the play scene's start button or the title's game start.
+    // A dialog's default is its positive answer, else its only button; a
+    // window whose only button closes it, that; with nothing open, the play
+    // scene's start button or the title's game start. The focus ring starts
+    // on the default.
     input.bindAction(Action::CONFIRM, {"btnDialogB2", "btnDialogA1", "btnDialogClose",
+                                       "btnCloseServiceDetail", "btnKaisekiClose", "btnDataClose",
                                        "btnReturnTitle", "btnStart", "btnGameStart"});
     // Overlays over everything first, then a dialog's cancel (or its only
     // button), then a menu's inner and outer close; in play with nothing
