@@ -76,6 +76,24 @@ TEST(ShippedCampaign, KeepsThePaceTheDataPromises) {
     }
 }
 
+// A player who keeps playing: missions keep paying to play 300, and the early
+// pace is the one above. Its own campaign, long and with few players.
+TEST(ShippedCampaign, KeepsMissionsComingToPlayThreeHundred) {
+    const sim::EconomyData data = shippedEconomy();
+    sim::CampaignOptions options;
+    options.players = 150;
+    options.plays = 300;
+    options.upgradePlays = 1;
+    gameRandom().seed(1);
+    const sim::CampaignReport report = sim::runCampaign(data, options);
+    ASSERT_EQ(report.plays.size(), 300u);
+    for (std::size_t i = 0; i < report.plays.size(); ++i) {
+        const sim::PlayFigures& play = report.plays[i];
+        EXPECT_GE(play.meanGold - play.meanResultGold, 800.0) << "mission gold of play " << i + 1;
+    }
+    EXPECT_LE(report.longestEmptyRunP95, 3);
+}
+
 TEST(MissionBook, EachMissionPaysOnceAndThresholdsCompleteInOrderOnePerCheck) {
     const std::vector<sim::MissionRow> rows = {
         {1, 1, static_cast<int>(Mission::GAME_START), 1},
