@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>

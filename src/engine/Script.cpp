@@ -1,5 +1,7 @@
 #include "engine/Script.h"
 
+#include <SDL_keyboard.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>

@@ -1,24 +1,31 @@
 #pragma once
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
-
 #include <memory>
+
+// SDL's types, declared as SDL declares them, so that the many headers that
+// hold a handle do not pull in SDL's headers as well.
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct Mix_Chunk;
+typedef struct _TTF_Font TTF_Font;
+typedef struct _SDL_Haptic SDL_Haptic;
+typedef struct _SDL_GameController SDL_GameController;
 
 // Owning handles for SDL objects: every handle frees itself, so no error path
 // can leak a texture or a font.
 namespace lumora::engine {
 
 struct SdlDeleter {
-    void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
-    void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
-    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
-    void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
-    void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
-    void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
-    void operator()(SDL_Haptic* p) const { SDL_HapticClose(p); }
-    void operator()(SDL_GameController* p) const { SDL_GameControllerClose(p); }
+    void operator()(SDL_Window* p) const;
+    void operator()(SDL_Renderer* p) const;
+    void operator()(SDL_Texture* p) const;
+    void operator()(SDL_Surface* p) const;
+    void operator()(TTF_Font* p) const;
+    void operator()(Mix_Chunk* p) const;
+    void operator()(SDL_Haptic* p) const;
+    void operator()(SDL_GameController* p) const;
 };
 
 using WindowHandle = std::unique_ptr<SDL_Window, SdlDeleter>;
