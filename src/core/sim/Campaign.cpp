@@ -13,10 +13,10 @@
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "main/PlayCycle.h"
+#include "main/Settlement.h"
 #include "sim/CyclePlayer.h"
 #include "sim/MissionBook.h"
 #include "sim/ShopState.h"
-#include "util/GoldExchange.h"
 
 namespace lumora::sim {
 namespace {
@@ -122,7 +122,10 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
     }
 
     PlayOutcome outcome;
-    outcome.resultGold = exchangeGold(game.CurrentMedal - startMedals, setup.changeRate);
+    // The result screen's own figures: net medals (saturated at the edges)
+    // and their gold.
+    outcome.resultGold = Settlement::goldOf(Settlement::medalDiffOf(game.CurrentMedal, startMedals),
+                                            setup.changeRate);
     outcome.games = game.TotalGameCount;
     outcome.bonuses = game.BigBonusCount + game.RegBonusCount;
     outcome.medalsAtEnd = game.CurrentMedal;

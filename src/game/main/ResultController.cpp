@@ -5,10 +5,7 @@
 #include <cstdlib>
 
 #include "base/Log.h"
-#include "dbaccess/DatabaseError.h"
-#include "dbaccess/WriteScope.h"
 #include "dbaccess/access/DSettingAccess.h"
-#include "dbaccess/access/MSystemAccess.h"
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
@@ -17,23 +14,17 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "main/Settlement.h"
 #include "main/layout/MainLayout.h"
 #include "ui/GoldText.h"
 #include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/GoldExchange.h"
-#include "util/PendingAchievements.h"
 #include "util/Saturating.h"
 
 namespace lumora::game {
 namespace {
 
 using RETURN_TITLE_EVENT = GlobalData::RETURN_TITLE_EVENT;
-
-constexpr int kInterstitialMaxBonuses = 3;
-constexpr int kReviewMedalsEarly = 1500;
-constexpr int kReviewMedals = 1000;
-constexpr int kEarlyGameStartCount = 3;
 
 engine::Node* panelPart(const engine::Node& panel, std::string_view name) {
     engine::Node* part = panel.find(name);
@@ -121,59 +112,24 @@ bool ResultController::dispResult() {
     dispChangeRate();
     dispSlumpGraph();
 
-    // From here the play moves into the history and the player's gold: every
-    // write of the settlement lands together or none does, so a kill or a
-    // refused write can neither lose the play's gold nor leave it continuable
-    // after it was counted.
-    AchievementCheckUtil& checker = _services.achievements;
-    int achievementNo = AchievementCheckUtil::NO_ACHIEVEMENT;
-    bool settled = false;
-    try {
-        WriteScope settlement;
-        const int point = _mainDataCtrl->getSetteiHighPoint(game.TotalGameCount);
-        _mainDataCtrl->updateSetteiHighPoint(point);
-        setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(point));
-        log::debug("取得した高設定ポイント", point);
-
-        // Missions of the play that no save has written yet (the disk
-        // refused it) are settled with it.
-        _mainDataCtrl->writeUnsavedAchievements();
-        if (_mainSceneMngr != nullptr) {
-            achievementNo = checker.checkAchievement(
-                MAchievementAccess::ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL,
-                saturatedAdd(_localData->dHistoryEntity.TotalGetMedalCount, game.CurrentMedal));
-        }
-        _mainDataCtrl->updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
-                                      medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
-                                      game.NoBonusGameCurrentMax);
-        _services.global.mAchievementUpdateFlg = _mainDataCtrl->chackDAchievementExist();
-        _mainDataCtrl->deleteSaveGameData();
-        setTitleEvent();
-        // The play's missions reach the missions menu with its settlement,
-        // whether or not the title is reached in this run.
-        mergePendingAchievements();
-
-        changeGold = getChangeGold(medalDiff);
-        _mainDataCtrl->updateCurrentGold(saturatedAdd(game.CurrentGold, changeGold));
-        _mainDataCtrl->insertPlayRecord(medalDiff, changeGold);
-        settled = settlement.commit();
-    } catch (const DatabaseError& error) {
-        log::error("the settlement was rolled back: ", error.what());
-    }
-    if (!settled) {
-        log::error("精算の書き込みに失敗しました");
+    // The settlement writes everything of it in one transaction; this
+    // screen only shows what it gave.
+    Settlement settlement(*_localData, *_mainDataCtrl, _services.achievements);
+    const SettlementResult result =
+        settlement.settle(_services.global.adHidden, _mainSceneMngr != nullptr);
+    if (!result.written) {
         changeGold = 0;
         node().setActive(false);
         _services.global.returnTitleEvent = RETURN_TITLE_EVENT::NONE;
-        // The mission reached by this attempt was not recorded: read the
-        // tables again so that the next attempt records it.
-        checker.initAchieveArray();
         return false;
     }
-    _localData->unsavedAchievements.clear();
+    setLabelText(txtHighModePoint, "高設定ポイント:" + std::to_string(result.highSettingPoints));
+    _services.global.mAchievementUpdateFlg = result.achievementsWaiting;
+    _services.global.returnTitleEvent = result.titleEvent;
+    changeGold = result.gold;
     // Announced only once it is written, so a failed attempt shows no banner.
     if (_mainSceneMngr != nullptr) {
-        _mainSceneMngr->checkToDispAchievement(achievementNo);
+        _mainSceneMngr->checkToDispAchievement(result.achievementNo);
     }
     setLabelText(txtLastResultNum, goldText(0));
     _goldCounting = true;
@@ -183,15 +139,12 @@ bool ResultController::dispResult() {
 }
 
 int ResultController::getMedalDiff(int totalMedalNum) {
-    const DGameEntity& game = _localData->dGameEntity;
-    const int rewardMedals = game.SetteiHighByAdMovie != 0 ? kAdMovieBonusMedals : 0;
-    return saturatedAdd(
-        totalMedalNum,
-        -std::int64_t{_mainDataCtrl->getStartMedal(game.DefaultMedal)} - rewardMedals);
+    return Settlement(*_localData, *_mainDataCtrl, _services.achievements)
+        .medalDiff(totalMedalNum);
 }
 
 int ResultController::getChangeGold(int medalNum) {
-    return exchangeGold(medalNum, _mainDataCtrl->getChangeRate());
+    return Settlement(*_localData, *_mainDataCtrl, _services.achievements).gold(medalNum);
 }
 
 std::string ResultController::formatChangeRate(int changeRate) {
@@ -214,29 +167,10 @@ void ResultController::dispChangeRate() {
 }
 
 void ResultController::setTitleEvent() {
-    GlobalData& global = _services.global;
-    const DGameEntity& game = _localData->dGameEntity;
-    RETURN_TITLE_EVENT event = RETURN_TITLE_EVENT::NONE;
-    if (game.BigBonusCount + game.RegBonusCount <= kInterstitialMaxBonuses) {
-        event = RETURN_TITLE_EVENT::AD_INTERSTITIAL;
-    }
-    if (_mainDataCtrl->checkOpenMissionMenu()) {
-        event = RETURN_TITLE_EVENT::MISSION_OPEN;
-        MSystemAccess().updateData(MSystemAccess::MENU_B_OPEN_FLG, 1);
-    } else if (_mainDataCtrl->checkOpenHistoryMenu()) {
-        event = RETURN_TITLE_EVENT::HISTORY_OPEN;
-        MSystemAccess().updateData(MSystemAccess::MENU_C_OPEN_FLG, 1);
-    } else if (_localData->mSystemEntity.ReviewFlg == 0) {
-        const int threshold =
-            game.GameStartCount < kEarlyGameStartCount ? kReviewMedalsEarly : kReviewMedals;
-        if (game.CurrentMedal > threshold) {
-            event = RETURN_TITLE_EVENT::PLEASE_REVIEW;
-        }
-    }
-    if (global.adHidden) {
-        event = RETURN_TITLE_EVENT::NONE;
-    }
-    global.returnTitleEvent = event;
+    _services.global.returnTitleEvent =
+        Settlement(*_localData, *_mainDataCtrl, _services.achievements)
+            .titleEvent(_services.global.adHidden)
+            .event;
 }
 
 double ResultController::goldStepDelay(int toNum) {

@@ -14,13 +14,12 @@ namespace lumora::game {
 
 class MainSceneManager;
 
-// The result screen: closes the play when the player settles it. It shows
-// the totals, turns the net medals into gold, awards high-setting points,
-// writes the lifetime history, deletes the saved play, chooses the title's
-// event and counts the gold up before offering the way back to the title.
+// The result screen: shows the totals of the play being settled, has the
+// Settlement close it (gold, high-setting points, history, the saved play
+// deleted, the title's event), and counts the gold up before offering the way
+// back to the title. It writes nothing itself.
 class ResultController : public engine::Component {
   public:
-    static constexpr int kAdMovieBonusMedals = rules::kVideoSetteiHighMedals;
     static constexpr int kGoldStep = 100;
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;
