@@ -179,7 +179,8 @@ namespace lumora::engine {
 namespace {
 
 // A gamepad plugged in while the game runs is opened and its A button
-// presses the confirm control; unplugged, it is let go without a trace.
+// presses the confirm control, its D-pad moves the focus; unplugged, it is
+// let go without a trace.
 TEST(AppGamepad, AHotPluggedPadPlaysThroughTheActions) {
     testing::TempFolder folder;
     AppConfig config;
@@ -188,8 +189,12 @@ TEST(AppGamepad, AHotPluggedPadPlaysThroughTheActions) {
     config.assetDir = folder.path() / "assets";
     App app(config);
     int clicks = 0;
-    app.registerScene("First", [&clicks](Scene& scene) {
+    int otherClicks = 0;
+    app.registerScene("First", [&clicks, &otherClicks](Scene& scene) {
         scene.root().createChild("btnCount").makeButton().onClick = [&clicks] { ++clicks; };
+        Node& other = scene.root().createChild("btnOther");
+        other.position = {0.0f, -200.0f};
+        other.makeButton().onClick = [&otherClicks] { ++otherClicks; };
     });
     app.setFirstScene("First");
     app.input().bindAction(Action::CONFIRM, {"btnCount"});
@@ -206,6 +211,18 @@ TEST(AppGamepad, AHotPluggedPadPlaysThroughTheActions) {
     app.frame();
     SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
     app.frame();
+    EXPECT_EQ(clicks, 1);
+    // The D-pad moves the focus, which A then presses.
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_PRESSED);
+    app.frame();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, SDL_RELEASED);
+    app.frame();
+    EXPECT_EQ(app.input().focusedControl(), app.find("btnOther"));
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    app.frame();
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    app.frame();
+    EXPECT_EQ(otherClicks, 1);
     EXPECT_EQ(clicks, 1);
     SDL_JoystickDetachVirtual(device);
     app.frame();

@@ -224,6 +224,46 @@ TEST_F(VolumeSliders, AreHeardAtOnceAndStoredWithTheSettings) {
     EXPECT_FALSE(settings().checkChangeSetting());
 }
 
+// With the focus on a slider, left and right move it a tenth at a time,
+// each step heard and sampled as a release is, and saved like a drag.
+TEST_F(VolumeSliders, LeftAndRightStepTheSliderWithTheFocus) {
+    openSettings();
+    const auto press = [this](SDL_Keycode key) {
+        app().input().keyDown(key);
+        app().input().keyUp(key);
+        frames(1);
+    };
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) {
+        press(key);
+    }
+    ASSERT_EQ(app().input().focusedControl(), &node("sldBGMVolume"));
+    press(SDLK_RIGHT);
+    EXPECT_FLOAT_EQ(services().audio.bgmVolume(), 1.0f) << "already at the end";
+    for (int i = 0; i < 3; ++i) {
+        press(SDLK_LEFT);
+    }
+    EXPECT_NEAR(services().audio.bgmVolume(), 0.7f, 0.001f);
+    EXPECT_EQ(app().input().focusedControl(), &node("sldBGMVolume")) << "left did not move on";
+    drag("sldSEVolume", 0.25f, 0.25f);
+    // The drag hid the ring and forgot the focus: keys start again at the top.
+    for (SDL_Keycode key : {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}) {
+        press(key);
+    }
+    ASSERT_EQ(app().input().focusedControl(), &node("sldSEVolume"));
+    effects.clear();
+    press(SDLK_RIGHT);
+    EXPECT_NEAR(services().audio.seVolume(), 0.3f, 0.001f) << "to the next step, not past it";
+    press(SDLK_LEFT);
+    press(SDLK_LEFT);
+    EXPECT_NEAR(services().audio.seVolume(), 0.1f, 0.001f);
+    EXPECT_EQ(effects, (std::vector<std::string>{"se_main", "se_main", "se_main"}));
+
+    tap("btnChangeToClose");
+
+    EXPECT_NEAR(stored(AudioManager::BGM_VOLUME_KEY), 0.7f, 0.001f);
+    EXPECT_NEAR(stored(AudioManager::SE_VOLUME_KEY), 0.1f, 0.001f);
+}
+
 TEST_F(VolumeSliders, DroppedVolumesGoBackToTheStoredOnes) {
     openSettings();
     drag("sldBGMVolume", 0.1f, 0.0f);

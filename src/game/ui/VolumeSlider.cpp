@@ -28,9 +28,13 @@ void VolumeSlider::awake() {
     };
     // A key step reports both: it is a whole change of its own.
     button.onAdjust = [this](int step) {
-        // Rounded to steps, so ten presses from any value reach an end.
-        const float value = std::clamp(
-            std::round(_value / kKeyStep + static_cast<float>(step)) * kKeyStep, 0.0f, 1.0f);
+        // To the next whole step that way, so ten presses from any value
+        // reach an end; the slack keeps 0.7 from reading as 0.6999.
+        constexpr float kSlack = 0.001f;
+        const float steps = _value / kKeyStep;
+        const float next =
+            step > 0 ? std::floor(steps + kSlack) + 1.0f : std::ceil(steps - kSlack) - 1.0f;
+        const float value = std::clamp(next * kKeyStep, 0.0f, 1.0f);
         if (value == _value) {
             return;
         }
