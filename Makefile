@@ -70,12 +70,15 @@ serve-web:
 test-web: web
 	@bash scripts/test-web $(JOBS)
 
-# Bytes of the first load, time to the first frame and the auto-play frame
-# rate of the page as a phone at pixel ratio 2 (after make web), as JSON.
+# Bytes of the first load, time to the first frame and the frame rates of a
+# still title, of auto play and of a bonus, of the page as a phone at pixel
+# ratio 2 (after make web), as JSON.
 measure-web:
 	@rm -f build-web/measure.sqlite && cp build-web/pack/LUMORA.sqlite build-web/measure.sqlite
 	@sqlite3 build-web/measure.sqlite < web/phone/auto_play_seed.sql
-	@node web/phone/measure.mjs build-web build-web/measure.sqlite
+	@cp build-web/measure.sqlite build-web/measure-bonus.sqlite
+	@sqlite3 build-web/measure-bonus.sqlite < web/phone/bonus_play_seed.sql
+	@node web/phone/measure.mjs build-web build-web/measure.sqlite build-web/measure-bonus.sqlite
 
 clean:
 	@rm -rf $(BUILD_DIR) build-web

@@ -292,6 +292,7 @@ bool App::openVideo() {
     if (!inBrowserPage()) {
         fitWindowToDisplay();
     }
+    _outputKeepsFrame = inBrowserPage() && pageCanvasKeepsFrame();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_sdlRenderer.get(), &info);
     _vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -535,8 +536,9 @@ void App::drawFrame() {
     _renderer->draw(_input->focusRing().root(), _screen);
     // Our own off-screen surface keeps its pixels between frames unless the
     // backdrop was just drawn over it; a window's or a page's output may not.
-    _renderer->present(_config.clearColor, _frameCount,
-                       _offscreen && !_config.outputForgetsFrame && !_view.boxed());
+    _renderer->present(
+        _config.clearColor, _frameCount,
+        (_offscreen || _outputKeepsFrame) && !_config.outputForgetsFrame && !_view.boxed());
     // Reading pixels back and the next frame's clear work on the whole output.
     SDL_RenderSetViewport(_sdlRenderer.get(), nullptr);
 }
@@ -566,9 +568,12 @@ void App::drawBackdrop() {
 // With vsync, presenting already waits for the display and this sleeps
 // nothing. Some renderers claim vsync and do not wait (the software one, or
 // any of them while the window is hidden), so the frame is always held to the
-// display's rate: an idle screen must not spin a core.
+// display's rate: an idle screen must not spin a core. A page is paced by
+// the browser's animation frames, and there SDL_Delay does not sleep but
+// spins the page's only thread, which then has no time left for the
+// browser to draw and send the frame.
 void App::pace(std::uint64_t frameStart) {
-    if (_config.headless) {
+    if (_config.headless || inBrowserPage()) {
         return;
     }
     const double target = 1.0 / static_cast<double>(_refreshRate);

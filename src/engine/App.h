@@ -164,6 +164,9 @@ class App {
     // Declared in the order they are opened; freed in reverse.
     std::unique_ptr<SdlSession> _sdl;
     SurfaceHandle _offscreen;
+    // A page's canvas that keeps its pixels between frames takes only what
+    // changed, as the off-screen surface does.
+    bool _outputKeepsFrame = false;
     WindowHandle _window;
     RendererHandle _sdlRenderer;
     std::unique_ptr<Fonts> _fonts;

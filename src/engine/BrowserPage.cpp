@@ -90,6 +90,13 @@ bool gamepadsPossible() {
     return EM_ASM_INT({ return typeof navigator != 'undefined'; }) != 0;
 }
 
+bool pageCanvasKeepsFrame() {
+    return EM_ASM_INT({
+               const attributes = typeof GLctx != 'undefined' && GLctx.getContextAttributes();
+               return attributes && attributes.preserveDrawingBuffer ? 1 : 0;
+           }) != 0;
+}
+
 void vibrateInPage(int milliseconds) {
     // Answers "not supported" where the browser has no navigator.vibrate.
     emscripten_vibrate(milliseconds);
@@ -133,6 +140,10 @@ void openInNewTab(const std::string&) {}
 
 bool gamepadsPossible() {
     return true;
+}
+
+bool pageCanvasKeepsFrame() {
+    return false;
 }
 
 void vibrateInPage(int) {}

@@ -19,6 +19,10 @@ void openInNewTab(const std::string& url);
 // no navigator to ask for gamepads.
 bool gamepadsPossible();
 
+// True when the page's WebGL canvas keeps its pixels from one frame to the
+// next (preserveDrawingBuffer); false elsewhere.
+bool pageCanvasKeepsFrame();
+
 // Vibrates the phone through the browser, where the browser has a way to
 // (navigator.vibrate); elsewhere, and where it refuses, nothing happens.
 void vibrateInPage(int milliseconds);

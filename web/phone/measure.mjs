@@ -1,16 +1,19 @@
 // Measures the page as a phone at device pixel ratio 2: the bytes of the
-// first load, the time to the first frame, and the frame rate while auto
-// play runs (a play seeded with auto-play games, the start button held).
-//   node measure.mjs WEB_BUILD SEEDED_DB
-// SEEDED_DB is a player file with a saved play that has auto-play games.
+// first load, the time to the first frame, and the frame rate of a still
+// title, of auto play (a play seeded with auto-play games, the start button
+// held) and of a BIG bonus (the same play with a BIG held, lined up by taps),
+// each busy rate also as a share of the still one.
+//   node measure.mjs WEB_BUILD SEEDED_DB BONUS_DB
+// SEEDED_DB is a player file with a saved play that has auto-play games;
+// BONUS_DB the same with a BIG bonus held.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fail, findNode, launchPhone, serve, tap, waitForNode } from './page_driver.mjs';
 
-const [webDir, seededDb] = process.argv.slice(2);
-if (!webDir || !seededDb) {
-  console.error('usage: node measure.mjs WEB_BUILD SEEDED_DB');
+const [webDir, seededDb, bonusDb] = process.argv.slice(2);
+if (!webDir || !seededDb || !bonusDb) {
+  console.error('usage: node measure.mjs WEB_BUILD SEEDED_DB BONUS_DB');
   process.exit(2);
 }
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-measure-'));
@@ -33,44 +36,99 @@ try {
   const firstFrameMs = await page.evaluate(() => window.lumora.firstFrameMs);
   const firstLoadBytes = bytes;
 
-  // The seeded player file replaces the fresh one; the reload opens it.
-  const seeded = fs.readFileSync(seededDb).toString('base64');
-  await page.evaluate(async (base64) => {
-    const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-    for (const name of FS.readdir('/data')) {
-      if (name.startsWith('LUMORA.sqlite')) FS.unlink('/data/' + name);
-    }
-    FS.writeFile('/data/LUMORA.sqlite', data);
-    await new Promise((resolve) => FS.syncfs(false, resolve));
-  }, seeded);
-  await page.reload();
-  await tap(page, 'btnDialogA1');
-  await waitForNode(page, 'btnAutoPlay');
-  await page.waitForTimeout(2500);
-  await tap(page, 'btnAutoPlay');
-  const start = await waitForNode(page, 'btnStart');
-  const pixels = await page.evaluate(() => window.lumora.pixelSize);
-  const box = await page.evaluate((rect) => {
-    const canvas = document.getElementById('canvas');
-    const client = canvas.getBoundingClientRect();
-    return { x: client.left + (rect[0] + rect[2] / 2) * client.width / canvas.width,
-      y: client.top + (rect[1] + rect[3] / 2) * client.height / canvas.height };
-  }, start.rect);
-  await page.mouse.move(box.x, box.y);
-  await page.mouse.down();
+  // Frames of the page's main loop per second over `ms`, with nothing asked
+  // of the page meanwhile (a scene dump costs frames of its own), and the
+  // milliseconds each frame's own work took in the page's thread (the page
+  // calls preMainLoop and postMainLoop around each frame).
+  const framesPerSecond = async (ms) => {
+    const before = await page.evaluate(() => {
+      const work = window.lumoraFrameWork = { ms: 0, frames: 0, start: 0 };
+      const pagePost = Module.lumoraPagePost = Module.lumoraPagePost || Module.postMainLoop;
+      Module.preMainLoop = () => { work.start = performance.now(); };
+      Module.postMainLoop = () => {
+        work.ms += performance.now() - work.start;
+        work.frames += 1;
+        pagePost();
+      };
+      return { frames: window.lumora.frames, at: performance.now() };
+    });
+    await page.waitForTimeout(ms);
+    const after = await page.evaluate(() => ({ frames: window.lumora.frames, at: performance.now(),
+      workMs: window.lumoraFrameWork.ms / window.lumoraFrameWork.frames }));
+    return { fps: Number(((after.frames - before.frames) * 1000 / (after.at - before.at)).toFixed(1)),
+      workMs: Number(after.workMs.toFixed(1)) };
+  };
   await page.waitForTimeout(2000);
-  const before = await page.evaluate(() => ({ frames: window.lumora.frames, at: performance.now() }));
+  const still = await framesPerSecond(5000);
+
+  // A seeded player file replaces the page's and the page is reloaded; the
+  // game is stopped first, so that neither its frames nor its save on page
+  // hide write the play it has open into the new file.
+  const loadSeeded = async (file) => {
+    const seeded = fs.readFileSync(file).toString('base64');
+    await page.evaluate(async (base64) => {
+      Module.pauseMainLoop();
+      Module._lumora_page_hidden = () => {};
+      const data = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      for (const name of FS.readdir('/data')) {
+        if (name.startsWith('LUMORA.sqlite')) FS.unlink('/data/' + name);
+      }
+      FS.writeFile('/data/LUMORA.sqlite', data);
+      await new Promise((resolve) => FS.syncfs(false, resolve));
+    }, seeded);
+    await page.reload();
+  };
+
+  // Auto play: the seeded play continued, auto play on, the start held.
+  await loadSeeded(seededDb);
+  {
+    await tap(page, 'btnDialogA1');
+    await waitForNode(page, 'btnAutoPlay');
+    await page.waitForTimeout(2500);
+    await tap(page, 'btnAutoPlay');
+    const start = await waitForNode(page, 'btnStart');
+    const box = await page.evaluate((rect) => {
+      const canvas = document.getElementById('canvas');
+      const client = canvas.getBoundingClientRect();
+      return { x: client.left + (rect[0] + rect[2] / 2) * client.width / canvas.width,
+        y: client.top + (rect[1] + rect[3] / 2) * client.height / canvas.height };
+    }, start.rect);
+    await page.mouse.move(box.x, box.y);
+    await page.mouse.down();
+  }
+  const pixels = await page.evaluate(() => window.lumora.pixelSize);
+  await page.waitForTimeout(2000);
   const gamesBefore = (await findNode(page, 'txtTotalGameCount')).text;
-  await page.waitForTimeout(10000);
-  const after = await page.evaluate(() => ({ frames: window.lumora.frames, at: performance.now() }));
+  const autoPlay = await framesPerSecond(10000);
   const gamesAfter = (await findNode(page, 'txtTotalGameCount')).text;
   await page.mouse.up();
   if (gamesAfter === gamesBefore) fail('auto play did not run');
+
+  // The bonus: the held BIG's spin and its three stops by tap, then its
+  // lettering, the lined-up reels and the count-up of its payout.
+  await loadSeeded(bonusDb);
+  await tap(page, 'btnDialogA1');
+  await waitForNode(page, 'btnStart');
+  await page.waitForTimeout(4500);
+  for (const pause of [400, 300, 300, 0]) {
+    await tap(page, 'btnStart');
+    await page.waitForTimeout(pause);
+  }
+  const bonus = await framesPerSecond(7000);
+  const bigCount = (await findNode(page, 'txtBB')).text;
+  if (bigCount !== '1') fail(`the held BIG was not lined up and paid (BIG count ${bigCount})`);
+
   console.log(JSON.stringify({
     firstLoadBytes,
     firstFrameMs: Math.round(firstFrameMs),
     canvas: `${pixels.width}x${pixels.height}`,
-    autoPlayFps: Number(((after.frames - before.frames) * 1000 / (after.at - before.at)).toFixed(1)),
+    stillFps: still.fps,
+    autoPlayFps: autoPlay.fps,
+    bonusFps: bonus.fps,
+    autoPlayShareOfStill: Number((autoPlay.fps / still.fps).toFixed(2)),
+    bonusShareOfStill: Number((bonus.fps / still.fps).toFixed(2)),
+    // What each frame's own work took, in ms, in the page's thread.
+    frameWorkMs: { still: still.workMs, autoPlay: autoPlay.workMs, bonus: bonus.workMs },
     gamesInTenSeconds: Number(gamesAfter) - Number(gamesBefore),
   }));
 } catch (error) {
