@@ -139,8 +139,9 @@ async function playGame(page) {
   }
 }
 
-// Sets the view to width x height CSS pixels and waits until the game has
-// taken the canvas's new backing size; then the canvas must fill the view
+// Sets the view to width x height CSS pixels and waits until the page has
+// resized the canvas and the game has taken its new backing size (5 s at
+// most); then the canvas must fill the view
 // when the view's shape is one the game lays out (3:4 to 9:21 tall), else
 // the nearest such shape, centred; its backing store must be its CSS size
 // at the pixel ratio (held at 2), and the game's screen the whole canvas.
@@ -157,13 +158,15 @@ async function expectFit(page, width, height) {
   let box = { width, height };
   if (height / width > 21 / 9) box = { width, height: Math.floor(width * 21 / 9) };
   if (height / width < 4 / 3) box = { width: Math.floor(height * 3 / 4), height };
+  const backingFor = (ratio) => [Math.round(box.width * ratio), Math.round(box.height * ratio)].join();
   let fit = null;
   for (let waited = 0; waited < 5000; waited += 100) {
     fit = await read();
-    if (fit.output.join() === fit.backing.join()) break;
+    if (fit.width === box.width && fit.height === box.height && fit.backing.join() === backingFor(fit.ratio) &&
+        fit.output.join() === fit.backing.join()) break;
     await page.waitForTimeout(100);
   }
-  const wanted = [Math.round(box.width * fit.ratio), Math.round(box.height * fit.ratio)];
+  const wanted = backingFor(fit.ratio).split(',');
   const problems = [];
   if (fit.width !== box.width || fit.height !== box.height) problems.push(`CSS size not ${box.width}x${box.height}`);
   if (Math.abs(fit.left + fit.width / 2 - width / 2) > 1 || Math.abs(fit.top + fit.height / 2 - height / 2) > 1) {
