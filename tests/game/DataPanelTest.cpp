@@ -6,6 +6,8 @@
 #include <string>
 
 #include "PlaySceneFixture.h"
+#include "main/MainDataController.h"
+#include "main/SettingEstimate.h"
 #include "ui/ActionControls.h"
 
 namespace lumora::test {
@@ -88,11 +90,18 @@ TEST_F(DataPanel, ListsTheBonusHistoryWithTheMedalsHeldAndItsGraph) {
     // Newest first.
     EXPECT_GT(play.node("objDataRow2").position.y, play.node("objDataRow1").position.y);
 
+    EXPECT_EQ(play.text("txtDataRowPaid1"), "325枚");
+    EXPECT_EQ(play.text("txtDataRowPaid2"), "104枚");
+
     const DGameEntity& game = play.local().dGameEntity;
-    EXPECT_EQ(play.text("txtDataSummary"),
-              "BIG 1　REG 1　総回転 " + std::to_string(game.TotalGameCount) + "G　差枚 " +
-                  (game.MedalOutCount > game.MedalInCount ? "+" : "") +
-                  std::to_string(game.MedalOutCount - game.MedalInCount));
+    const std::string total = std::to_string(game.TotalGameCount);
+    const std::string odds = "1/" + total;
+    EXPECT_EQ(play.text("txtDataSummary"), "BIG 1 " + odds + "　REG 1 " + odds + "　合算 1/" +
+                                               std::to_string(game.TotalGameCount / 2));
+    EXPECT_EQ(play.text("txtDataRuns"), "総回転 " + total + "G　ボーナス間 " +
+                                            std::to_string(game.BonusAfterGameCount) + "G　最大 " +
+                                            std::to_string(game.NoBonusGameCurrentMax) + "G");
+    EXPECT_EQ(play.text("txtDataDiffs").rfind("差枚 +", 0), 0u) << play.text("txtDataDiffs");
     // One point per game from game 0, and a marker per bonus.
     const engine::Node& line = play.node("objGraphLine");
     ASSERT_TRUE(line.polyline.has_value());
@@ -119,10 +128,68 @@ TEST_F(DataPanel, FollowsAutoPlayWhileOpen) {
     const int after = play.local().dGameEntity.TotalGameCount;
     play.app().input().keyUp(SDLK_SPACE);
     ASSERT_GT(after, before + 2) << "auto play went on under the panel";
-    EXPECT_NE(play.text("txtDataSummary").find("総回転 " + std::to_string(after) + "G"),
+    EXPECT_NE(play.text("txtDataRuns").find("総回転 " + std::to_string(after) + "G"),
               std::string::npos);
     EXPECT_EQ(play.node("objGraphLine").polyline->points.size(),
               static_cast<std::size_t>(after) + 1);
+}
+
+TEST_F(DataPanel, ReadsLikeAHallCounterBeforeTheFirstBonus) {
+    games(30);
+    play.tap("btnData");
+    EXPECT_EQ(play.text("txtDataSummary"), "BIG 0 1/---　REG 0 1/---　合算 1/---");
+    EXPECT_EQ(play.text("txtDataRuns"), "総回転 30G　ボーナス間 30G　最大 30G");
+    // Nothing but misses: the difference only fell, from 0.
+    EXPECT_EQ(play.text("txtDataDiffs"), "差枚 -90　最高 0　最低 -90");
+}
+
+// The estimate's page, shown live: the percentages are the estimate of the
+// play's record, and it says what they rest on.
+TEST_F(DataPanel, TheEstimatePageShowsEachSettingsChanceAndItsBasis) {
+    games(40);
+    play.tap("btnData");
+    play.tap("btnDataTabEstimate");
+    EXPECT_TRUE(play.visible("objEstimateRow6"));
+    EXPECT_FALSE(play.visible("scrlDataList"));
+    const DGameEntity& game = play.local().dGameEntity;
+    const auto prior = estimate::settingPrior(
+        MainDataController::setteiLevelWidths(play.local().dSettingEntity.SetteiLevel));
+    const auto odds = estimate::settingPosterior(prior, {game.TotalGameCount, 0, 0, {}});
+    double shown = 0.0;
+    for (std::size_t k = 0; k < 6; ++k) {
+        const std::string pct = play.text("txtEstimatePct" + std::to_string(k + 1));
+        EXPECT_NEAR(std::stod(pct), odds[k] * 100.0, 0.05) << "setting " << k + 1;
+        shown += std::stod(pct);
+    }
+    EXPECT_NEAR(shown, 100.0, 0.3);
+    EXPECT_EQ(play.text("txtEstimateBasis"), "設定レベルDの抽選と、40G・BIG 0・REG 0 から計算");
+
+    // The panel opens again on its last page, with the BIG won since (its
+    // game counts, its bonus spin does not).
+    play.tap("btnDataClose");
+    bonus(KOYAKU::BONUS_BIG);
+    play.tap("btnData");
+    EXPECT_EQ(play.text("txtEstimateBasis"), "設定レベルDの抽選と、41G・BIG 1・REG 0 から計算");
+    play.tap("btnDataTabCounter");
+    EXPECT_TRUE(play.visible("scrlDataList"));
+    EXPECT_FALSE(play.visible("objEstimateRow1"));
+}
+
+TEST(DataPanelGrapes, TheGrapeCounterJoinsTheEstimate) {
+    PlaySceneOptions options;
+    options.seedSql =
+        "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 9 AND ServiceSubNo = 1;";
+    PlayScene play(options);
+    ASSERT_TRUE(play.waitUntilReady());
+    play.forceRole(KOYAKU::BUDO);
+    play.press();
+    play.frames(1);
+    play.release();
+    ASSERT_TRUE(play.waitUntilReady());
+    play.tap("btnData");
+    play.tap("btnDataTabEstimate");
+    EXPECT_EQ(play.text("txtEstimateBasis"),
+              "設定レベルDの抽選と、1G・BIG 0・REG 0・ブドウ 1 から計算");
 }
 
 TEST(DataPanelContinued, ABonusFromBeforeTheGraphWasKeptShowsNoMedals) {

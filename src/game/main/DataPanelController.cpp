@@ -1,5 +1,7 @@
 #include "main/DataPanelController.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/Button.h"
@@ -7,9 +9,12 @@
 #include "engine/ScrollView.h"
 #include "main/BonusList.h"
 #include "main/LocalDataComponent.h"
+#include "main/MainDataControllerComponent.h"
+#include "main/RoleTables.h"
 #include "main/SceneLookup.h"
 #include "main/layout/DataPanelView.h"
 #include "main/layout/MainLook.h"
+#include "title/SettingMenuManager.h"
 #include "ui/SlumpGraphView.h"
 #include "ui/Widgets.h"
 
@@ -25,6 +30,25 @@ std::string signedNumber(int value) {
     return (value > 0 ? "+" : "") + std::to_string(value);
 }
 
+// One in N games, as a hall counter prints it; "1/---" before the first.
+std::string oddsText(int games, int bonuses) {
+    return bonuses > 0 ? "1/" + std::to_string(games / bonuses) : "1/---";
+}
+
+std::string percentText(double p) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f%%", p * 100.0);
+    return text;
+}
+
+// The bonus spin that lines up the held bonus is under way: it has drawn
+// its role, and the bonus is not paid yet.
+bool bonusSpinUnderWay(const LocalData& local) {
+    return local.compBonus != GlobalData::BONUS::NONE &&
+           (local.compKoyaku == GlobalData::KOYAKU::BONUS_BIG ||
+            local.compKoyaku == GlobalData::KOYAKU::BONUS_REG);
+}
+
 }  // namespace
 
 void DataPanelController::awake() {
@@ -33,8 +57,19 @@ void DataPanelController::awake() {
             _localData = &data->localData;
         }
     }
+    if (Node* manager = findSceneNode(scene(), "ObjMainManager")) {
+        if (auto* data = manager->getComponent<MainDataControllerComponent>()) {
+            _mainDataCtrl = &data->mainDataController;
+        }
+    }
     if (Node* close = node().find("btnDataClose")) {
         close->makeButton().onClick = [this] { closeThis(); };
+    }
+    if (Node* tab = node().find("btnDataTabCounter")) {
+        tab->makeButton().onClick = [this] { showPage(PAGE::COUNTER); };
+    }
+    if (Node* tab = node().find("btnDataTabEstimate")) {
+        tab->makeButton().onClick = [this] { showPage(PAGE::ESTIMATE); };
     }
 }
 
@@ -51,7 +86,47 @@ void DataPanelController::showThis() {
             scroll->setOffset(0.0f);
         }
     }
+    readPrior();
+    showPage(_page);
+}
+
+void DataPanelController::showPage(PAGE page) {
+    _page = page;
+    const bool counter = page == PAGE::COUNTER;
+    for (const char* name : {"objSlumpGraph", "txtDataSummary", "txtDataRuns", "txtDataDiffs",
+                             "txtDataHeadNum", "txtDataHeadType", "txtDataHeadGames",
+                             "txtDataHeadPaid", "txtDataHeadMedal", "scrlDataList"}) {
+        if (Node* part = node().find(name)) {
+            part->setActive(counter);
+        }
+    }
+    for (const char* name :
+         {"txtEstimateHead", "objEstimateRow1", "objEstimateRow2", "objEstimateRow3",
+          "objEstimateRow4", "objEstimateRow5", "objEstimateRow6", "txtEstimateBasis"}) {
+        if (Node* part = node().find(name)) {
+            part->setActive(!counter);
+        }
+    }
+    // The chosen tab stands out; the other is dimmed.
+    if (Node* tab = node().find("btnDataTabCounter")) {
+        tab->color = counter ? engine::colors::white : engine::Color{0.6f, 0.6f, 0.7f, 1.0f};
+    }
+    if (Node* tab = node().find("btnDataTabEstimate")) {
+        tab->color = counter ? engine::Color{0.6f, 0.6f, 0.7f, 1.0f} : engine::colors::white;
+    }
     dispData();
+}
+
+void DataPanelController::readPrior() {
+    if (_localData == nullptr || _mainDataCtrl == nullptr) {
+        return;
+    }
+    const bool video = _localData->dGameEntity.SetteiHighByAdMovie != 0;
+    const int level = _localData->dSettingEntity.SetteiLevel;
+    _prior = estimate::settingPrior(_mainDataCtrl->setteiDrawWidths(level, video));
+    _priorBasis = video ? "動画の高設定の抽選"
+                        : "設定レベル" + SettingMenuManager::setteiLevelText(level) + "の抽選";
+    _grapeCounter = _mainDataCtrl->checkBudoCountIsOpen();
 }
 
 void DataPanelController::closeThis() {
@@ -63,8 +138,12 @@ DataPanelController::Signature DataPanelController::signature() const {
         return {};
     }
     const DGameEntity& game = _localData->dGameEntity;
-    return {game.TotalGameCount, game.MedalOutCount - game.MedalInCount, game.CurrentMedal,
-            _localData->dBonusHistory.size()};
+    return {game.TotalGameCount,
+            game.MedalOutCount - game.MedalInCount,
+            game.CurrentMedal,
+            _localData->dBonusHistory.size(),
+            static_cast<int>(_localData->compBonus),
+            static_cast<int>(_localData->compKoyaku)};
 }
 
 void DataPanelController::dispData() {
@@ -72,6 +151,12 @@ void DataPanelController::dispData() {
         return;
     }
     _shown = signature();
+    dispFigures();
+    dispBonusList();
+    dispEstimate();
+}
+
+void DataPanelController::dispFigures() {
     const DGameEntity& game = _localData->dGameEntity;
     const int medalDiff = game.MedalOutCount - game.MedalInCount;
     // The stored points, and the game just played even where the graph
@@ -83,13 +168,58 @@ void DataPanelController::dispData() {
     if (Node* graph = node().find("objSlumpGraph")) {
         ui::drawSlumpGraph(*graph, points);
     }
-    if (Node* summary = node().find("txtDataSummary")) {
-        summary->setText("BIG " + std::to_string(game.BigBonusCount) + "　REG " +
-                         std::to_string(game.RegBonusCount) + "　総回転 " +
-                         std::to_string(game.TotalGameCount) + "G　差枚 " +
-                         signedNumber(medalDiff));
+    // A play starts at a difference of 0.
+    int highest = 0;
+    int lowest = 0;
+    for (const DSlumpGraphEntity& point : points) {
+        highest = std::max(highest, point.MedalDiff);
+        lowest = std::min(lowest, point.MedalDiff);
     }
-    dispBonusList();
+    const int total = game.TotalGameCount;
+    if (Node* summary = node().find("txtDataSummary")) {
+        summary->setText("BIG " + std::to_string(game.BigBonusCount) + " " +
+                         oddsText(total, game.BigBonusCount) + "　REG " +
+                         std::to_string(game.RegBonusCount) + " " +
+                         oddsText(total, game.RegBonusCount) + "　合算 " +
+                         oddsText(total, game.BigBonusCount + game.RegBonusCount));
+    }
+    if (Node* runs = node().find("txtDataRuns")) {
+        runs->setText("総回転 " + std::to_string(total) + "G　ボーナス間 " +
+                      std::to_string(game.BonusAfterGameCount) + "G　最大 " +
+                      std::to_string(game.NoBonusGameCurrentMax) + "G");
+    }
+    if (Node* diffs = node().find("txtDataDiffs")) {
+        diffs->setText("差枚 " + signedNumber(medalDiff) + "　最高 " + signedNumber(highest) +
+                       "　最低 " + signedNumber(lowest));
+    }
+}
+
+void DataPanelController::dispEstimate() {
+    const DGameEntity& game = _localData->dGameEntity;
+    const estimate::SettingEvidence evidence = estimate::evidenceOf(
+        game, _localData->compBonus, bonusSpinUnderWay(*_localData), _grapeCounter);
+    const estimate::SettingOdds odds = estimate::settingPosterior(_prior, evidence);
+    for (std::size_t k = 0; k < odds.size(); ++k) {
+        const std::string n = std::to_string(k + 1);
+        if (Node* bar = node().find("imgEstimateBar" + n)) {
+            const float width = layout::kEstimateBarWidth * static_cast<float>(odds[k]);
+            bar->size.x = width;
+            bar->position.x =
+                layout::kEstimateBarX - layout::kEstimateBarWidth * 0.5f + width * 0.5f;
+            bar->setActive(width >= 0.5f);
+        }
+        if (Node* pct = node().find("txtEstimatePct" + n)) {
+            pct->setText(percentText(odds[k]));
+        }
+    }
+    if (Node* basis = node().find("txtEstimateBasis")) {
+        std::string text = _priorBasis + "と、" + std::to_string(evidence.drawnGames) + "G・BIG " +
+                           std::to_string(evidence.big) + "・REG " + std::to_string(evidence.reg);
+        if (evidence.grapes) {
+            text += "・ブドウ " + std::to_string(*evidence.grapes);
+        }
+        basis->setText(text + " から計算");
+    }
 }
 
 void DataPanelController::dispBonusList() {
@@ -119,15 +249,19 @@ void DataPanelController::dispBonusList() {
                                 : engine::Color{1.0f, 1.0f, 1.0f, 0.0f};
         const bool big = row.bonusType == 1;
         const ui::TextStyle cell{.fontSize = 19.0f, .color = layout::kPanelText};
-        ui::text(line, "txtDataRowNum" + suffix, std::to_string(row.number), {-170.0f, 0.0f},
-                 {80.0f, 30.0f}, cell);
-        ui::text(line, "txtDataRowType" + suffix, big ? "BIG" : "REG", {-75.0f, 0.0f},
-                 {100.0f, 30.0f}, {.fontSize = 19.0f, .color = big ? kBigText : kRegText});
-        ui::text(line, "txtDataRowGames" + suffix, std::to_string(row.games) + "G", {40.0f, 0.0f},
-                 {120.0f, 30.0f}, cell);
+        ui::text(line, "txtDataRowNum" + suffix, std::to_string(row.number), {-195.0f, 0.0f},
+                 {60.0f, 30.0f}, cell);
+        ui::text(line, "txtDataRowType" + suffix, big ? "BIG" : "REG", {-125.0f, 0.0f},
+                 {80.0f, 30.0f}, {.fontSize = 19.0f, .color = big ? kBigText : kRegText});
+        ui::text(line, "txtDataRowGames" + suffix, std::to_string(row.games) + "G", {-35.0f, 0.0f},
+                 {100.0f, 30.0f}, cell);
+        const auto paid = roles::kPayout[roles::index(big ? GlobalData::KOYAKU::BONUS_BIG
+                                                          : GlobalData::KOYAKU::BONUS_REG)];
+        ui::text(line, "txtDataRowPaid" + suffix, std::to_string(paid) + "枚", {65.0f, 0.0f},
+                 {100.0f, 30.0f}, cell);
         ui::text(line, "txtDataRowMedal" + suffix,
-                 row.medals ? std::to_string(*row.medals) + "枚" : "-", {160.0f, 0.0f},
-                 {120.0f, 30.0f}, cell);
+                 row.medals ? std::to_string(*row.medals) + "枚" : "-", {170.0f, 0.0f},
+                 {110.0f, 30.0f}, cell);
     }
 }
 

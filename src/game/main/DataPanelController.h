@@ -1,33 +1,49 @@
 #pragma once
 
+#include <string>
 #include <tuple>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
+#include "main/MainDataController.h"
+#include "main/SettingEstimate.h"
 
 namespace lumora::game {
 
-// The data panel (`pnlData`): the slump graph of the play so far, its
-// figures and the list of its bonuses, drawn from the play's working records
-// and redrawn while it is open whenever a game or a bonus changes them.
+// The data panel (`pnlData`): the play's counter (its slump graph, its
+// figures and the list of its bonuses) and the estimate of its setting, drawn
+// from the play's working records and redrawn while it is open whenever a
+// game or a bonus changes them.
 class DataPanelController : public engine::Component {
   public:
+    enum class PAGE { COUNTER, ESTIMATE };
+
     void awake() override;
     void update(float dt) override;
 
     void showThis();
     void closeThis();
-    // Redraws the graph, the figures and the list from the play's records.
+    void showPage(PAGE page);
+    // Redraws both pages from the play's records.
     void dispData();
 
   private:
-    using Signature = std::tuple<int, int, int, std::size_t>;
+    using Signature = std::tuple<int, int, int, std::size_t, int, int>;
     Signature signature() const;
+    void dispFigures();
     void dispBonusList();
+    void dispEstimate();
+    // What the estimate starts from: the setting draw of this play.
+    void readPrior();
 
     LocalData* _localData = nullptr;
+    MainDataController* _mainDataCtrl = nullptr;
     Signature _shown{};
+    PAGE _page = PAGE::COUNTER;
+    estimate::SettingOdds _prior{};
+    std::string _priorBasis;
+    bool _grapeCounter = false;
 };
 
 }  // namespace lumora::game

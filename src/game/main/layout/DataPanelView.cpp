@@ -1,5 +1,8 @@
 #include "main/layout/DataPanelView.h"
 
+#include <string>
+#include <tuple>
+
 #include "engine/ScrollView.h"
 #include "main/layout/MainLayout.h"
 #include "main/layout/MainLook.h"
@@ -11,7 +14,7 @@ namespace {
 using engine::Node;
 
 constexpr float kPanelWidth = 500.0f;
-constexpr float kPanelHeight = 780.0f;
+constexpr float kPanelHeight = 800.0f;
 constexpr float kListWidth = 460.0f;
 // The graph's axis labels, its smallest text, stay 11 units tall or more.
 constexpr float kMinScale = 0.8f;
@@ -23,12 +26,41 @@ struct FromTop {
     float depth;
 };
 constexpr FromTop kFromTop[] = {
-    {"txtDataTitle", 36.0f},      {"btnDataClose", 36.0f},      {"objSlumpGraph", 220.0f},
-    {"txtDataSummary", 392.0f},   {"txtDataHeadNum", 434.0f},   {"txtDataHeadType", 434.0f},
-    {"txtDataHeadGames", 434.0f}, {"txtDataHeadMedal", 434.0f},
+    {"txtDataTitle", 36.0f},       {"btnDataClose", 36.0f},      {"btnDataTabCounter", 80.0f},
+    {"btnDataTabEstimate", 80.0f}, {"objSlumpGraph", 225.0f},    {"txtDataSummary", 358.0f},
+    {"txtDataRuns", 383.0f},       {"txtDataDiffs", 408.0f},     {"txtDataHeadNum", 440.0f},
+    {"txtDataHeadType", 440.0f},   {"txtDataHeadGames", 440.0f}, {"txtDataHeadPaid", 440.0f},
+    {"txtDataHeadMedal", 440.0f},  {"txtEstimateHead", 130.0f},  {"objEstimateRow1", 175.0f},
+    {"objEstimateRow2", 230.0f},   {"objEstimateRow3", 285.0f},  {"objEstimateRow4", 340.0f},
+    {"objEstimateRow5", 395.0f},   {"objEstimateRow6", 450.0f},  {"txtEstimateBasis", 510.0f},
 };
-constexpr float kListTopDepth = 450.0f;
+constexpr float kListTopDepth = 456.0f;
 constexpr float kListBottomMargin = 24.0f;
+
+// The estimate's page: a bar per setting with its chance, and what it rests on.
+void buildEstimatePage(Node& panel) {
+    ui::text(panel, "txtEstimateHead", "このプレイの設定の確率", {}, {kListWidth, 28.0f},
+             captionStyle(18.0f));
+    for (int settei = 1; settei <= 6; ++settei) {
+        const std::string n = std::to_string(settei);
+        Node& row = ui::group(panel, "objEstimateRow" + n, {}, {kListWidth, 44.0f});
+        ui::text(row, "txtEstimateSettei" + n, "設定" + n, {-kListWidth * 0.5f + 42.0f, 0.0f},
+                 {84.0f, 30.0f}, {.fontSize = 20.0f, .color = kGold});
+        Node& track = ui::group(row, "imgEstimateTrack" + n, {kEstimateBarX, 0.0f},
+                                {kEstimateBarWidth, 26.0f});
+        track.setSprite(engine::Sprite{});
+        track.color = {1.0f, 1.0f, 1.0f, 0.1f};
+        Node& fill =
+            ui::group(row, "imgEstimateBar" + n, {kEstimateBarX, 0.0f}, {kEstimateBarWidth, 26.0f});
+        fill.setSprite(engine::Sprite{});
+        fill.color = settei >= 4 ? engine::Color{1.0f, 0.45f, 0.4f, 1.0f}
+                                 : engine::Color{0.45f, 0.7f, 1.0f, 1.0f};
+        ui::text(row, "txtEstimatePct" + n, "", {kListWidth * 0.5f - 44.0f, 0.0f}, {88.0f, 30.0f},
+                 {.fontSize = 19.0f, .color = kPanelText, .align = engine::TextAlign::Right});
+    }
+    ui::text(panel, "txtEstimateBasis", "", {}, {kListWidth, 60.0f},
+             {.fontSize = 16.0f, .color = kCaption, .wrap = true});
+}
 
 }  // namespace
 
@@ -66,16 +98,28 @@ engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources,
     ui::button(panel, "btnDataClose", resources.sprite("Images/Dialog/Close"),
                {kPanelWidth * 0.5f - 40.0f, 0.0f}, {56.0f, 56.0f});
 
-    ui::group(panel, "objSlumpGraph", {}, {kListWidth, 290.0f});
-    ui::text(panel, "txtDataSummary", "", {}, {kListWidth, 30.0f},
-             {.fontSize = 19.0f, .color = kPanelText});
+    const engine::Sprite tab = darkButtonSprite(resources);
+    for (const auto& [name, label, x] : {std::tuple{"btnDataTabCounter", "カウンター", -110.0f},
+                                         std::tuple{"btnDataTabEstimate", "設定推測", 110.0f}}) {
+        Node& button = ui::button(panel, name, tab, {x, 0.0f}, {200.0f, 56.0f});
+        ui::text(button, std::string("txt") + (name + 3), label, {}, {190.0f, 40.0f},
+                 buttonLabelStyle(20.0f));
+    }
+
+    ui::group(panel, "objSlumpGraph", {}, {kListWidth, 230.0f});
+    const ui::TextStyle figures{.fontSize = 19.0f, .color = kPanelText};
+    for (const char* name : {"txtDataSummary", "txtDataRuns", "txtDataDiffs"}) {
+        ui::text(panel, name, "", {}, {kListWidth, 24.0f}, figures);
+    }
 
     const ui::TextStyle heading = captionStyle(16.0f);
-    ui::text(panel, "txtDataHeadNum", "回", {-170.0f, 0.0f}, {80.0f, 24.0f}, heading);
-    ui::text(panel, "txtDataHeadType", "種類", {-75.0f, 0.0f}, {100.0f, 24.0f}, heading);
-    ui::text(panel, "txtDataHeadGames", "ゲーム数", {40.0f, 0.0f}, {120.0f, 24.0f}, heading);
-    ui::text(panel, "txtDataHeadMedal", "持ちメダル", {160.0f, 0.0f}, {120.0f, 24.0f}, heading);
+    ui::text(panel, "txtDataHeadNum", "回", {-195.0f, 0.0f}, {60.0f, 24.0f}, heading);
+    ui::text(panel, "txtDataHeadType", "種類", {-125.0f, 0.0f}, {80.0f, 24.0f}, heading);
+    ui::text(panel, "txtDataHeadGames", "当選G", {-35.0f, 0.0f}, {100.0f, 24.0f}, heading);
+    ui::text(panel, "txtDataHeadPaid", "獲得", {65.0f, 0.0f}, {100.0f, 24.0f}, heading);
+    ui::text(panel, "txtDataHeadMedal", "持ちメダル", {170.0f, 0.0f}, {110.0f, 24.0f}, heading);
 
+    buildEstimatePage(panel);
     Node& view = ui::group(panel, "scrlDataList", {}, {kListWidth, 0.0f});
     Node& content = ui::group(view, "scrlDataListContent", {}, {kListWidth, 0.0f});
     view.addComponent<engine::ScrollView>(content);

@@ -6,8 +6,9 @@
 
 namespace lumora::game::layout {
 
-// The data panel over the play: the play's slump graph, its figures and the
-// scrolling list of its bonuses, with a close button. Hidden until opened.
+// The data panel over the play, with a close button and two pages: the
+// counter (the play's slump graph, its figures and the scrolling list of its
+// bonuses) and the setting estimate (a bar per setting). Hidden until opened.
 engine::Node& buildDataPanel(engine::Node& parent, engine::Resources& resources,
                              CommonUtil::SCREEN_ASPECT aspect);
 
@@ -18,5 +19,9 @@ void fitDataWindow(engine::Node& window, float screenHeight, CommonUtil::SCREEN_
 
 // Row pitch of the bonus list.
 inline constexpr float kDataRowPitch = 44.0f;
+
+// The estimate page's bars: their full width and their centre in a row.
+inline constexpr float kEstimateBarWidth = 270.0f;
+inline constexpr float kEstimateBarX = -10.0f;
 
 }  // namespace lumora::game::layout
