@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/LocalClock.h"
 #include "dbaccess/DatabaseUpgrade.h"
 #include "support/LogCapture.h"
 #include "support/TestDatabase.h"
@@ -60,9 +61,10 @@ const std::vector<std::string> kPlayerState = {
     "SetteiLevel || ',' || ChangeRate || ',' || TapScreenPlay FROM D_Setting",
     "AchievementNo || ',' || CompleteYear FROM D_Achievement ORDER BY AchievementNo",
     "ServiceNo || ',' || ServiceSubNo FROM M_Service WHERE OpenFlg = 1 ORDER BY 1",
+    // The first release's missions, 1 to 43; later ones are judged anew.
     "AchievementNo || ',' || ReceivedReward || ',' || CompleteFlg || ',' || CompleteYear || ',' "
-    "|| CompleteSec FROM M_Achievement WHERE CompleteFlg = 1 OR ReceivedReward = 1 "
-    "ORDER BY AchievementNo",
+    "|| CompleteSec FROM M_Achievement WHERE (CompleteFlg = 1 OR ReceivedReward = 1) AND "
+    "AchievementNo <= 43 ORDER BY AchievementNo",
     "ReviewFlg || ',' || MenuA_OpenFlg || ',' || MenuB_OpenFlg || ',' || MenuC_OpenFlg || ',' || "
     "AdHiddenFlg FROM M_System",
 };
@@ -125,6 +127,163 @@ TEST_F(UpgradeFromReleaseOne, ALevelBoughtPastAShortenedLineLeavesItComplete) {
     EXPECT_EQ(dump("ServiceSubNo || ':' || ServicePrice || ':' || OpenFlg FROM M_Service "
                    "WHERE ServiceNo = 5 ORDER BY ServiceSubNo"),
               "1:60000:1|2:-1:0");
+}
+
+// Each owned old level is matched by what it guaranteed after a video: only
+// the 40,000 level (setting 6) reaches the one level sold now; a video
+// guarantees 4 or more without any purchase.
+TEST_F(UpgradeFromReleaseOne, TheVideoLineIsCarriedOverByWhatItsLevelsGave) {
+    const struct {
+        const char* ownedLevels;
+        int newLevelOwned;
+        int refund;
+    } cases[] = {
+        {"", 0, 0},
+        {"1", 0, 8000},
+        {"1, 2", 0, 8000 + 25000},
+        {"1, 2, 3", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("owned levels: ") + c.ownedLevels);
+        test::TestDatabase fresh;
+        fs::copy_file(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/release1_player.sqlite",
+                      fresh.workingPath());
+        fresh.exec(std::string("UPDATE M_Service SET OpenFlg = ServiceSubNo IN (") +
+                   c.ownedLevels + ") WHERE ServiceNo = 5;");
+
+        const DatabaseUpgradeReport report =
+            upgradeDatabase(fresh.workingPath(), fresh.assetDir() / "LUMORA.sqlite");
+
+        ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+        EXPECT_EQ(fresh.scalar("SELECT OpenFlg FROM M_Service WHERE ServiceNo = 5 AND "
+                               "ServiceSubNo = 1"),
+                  c.newLevelOwned);
+        EXPECT_EQ(fresh.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceNo = 5 AND "
+                               "ServicePrice < 0 AND OpenFlg <> 0"),
+                  0);
+        EXPECT_EQ(report.refundedGold, c.refund);
+        EXPECT_EQ(fresh.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 1"), 2100 + c.refund);
+        // The saved play keeps its own copy of the gold as it was.
+        EXPECT_EQ(fresh.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 2"), 2100);
+    }
+}
+
+// A mission added by the upgrade whose value the player's figures (the
+// lifetime history and the saved play, as the checks during play count
+// them) have reached is completed with its reward waiting; others stay open.
+TEST_F(UpgradeFromReleaseOne, NewMissionsAlreadyPassedAreCompletedWithTheirRewardWaiting) {
+    const char* const start =
+        "UPDATE D_History SET PlayGameCount = 1, TotalBigBonus = 0, TotalRegBonus = 0, "
+        "TotalGameCount = 0, TotalGetMedalCount = 0, ViewAdMovieCount = 0;"
+        "UPDATE D_Game SET BigBonusCount = 0, RegBonusCount = 0, TotalGameCount = 0 "
+        "WHERE Idx = 2;";
+    const struct {
+        const char* figures;
+        const char* completed;  // new missions completed, by number
+    } cases[] = {
+        {"", ""},
+        {"UPDATE D_History SET PlayGameCount = 3;", "44|45"},
+        {"UPDATE D_History SET TotalBigBonus = 3, TotalRegBonus = 1;"
+         "UPDATE D_Game SET BigBonusCount = 1 WHERE Idx = 2;",
+         "52"},
+        {"UPDATE D_History SET TotalGameCount = 119000;"
+         "UPDATE D_Game SET TotalGameCount = 1000 WHERE Idx = 2;",
+         "186"},
+        {"UPDATE D_History SET TotalGetMedalCount = 199999;", "191"},
+        {"DELETE FROM D_Game WHERE Idx = 2; UPDATE D_History SET TotalRegBonus = 4;", ""},
+    };
+    setLocalClock([] { return LocalDateTime{2027, 1, 2, 3, 4, 5}; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.figures);
+        test::TestDatabase fresh;
+        fs::copy_file(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/release1_player.sqlite",
+                      fresh.workingPath());
+        fresh.exec(std::string(start) + c.figures);
+
+        const DatabaseUpgradeReport report =
+            upgradeDatabase(fresh.workingPath(), fresh.assetDir() / "LUMORA.sqlite");
+
+        ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+        const std::string completed = fresh.scalarText(
+            "SELECT group_concat(AchievementNo, '|') FROM (SELECT AchievementNo FROM "
+            "M_Achievement WHERE AchievementNo > 43 AND CompleteFlg <> 0 ORDER BY 1)");
+        EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(report.missionsCompleted,
+                  fresh.scalar("SELECT COUNT(*) FROM M_Achievement WHERE AchievementNo > 43 "
+                               "AND CompleteFlg <> 0"));
+        EXPECT_EQ(fresh.scalar("SELECT COUNT(*) FROM M_Achievement WHERE AchievementNo > 43 AND "
+                               "CompleteFlg = 1 AND (ReceivedReward <> 0 OR CompleteYear <> 2027 "
+                               "OR CompleteSec <> 5)"),
+                  0);
+    }
+    setLocalClock({});
+}
+
+// A veteran of the first release: 50 plays, 300 bonuses, every line bought
+// to the end but the video line, where only the cheapest level is owned.
+TEST(UpgradeFromReleaseOneVeteran, OwnsWhatItPaidForAndCanCompleteEveryOpenMission) {
+    test::TestDatabase db;
+    fs::copy_file(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/release1_veteran.sqlite",
+                  db.workingPath());
+    const auto rows = [&](const std::string& select) {
+        return db.scalarText("SELECT group_concat(r, ' ') FROM (SELECT " + select + ")");
+    };
+    const std::string ownedBefore =
+        rows("ServiceNo || ':' || ServiceSubNo AS r FROM M_Service WHERE OpenFlg <> 0 AND "
+             "ServiceNo <> 5 ORDER BY ServiceNo, ServiceSubNo");
+    const std::string missionsBefore =
+        rows("AchievementNo || ':' || CompleteFlg || ReceivedReward AS r FROM M_Achievement "
+             "ORDER BY AchievementNo");
+
+    const DatabaseUpgradeReport report =
+        upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+
+    ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    // Every other line stays bought to the end; its sold-out row is what
+    // the shop shows.
+    EXPECT_EQ(rows("ServiceNo || ':' || ServiceSubNo AS r FROM M_Service WHERE OpenFlg <> 0 AND "
+                   "ServiceNo <> 5 ORDER BY ServiceNo, ServiceSubNo"),
+              ownedBefore);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceNo <> 5 AND OpenFlg = 0 AND "
+                        "ServicePrice >= 0"),
+              0);
+    // "Setting 4 or more" is what a video gives anyone now: its price comes
+    // back and the 60,000 level is still to buy.
+    EXPECT_EQ(db.scalar("SELECT OpenFlg FROM M_Service WHERE ServiceNo = 5 AND ServiceSubNo = 1"),
+              0);
+    EXPECT_EQ(report.refundedGold, 8000);
+    EXPECT_EQ(db.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 1"), 5000 + 8000);
+    // The first release's missions keep their state: mission 5 (100 plays)
+    // and 11 (500 bonuses) are still open.
+    EXPECT_EQ(rows("AchievementNo || ':' || CompleteFlg || ReceivedReward AS r FROM "
+                   "M_Achievement WHERE AchievementNo <= 43 ORDER BY AchievementNo"),
+              missionsBefore);
+    // Plays 2 to 9 and bonus totals 5 to 290: 44 new missions, 44,000 gold
+    // waiting in the missions menu.
+    EXPECT_EQ(report.missionsCompleted, 44);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Achievement WHERE CompleteFlg = 1 AND "
+                        "ReceivedReward = 0"),
+              44);
+    EXPECT_EQ(db.scalar("SELECT SUM(AchievementRank) * 1000 FROM M_Achievement WHERE "
+                        "CompleteFlg = 1 AND ReceivedReward = 0 AND AchievementRank < 6"),
+              44000);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Achievement WHERE CompleteFlg = 0 AND "
+                        "((AchievementType = 1 AND AchievementValue <= 50) OR "
+                        "(AchievementType = 3 AND AchievementValue <= 300))"),
+              0);
+    // 32 missions of the first release and 44 new ones of 192: 39 %.
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Achievement"), 192);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) * 100 / (SELECT COUNT(*) FROM M_Achievement) FROM "
+                        "M_Achievement WHERE CompleteFlg <> 0"),
+              39);
+    // What is left can still be reached: every open mission of the types
+    // counted on equality lies above the veteran's figures.
+    EXPECT_EQ(db.scalar("SELECT MIN(AchievementValue) FROM M_Achievement WHERE CompleteFlg = 0 "
+                        "AND AchievementType = 1"),
+              100);
+    EXPECT_EQ(db.scalar("SELECT MIN(AchievementValue) FROM M_Achievement WHERE CompleteFlg = 0 "
+                        "AND AchievementType = 3"),
+              310);
 }
 
 TEST_F(UpgradeFromReleaseOne, RunsOnceAndLeavesACurrentFileAlone) {

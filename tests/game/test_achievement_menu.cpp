@@ -69,6 +69,25 @@ TEST(MissionRules, CompletedShareIsTruncatedAndCountsAnyCompletion) {
     EXPECT_EQ(AchievementMenuManager::compPercentage({}), 0);
 }
 
+MAchievementEntity ofType(int no, int type, int value) {
+    MAchievementEntity row = mission(no, 1, 0, 0);
+    row.AchievementType = type;
+    row.AchievementValue = value;
+    return row;
+}
+
+TEST(MissionRules, EachTypeIsListedTogetherInAscendingValue) {
+    // Numbers 44 and 45 came with a later release; 7 and 46 share a value.
+    const std::vector<MAchievementEntity> listed = AchievementMenuManager::listOrder(
+        {ofType(1, 1, 1), ofType(2, 1, 10), ofType(6, 3, 1), ofType(7, 3, 10), ofType(44, 1, 2),
+         ofType(45, 3, 5), ofType(46, 3, 10), ofType(3, 4, 1000)});
+    std::vector<int> numbers;
+    for (const MAchievementEntity& row : listed) {
+        numbers.push_back(row.AchievementNo);
+    }
+    EXPECT_EQ(numbers, (std::vector<int>{1, 44, 2, 3, 6, 45, 7, 46}));
+}
+
 class MissionMenu : public testing::TitleSceneFixture {
   protected:
     AchievementMenuManager& missions() {
@@ -120,6 +139,23 @@ TEST_F(MissionMenu, OpeningTwiceListsEachWaitingNameOnce) {
     EXPECT_EQ(text("txtCompPercentage"), "達成率：1%");
 }
 
+TEST_F(MissionMenu, ThePlayCountMissionsAreListedFromTwoPlaysUp) {
+    startTitle();
+    openMissions();
+
+    std::vector<std::string> names;
+    for (int i = 1; i <= 14; ++i) {
+        names.push_back(node("imgAchievement_prfb" + std::to_string(i))
+                            .find("TxtAchievementNm")
+                            ->label->text);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "初めてのプレイ", "プレイ回数2回", "プレイ回数3回", "プレイ回数4回",
+                         "プレイ回数5回", "プレイ回数6回", "プレイ回数7回", "プレイ回数8回",
+                         "プレイ回数9回", "プレイ回数10回", "プレイ回数30回", "プレイ回数50回",
+                         "プレイ回数100回", "初めてのボーナス"}));
+}
+
 TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {
     db.exec(
         seedGold(0) +
@@ -132,8 +168,9 @@ TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {
               "Images/UI/MissionComp");
     EXPECT_EQ(node("imgAchievement_prfb2").find("ImgAchievementComp")->image->sprite.name,
               "Images/UI/MissionNotComp");
-    // Rank 3 shows three white stars and three faint ones.
-    engine::Node& third = node("imgAchievement_prfb3");
+    // Rank 3 (30 plays, eleventh in the list) shows three white stars and
+    // three faint ones.
+    engine::Node& third = node("imgAchievement_prfb11");
     EXPECT_EQ(third.find("ImgRankStar3")->color, engine::colors::white);
     EXPECT_EQ(third.find("ImgRankStar4")->color.a, 0.125f);
 }

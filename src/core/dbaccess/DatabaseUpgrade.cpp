@@ -6,12 +6,13 @@
 #include <map>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
+#include "dbaccess/UpgradeByValue.h"
+#include "dbaccess/UpgradeSql.h"
 
 namespace lumora {
 namespace {
@@ -30,10 +31,10 @@ struct BackupFinisher {
 using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
 using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
-class UpgradeError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
+using upgrade::exec;
+using upgrade::Rows;
+using upgrade::select;
+using upgrade::UpgradeError;
 
 // What a player owns that lives in master tables: these columns survive the
 // refresh of their table, matched by the key columns (M_System has one row
@@ -83,41 +84,6 @@ std::string quoted(const std::string& name) {
         }
     }
     return text + "\"";
-}
-
-using Rows = std::vector<std::vector<std::string>>;
-
-// Every row of one statement as texts (NULL as an empty text), with the
-// given values bound in order.
-Rows select(sqlite3* db, const std::string& sql, const std::vector<std::string>& binds = {}) {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &raw, nullptr) !=
-        SQLITE_OK) {
-        throw UpgradeError("cannot prepare \"" + sql + "\": " + sqlite3_errmsg(db));
-    }
-    const Statement stmt(raw);
-    for (std::size_t i = 0; i < binds.size(); ++i) {
-        sqlite3_bind_text(stmt.get(), static_cast<int>(i + 1), binds[i].c_str(),
-                          static_cast<int>(binds[i].size()), SQLITE_TRANSIENT);
-    }
-    Rows rows;
-    int rc = SQLITE_ROW;
-    const int count = sqlite3_column_count(stmt.get());
-    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
-        auto& row = rows.emplace_back();
-        for (int c = 0; c < count; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), c));
-            row.emplace_back(text ? text : "");
-        }
-    }
-    if (rc != SQLITE_DONE) {
-        throw UpgradeError("\"" + sql + "\" failed: " + sqlite3_errmsg(db));
-    }
-    return rows;
-}
-
-void exec(sqlite3* db, const std::string& sql) {
-    select(db, sql);
 }
 
 int readVersion(sqlite3* db, const std::string& schema) {
@@ -329,11 +295,15 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
         try {
             const ColumnSets before = existingColumns(db.get());
             addMissingSchema(db.get(), before);
+            upgrade::rememberOldMasterRows(db.get());
             for (const std::string& table : tablesOf(db.get(), "pkg")) {
                 if (table.rfind("M_", 0) == 0) {
                     refreshMasterTable(db.get(), table, before);
                 }
             }
+            const upgrade::ValueCarryOver carried = upgrade::carryOverByValue(db.get(), localNow());
+            report.refundedGold = carried.refundedGold;
+            report.missionsCompleted = carried.missionsCompleted;
             exec(db.get(), "COMMIT");
         } catch (const UpgradeError&) {
             sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -342,6 +312,14 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
         report.outcome = DatabaseUpgradeReport::OUTCOME::UPGRADED;
         log::debug("player data upgraded from version ", report.fromVersion, " to ",
                    report.toVersion, "; the old file is kept as ", report.backupPath.string());
+        if (report.refundedGold > 0) {
+            log::info("upgrade: levels this version no longer sells were refunded, ",
+                      report.refundedGold, " gold");
+        }
+        if (report.missionsCompleted > 0) {
+            log::info("upgrade: ", report.missionsCompleted,
+                      " new missions the player had already passed are completed");
+        }
     } catch (const UpgradeError& error) {
         report.outcome = DatabaseUpgradeReport::OUTCOME::FAILED;
         report.reason = error.what();

@@ -18,6 +18,8 @@ struct DatabaseUpgradeReport {
     int toVersion = 0;
     std::filesystem::path backupPath;
     std::string reason;
+    int refundedGold = 0;       // for bought levels this version no longer sells
+    int missionsCompleted = 0;  // new missions the player's history had passed
 };
 
 // Upgrades the working file when its M_System.DbVersion is older than the
@@ -25,8 +27,11 @@ struct DatabaseUpgradeReport {
 // transaction, the tables and columns the new version has are created and
 // every master row is refreshed from the packaged file, keeping what the
 // player owns in master tables (bought levels, missions, menu, review and
-// ads flags). Player tables are left as they are. On failure the working
-// file is exactly as it was.
+// ads flags). A reshaped shop line is carried over by what its levels gave,
+// refunding what no new level matches, and new missions the player's
+// history has passed are completed, their rewards waiting. Other player
+// rows are left as they are. On failure the working file is exactly as it
+// was.
 DatabaseUpgradeReport upgradeDatabase(const std::filesystem::path& workingPath,
                                       const std::filesystem::path& packagedPath);
 

@@ -1,6 +1,9 @@
 #include "title/AchievementMenuManager.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "base/Log.h"
 #include "dbaccess/WriteTransaction.h"
@@ -108,6 +111,26 @@ int AchievementMenuManager::compPercentage(const std::vector<MAchievementEntity>
     return static_cast<int>(share);
 }
 
+std::vector<MAchievementEntity> AchievementMenuManager::listOrder(
+    std::vector<MAchievementEntity> missions) {
+    std::map<int, int> firstOfType;
+    for (const MAchievementEntity& mission : missions) {
+        const auto [at, added] = firstOfType.emplace(mission.AchievementType, mission.AchievementNo);
+        if (!added) {
+            at->second = std::min(at->second, mission.AchievementNo);
+        }
+    }
+    const auto key = [&](const MAchievementEntity& mission) {
+        return std::tuple(firstOfType.at(mission.AchievementType), mission.AchievementValue,
+                          mission.AchievementNo);
+    };
+    std::sort(missions.begin(), missions.end(),
+              [&](const MAchievementEntity& a, const MAchievementEntity& b) {
+                  return key(a) < key(b);
+              });
+    return missions;
+}
+
 void AchievementMenuManager::setAchievement() {
     engine::Node* content = scrlViewContent.get();
     if (!content || !imgAchievement_prfb) {
@@ -117,7 +140,7 @@ void AchievementMenuManager::setAchievement() {
         content->child(i).destroy();
     }
     const auto missions =
-        _mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL);
+        listOrder(_mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL));
     const float height = static_cast<float>(missions.size()) * achievementPitch;
     content->size.y = height;
     int counter = 0;

@@ -45,6 +45,10 @@ class AchievementMenuManager : public engine::Component {
     static void appendClearMission(std::string& list, int& counter, const std::string& name);
     // Completed share in whole percent, truncated; 0 without missions.
     static int compPercentage(const std::vector<MAchievementEntity>& missions);
+    // The list's order: each type's missions together, in ascending value,
+    // the types in the order of their first mission. Missions added in a
+    // later release are numbered after the old ones yet sit among them.
+    static std::vector<MAchievementEntity> listOrder(std::vector<MAchievementEntity> missions);
 
     static constexpr const char* ETC_LINE = "　　　　　etc<br>";
 
