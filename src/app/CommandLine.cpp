@@ -11,6 +11,9 @@ namespace {
 constexpr int kMinScreen = 64;
 constexpr int kMaxScreen = 8192;
 constexpr int kMaxCampaignCount = 1000000;
+// About 20 seconds of the machine's loop; a larger count is a typo, not a run.
+constexpr long long kMaxSimulatedCount = 1000000000;
+constexpr int kSetteiLevels = 5;
 
 std::optional<int> screenSide(std::string_view text) {
     int value = 0;
@@ -57,17 +60,40 @@ const CLI::Validator kNonNegative(
     },
     "N");
 
+// An empty folder name would silently mean the default folder.
+const CLI::Validator kFolder(
+    [](const std::string& text) {
+        return text.empty() ? "needs a folder, not an empty name" : std::string();
+    },
+    "DIR");
+
 const std::map<std::string, game::AdFillMode> kAdModes = {
     {"fill", game::AdFillMode::Fill},
     {"nofill", game::AdFillMode::NoFill},
     {"fail", game::AdFillMode::FailToOpen},
 };
 
+// CLI11 words a value given to a flag as "verbose was given a disallowed
+// flag override"; say it in the player's terms.
+std::string flagMessage(const CLI::ParseError& error) {
+    const std::string text = error.what();
+    const std::string override = " was given a disallowed flag override";
+    const auto at = text.find(override);
+    if (at == std::string::npos || at + override.size() != text.size()) {
+        return text;
+    }
+    return "--" + text.substr(0, at) + " takes no value";
+}
+
 void addFolderOptions(CLI::App& command, GlobalOptions& global) {
-    command.add_option("--data-dir", global.dataDir,
-                       "the player's data folder (default: the per-user data folder)");
-    command.add_option("--asset-dir", global.assetDir,
-                       "the folder with the packaged database, pictures and sounds");
+    command
+        .add_option("--data-dir", global.dataDir,
+                    "the player's data folder (default: the per-user data folder)")
+        ->check(kFolder);
+    command
+        .add_option("--asset-dir", global.assetDir,
+                    "the folder with the packaged database, pictures and sounds")
+        ->check(kFolder);
 }
 
 void addGameOptions(CLI::App& app, game::GameOptions& options, std::string& screen,
@@ -102,13 +128,18 @@ void addSimulateOptions(CLI::App& simulate, SimulateOptions& options) {
         ->check(CLI::Range(1, 6))
         ->excludes(draw)
         ->excludes(campaign);
-    simulate.add_option("--games", options.games, "games to play")
-        ->check(CLI::PositiveNumber)
+    const std::string most = std::to_string(kMaxSimulatedCount);
+    simulate.add_option("--games", options.games, "games to play, 1 to " + most)
+        ->check(CLI::Range(1LL, kMaxSimulatedCount))
         ->excludes(draw)
         ->excludes(campaign);
-    simulate.add_option("--level", options.level, "the player's setting level")->needs(draw);
-    simulate.add_option("--plays", options.plays, "plays to draw or to play")
-        ->check(CLI::PositiveNumber);
+    simulate
+        .add_option("--level", options.level,
+                    "the player's setting level, 1 to " + std::to_string(kSetteiLevels))
+        ->check(CLI::Range(1, kSetteiLevels))
+        ->needs(draw);
+    simulate.add_option("--plays", options.plays, "plays to draw (1 to " + most + ") or to play")
+        ->check(CLI::Range(1LL, kMaxSimulatedCount));
     simulate.add_flag("--video", options.video, "every play after a rewarded video")->needs(draw);
     simulate.add_option("--players", options.players, "players of the campaign")
         ->check(CLI::Range(1, kMaxCampaignCount))
@@ -162,6 +193,9 @@ void checkSimulateModes(const SimulateOptions& options) {
 
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& line) {
     CLI::App app("LUMORA, a pachislot game of the lamp type.", "lumora");
+    // A flag takes no value: "--verbose=3" is refused rather than read as on
+    // (subcommands made after this inherit it).
+    app.option_defaults()->disable_flag_override();
     app.set_version_flag("--version", std::string("lumora ") + LUMORA_VERSION);
     addFolderOptions(app, line.global);
     std::string screen;
@@ -192,7 +226,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& line) {
     } catch (const CLI::CallForVersion& version) {
         return app.exit(version);
     } catch (const CLI::ParseError& error) {
-        std::fprintf(stderr, "lumora: %s (see lumora --help)\n", error.what());
+        std::fprintf(stderr, "lumora: %s (see lumora --help)\n", flagMessage(error).c_str());
         return 2;
     }
     if (const auto size = screenSize(screen)) {

@@ -20,6 +20,7 @@ constexpr int kMaxRepeat = 1000000;
 // each open repeat is a frame of the runner's loop stack.
 constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
 constexpr std::size_t kMaxRepeatDepth = 32;
+constexpr int kMaxWaitSeconds = 3600;
 
 const std::map<std::string_view, ScriptOp>& opNames() {
     static const std::map<std::string_view, ScriptOp> names{
@@ -124,6 +125,13 @@ ParsedScript parseScript(std::string_view text) {
                 const auto seconds = parseDecimal(arg);
                 if (!seconds || *seconds < 0.0) {
                     return malformed("SECONDS");
+                }
+                // A longer wait is a typo that would run for ever, headless.
+                if (*seconds > kMaxWaitSeconds) {
+                    return ScriptError{lineNumber,
+                                       "wait is at most " + std::to_string(kMaxWaitSeconds) +
+                                           " seconds (one hour of game time), not " +
+                                           std::string(arg)};
                 }
                 command.seconds = *seconds;
                 break;

@@ -28,6 +28,20 @@ expect "setting out of range" 2 "--settei: Value 7 not in range 1 to 6" -- \
 expect "simulation without games" 2 "--games is required" -- "$lumora" simulate --settei 3
 expect "game option on a simulation" 2 "simulate excludes --headless" -- \
   "$lumora" --headless simulate --settei 3 --games 5
+# Option values out of bounds: each refused before anything runs.
+while IFS='|' read -r name pattern args; do
+  eval "set -- $args"
+  expect "$name" 2 "$pattern" -- "$lumora" "$@"
+done <<'EOF_BOUNDS'
+empty data folder|--data-dir: needs a folder, not an empty name|--data-dir ""
+empty asset folder|--asset-dir: needs a folder, not an empty name|--asset-dir "" --headless
+setting level too high|--level: Value 99999999 not in range 1 to 5|simulate --setting-draw --level 99999999 --plays 5
+negative setting level|--level: Value -5 not in range 1 to 5|simulate --setting-draw --level -5 --plays 5
+games past the maximum|--games: Value 99999999999 not in range 1 to 1000000000|simulate --settei 3 --games 99999999999
+draws past the maximum|--plays: Value 99999999999 not in range 1 to 1000000000|simulate --setting-draw --level 2 --plays 99999999999
+value given to a flag|--verbose takes no value|--verbose=3
+value given to a simulation flag|--video takes no value|simulate --setting-draw --level 2 --plays 3 --video=1
+EOF_BOUNDS
 expect "help after other options" 0 "Usage: lumora" -- "$lumora" --headless --help
 expect "version" 0 "^lumora [0-9]" -- "$lumora" --version
 expect "missing assets" 1 "database is missing" -- \
@@ -67,6 +81,25 @@ expect "endless script" 1 "/dev/zero is not a regular file" -- \
 head -c 5000000 /dev/zero | tr '\0' '#' > "$work/huge.script"
 expect "oversized script" 1 "is larger than 4 MB" -- \
   "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data4" --script "$work/huge.script"
+
+# Script lines the game cannot carry out fail their line: a wait past an
+# hour of game time, a screenshot that does not reach the disk or would need
+# a folder made.
+printf 'wait 1e308\n' > "$work/endless_wait.script"
+expect "endless wait" 1 "wait is at most 3600 seconds" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data5" --script "$work/endless_wait.script"
+if [ -e /dev/full ]; then
+  printf 'wait 0.1\nscreenshot /dev/full\n' > "$work/full.script"
+  expect "screenshot to a full disk" 1 "script:2: cannot write screenshot /dev/full" -- \
+    "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data5" --script "$work/full.script"
+fi
+printf 'wait 0.1\nscreenshot %s/made/up/shot.png\n' "$work" > "$work/folder.script"
+expect "screenshot into a missing folder" 1 "script:2: cannot write screenshot" -- \
+  "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data5" --script "$work/folder.script"
+if [ -e "$work/made" ]; then
+  echo "FAIL screenshot into a missing folder: the folder was made" >&2
+  failed=1
+fi
 
 printf 'tap btnNoSuchThing\n' > "$work/bad.script"
 expect "script error" 1 "script:1:" -- \

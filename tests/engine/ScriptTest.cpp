@@ -10,10 +10,14 @@
 #include "engine/Node.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
+#include "engine/Screenshot.h"
 #include "engine/ScrollView.h"
+#include "engine/SdlHandles.h"
 
 namespace lumora::engine {
 namespace {
+
+namespace fs = std::filesystem;
 
 Script parsed(std::string_view text) {
     ParsedScript result = parseScript(text);
@@ -70,6 +74,12 @@ TEST(ScriptParser, EveryCommandWithItsArguments) {
     EXPECT_EQ(c[13].line, 16);
 }
 
+TEST(ScriptParser, AWaitLastsAnHourOfGameTimeAtMost) {
+    const Script script = parsed("wait 3600\n");
+    ASSERT_EQ(script.commands.size(), 1u);
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, 3600.0);
+}
+
 TEST(ScriptParser, ExpectTextWithoutTextExpectsAnEmptyLabel) {
     const Script script = parsed("expect-text txtPayOut\n");
     ASSERT_EQ(script.commands.size(), 1u);
@@ -88,6 +98,8 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         {"wait soon\n", 1, "usage is 'wait SECONDS'"},
         {"wait -1\n", 1, "usage is 'wait SECONDS'"},
         {"wait 1s\n", 1, "usage is 'wait SECONDS'"},
+        {"wait 3600.5\n", 1, "wait is at most 3600 seconds (one hour of game time)"},
+        {"wait 1e308\n", 1, "wait is at most 3600 seconds"},
         {"\n\ntap\n", 3, "usage is 'tap NAME'"},
         {"press two names\n", 1, "usage is 'press NAME'"},
         {"key NoSuchKey\n", 1, "unknown key name 'NoSuchKey'"},
@@ -295,6 +307,28 @@ TEST(ScriptRunner, FailuresReportTheLineAndEndWithStatusOne) {
         const RunResult result = run(c.text, host);
         EXPECT_EQ(result.status, 1) << c.text;
         EXPECT_EQ(result.errors, c.message) << c.text;
+    }
+}
+
+// What the game's screenshot line writes: a PNG into a folder that exists,
+// or a failure the script reports as a failed line.
+TEST(ScreenshotFile, WrittenOnlyWhereItCanBeWrittenWhole) {
+    testing::TempFolder folder;
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    const fs::path shot = folder.path() / "shot.png";
+    ASSERT_TRUE(saveScreenshot(renderer.get(), shot));
+    std::ifstream in(shot, std::ios::binary);
+    std::string signature(8, '\0');
+    in.read(signature.data(), 8);
+    EXPECT_EQ(signature, "\x89PNG\r\n\x1a\n");
+
+    const fs::path missing = folder.path() / "no" / "such" / "folder" / "shot.png";
+    EXPECT_FALSE(saveScreenshot(renderer.get(), missing));
+    EXPECT_FALSE(fs::exists(folder.path() / "no")) << "no folder is made";
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(saveScreenshot(renderer.get(), "/dev/full")) << "a full disk is a failure";
     }
 }
 
