@@ -107,7 +107,13 @@ void Audio::playEffect(const AudioClip& clip, float volume) {
     }
     const int channel = Mix_PlayChannel(-1, clip.chunk.get(), 0);
     if (channel < 0) {
-        log::info("audio: no free channel for ", clip.name);
+        // Auto play's effects overlap for hours: said once, the log keeps
+        // room for what matters.
+        if (!_noChannelSaid) {
+            _noChannelSaid = true;
+            log::debug("audio: no free channel for ", clip.name,
+                       " (an effect is dropped when every channel is busy; said once per run)");
+        }
         return;
     }
     Mix_Volume(channel, mixVolume(volume));

@@ -63,6 +63,7 @@ class Audio {
     std::shared_ptr<Mix_Chunk> _musicChunk;
     bool _keepJournal = false;
     std::vector<std::string> _startedEffects;
+    bool _noChannelSaid = false;
 };
 
 }  // namespace lumora::engine

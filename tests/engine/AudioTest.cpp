@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
+#include "base/Log.h"
 #include "engine/Audio.h"
 #include "engine/SceneDump.h"
 
@@ -136,6 +140,32 @@ TEST(GameSounds, DecodeWholeThroughTheMixer) {
             EXPECT_GE(clip.chunk->alen / 4.0 / 44100.0, folder.shortestSeconds) << name;
         }
     }
+}
+
+// More effects at once than there are channels: each dropped one is not a
+// line of its own, or auto play fills the log with them.
+TEST_F(AudioTest, ABusyMixerIsSaidOnceAtDebugLevel) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    Audio audio(true);
+    if (audio.isSilent()) {
+        GTEST_SKIP() << "no dummy audio driver in this SDL build";
+    }
+    const AudioClips clips = audio.loadFolder(folder.path() / "Audio" / "Effects");
+    std::vector<std::pair<log::Level, std::string>> lines;
+    log::setConsole([&](log::Level level, std::string_view line) {
+        if (line.find("no free channel") != std::string_view::npos) {
+            lines.emplace_back(level, line);
+        }
+    });
+    const log::Level before = log::consoleLevel();
+    log::setConsoleLevel(log::Level::Debug);
+    for (int i = 0; i < 100; ++i) {
+        audio.playEffect(clips.at("click"), 1.0f);
+    }
+    log::setConsoleLevel(before);
+    log::setConsole({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().first, log::Level::Debug);
 }
 
 }  // namespace

@@ -98,5 +98,27 @@ TEST_F(DialogViewTest, ResetHidesEveryPartAndEmptiesEveryText) {
     EXPECT_FALSE(part("objDialogButtonB").activeSelf());
 }
 
+// A frame size is a column of M_Alert; one edited by hand to the 32-bit
+// limits is held to what a screen can show, and the dialog still draws.
+TEST_F(DialogViewTest, AFrameSizeNearTheLimitsIsHeldToTheScreen) {
+    const struct {
+        int width;
+        int height;
+        engine::Vec2 frame;
+    } cases[] = {
+        {480, 300, {480.0f, 300.0f}},
+        {2147483647, 2147483600, {2048.0f, 2048.0f}},
+        {-2147483647 - 1, -5, {0.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        _view->setFrameSize(c.width, c.height);
+        part("objDialog").groupAlpha = 1.0f;
+        EXPECT_EQ(part("imgDialogFrame").size.x, c.frame.x);
+        EXPECT_EQ(part("imgDialogFrame").size.y, c.frame.y);
+        _app->frame();
+    }
+}
+
 }  // namespace
 }  // namespace lumora::game

@@ -1,5 +1,7 @@
 #include "ui/DialogView.h"
 
+#include <algorithm>
+
 #include "engine/Tween.h"
 #include "ui/Widgets.h"
 #include "util/SpriteCache.h"
@@ -14,6 +16,8 @@ constexpr engine::Insets kFrameBorder{48.0f, 48.0f, 48.0f, 48.0f};
 constexpr Vec2 kWideButton{230.0f, 72.0f};
 constexpr Vec2 kPairButton{196.0f, 72.0f};
 constexpr float kButtonRowFromBottom = 62.0f;
+// Twice the canvas's height: room for any dialog a screen can show.
+constexpr int kMaxFrameSide = 2048;
 const engine::Color kDialogText{0.16f, 0.14f, 0.22f, 1.0f};
 
 Node& dialogButton(Node& parent, const std::string& suffix, const SpriteCache& sprites,
@@ -92,7 +96,10 @@ void DialogView::reset() {
 }
 
 void DialogView::setFrameSize(int width, int height) {
-    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    // The sizes come from the file: a hand-edited one near the 32-bit limit
+    // would overflow the renderer's pixel sums, a negative one turn the frame.
+    const Vec2 size{static_cast<float>(std::clamp(width, 0, kMaxFrameSide)),
+                    static_cast<float>(std::clamp(height, 0, kMaxFrameSide))};
     part("imgDialogFrame")->size = size;
     // The parts follow the frame: text above the buttons, buttons along its bottom.
     const float buttonsY = -size.y * 0.5f + kButtonRowFromBottom;

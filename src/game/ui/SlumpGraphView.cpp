@@ -1,9 +1,11 @@
 #include "ui/SlumpGraphView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "ui/Widgets.h"
+#include "util/Saturating.h"
 
 namespace lumora::game::ui {
 namespace {
@@ -17,7 +19,8 @@ constexpr Color kAxisText{0.72f, 0.78f, 0.92f, 1.0f};
 constexpr int kMedalStep = 100;
 constexpr int kMinGames = 100;
 
-int roundUp(int value, int step) {
+// In 64 bits: a hand-edited difference near the 32-bit limit would wrap.
+std::int64_t roundUp(std::int64_t value, std::int64_t step) {
     return (value + step - 1) / step * step;
 }
 
@@ -40,8 +43,9 @@ SlumpGraphRange slumpGraphRange(const std::vector<DSlumpGraphEntity>& points) {
         high = std::max(high, p.MedalDiff);
         low = std::min(low, p.MedalDiff);
     }
-    return {std::max(kMedalStep, roundUp(high, kMedalStep)),
-            -std::max(kMedalStep, roundUp(-low, kMedalStep))};
+    const std::int64_t step = kMedalStep;
+    return {saturated(std::max(step, roundUp(high, step))),
+            saturated(-std::max(step, roundUp(-static_cast<std::int64_t>(low), step)))};
 }
 
 void drawSlumpGraph(Node& area, const std::vector<DSlumpGraphEntity>& points,
@@ -62,8 +66,8 @@ void drawSlumpGraph(Node& area, const std::vector<DSlumpGraphEntity>& points,
     const int games = std::max(kMinGames, lastGame);
     const auto nx = [games](int game) { return static_cast<float>(game) / games; };
     const auto ny = [&range](int diff) {
-        return static_cast<float>(diff - range.bottom) /
-               static_cast<float>(range.top - range.bottom);
+        const std::int64_t bottom = range.bottom;
+        return static_cast<float>(diff - bottom) / static_cast<float>(range.top - bottom);
     };
 
     Node& zero = part(plot, "imgGraphZero");
