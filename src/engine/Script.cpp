@@ -128,10 +128,10 @@ ParsedScript parseScript(std::string_view text) {
                 }
                 // A longer wait is a typo that would run for ever, headless.
                 if (*seconds > kMaxWaitSeconds) {
-                    return ScriptError{lineNumber,
-                                       "wait is at most " + std::to_string(kMaxWaitSeconds) +
-                                           " seconds (one hour of game time), not " +
-                                           std::string(arg)};
+                    return ScriptError{lineNumber, "wait is at most " +
+                                                       std::to_string(kMaxWaitSeconds) +
+                                                       " seconds (one hour of game time), not " +
+                                                       std::string(arg)};
                 }
                 command.seconds = *seconds;
                 break;

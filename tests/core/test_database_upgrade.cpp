@@ -148,8 +148,8 @@ TEST_F(UpgradeFromReleaseOne, TheVideoLineIsCarriedOverByWhatItsLevelsGave) {
         test::TestDatabase fresh;
         fs::copy_file(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/release1_player.sqlite",
                       fresh.workingPath());
-        fresh.exec(std::string("UPDATE M_Service SET OpenFlg = ServiceSubNo IN (") +
-                   c.ownedLevels + ") WHERE ServiceNo = 5;");
+        fresh.exec(std::string("UPDATE M_Service SET OpenFlg = ServiceSubNo IN (") + c.ownedLevels +
+                   ") WHERE ServiceNo = 5;");
 
         const DatabaseUpgradeReport report =
             upgradeDatabase(fresh.workingPath(), fresh.assetDir() / "LUMORA.sqlite");
@@ -228,12 +228,12 @@ TEST(UpgradeFromReleaseOneVeteran, OwnsWhatItPaidForAndCanCompleteEveryOpenMissi
     const auto rows = [&](const std::string& select) {
         return db.scalarText("SELECT group_concat(r, ' ') FROM (SELECT " + select + ")");
     };
-    const std::string ownedBefore =
-        rows("ServiceNo || ':' || ServiceSubNo AS r FROM M_Service WHERE OpenFlg <> 0 AND "
-             "ServiceNo <> 5 ORDER BY ServiceNo, ServiceSubNo");
-    const std::string missionsBefore =
-        rows("AchievementNo || ':' || CompleteFlg || ReceivedReward AS r FROM M_Achievement "
-             "ORDER BY AchievementNo");
+    const std::string ownedBefore = rows(
+        "ServiceNo || ':' || ServiceSubNo AS r FROM M_Service WHERE OpenFlg <> 0 AND "
+        "ServiceNo <> 5 ORDER BY ServiceNo, ServiceSubNo");
+    const std::string missionsBefore = rows(
+        "AchievementNo || ':' || CompleteFlg || ReceivedReward AS r FROM M_Achievement "
+        "ORDER BY AchievementNo");
 
     const DatabaseUpgradeReport report =
         upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");

@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "engine/Node.h"
+#include "engine/Screenshot.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
 #include "engine/Screenshot.h"

@@ -145,15 +145,14 @@ TEST_F(MissionMenu, ThePlayCountMissionsAreListedFromTwoPlaysUp) {
 
     std::vector<std::string> names;
     for (int i = 1; i <= 14; ++i) {
-        names.push_back(node("imgAchievement_prfb" + std::to_string(i))
-                            .find("TxtAchievementNm")
-                            ->label->text);
+        names.push_back(
+            node("imgAchievement_prfb" + std::to_string(i)).find("TxtAchievementNm")->label->text);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "初めてのプレイ", "プレイ回数2回", "プレイ回数3回", "プレイ回数4回",
-                         "プレイ回数5回", "プレイ回数6回", "プレイ回数7回", "プレイ回数8回",
-                         "プレイ回数9回", "プレイ回数10回", "プレイ回数30回", "プレイ回数50回",
-                         "プレイ回数100回", "初めてのボーナス"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"初めてのプレイ", "プレイ回数2回", "プレイ回数3回",
+                                               "プレイ回数4回", "プレイ回数5回", "プレイ回数6回",
+                                               "プレイ回数7回", "プレイ回数8回", "プレイ回数9回",
+                                               "プレイ回数10回", "プレイ回数30回", "プレイ回数50回",
+                                               "プレイ回数100回", "初めてのボーナス"}));
 }
 
 TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {

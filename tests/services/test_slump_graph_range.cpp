@@ -20,12 +20,8 @@ TEST(SlumpGraphAxis, RoundsOutToHundredsAndSaturatesAtTheLimits) {
         int top;
         int bottom;
     } cases[] = {
-        {{}, 100, -100},
-        {{1, -1}, 100, -100},
-        {{250, -101}, 300, -200},
-        {{kMax - 10}, kMax, -100},
-        {{kMin, kMax}, kMax, kMin},
-        {{kMin + 50}, 100, -2147483600},
+        {{}, 100, -100},           {{1, -1}, 100, -100},       {{250, -101}, 300, -200},
+        {{kMax - 10}, kMax, -100}, {{kMin, kMax}, kMax, kMin}, {{kMin + 50}, 100, -2147483600},
     };
     for (const auto& c : cases) {
         std::vector<DSlumpGraphEntity> points;

@@ -47,8 +47,8 @@ const std::vector<PassedFigure>& passedFigures() {
         {ACHIEVE_TYPE::GAME_COUNT_GRAND_TOTAL,
          history("TotalGameCount") + " + " + savedPlay("TotalGameCount")},
         {ACHIEVE_TYPE::GET_MEDAL_GRAND_TOTAL, history("TotalGetMedalCount")},
-        {ACHIEVE_TYPE::HAMARI, "MAX(" + history("MaxNoBonusGameCount") + ", " +
-                                   savedPlay("NoBonusGameCurrentMax") + ")"},
+        {ACHIEVE_TYPE::HAMARI,
+         "MAX(" + history("MaxNoBonusGameCount") + ", " + savedPlay("NoBonusGameCurrentMax") + ")"},
         {ACHIEVE_TYPE::BONUS_COMBO,
          "MAX(" + history("MaxComboCount") + ", " + savedPlay("ComboCountCurrentMax") + ")"},
         {ACHIEVE_TYPE::VIEW_AD_MOVIE, history("ViewAdMovieCount")},
@@ -66,9 +66,10 @@ std::string num(long long value) {
 long long remapLineByValue(sqlite3* db, SERVICE_TYPE type) {
     const std::string typeClause = "ServiceType = " + num(static_cast<int>(type));
     const std::string owned = typeClause + " AND OpenFlg <> 0 AND ServicePrice >= 0";
-    exec(db, "UPDATE main.M_Service SET OpenFlg = COALESCE(ServiceValue <= "
-             "(SELECT MAX(ServiceValue) FROM temp.upgrade_old_service WHERE " +
-                 owned + "), 0) WHERE " + typeClause + " AND ServicePrice >= 0");
+    exec(db,
+         "UPDATE main.M_Service SET OpenFlg = COALESCE(ServiceValue <= "
+         "(SELECT MAX(ServiceValue) FROM temp.upgrade_old_service WHERE " +
+             owned + "), 0) WHERE " + typeClause + " AND ServicePrice >= 0");
     return scalar(db, "SELECT SUM(ServicePrice) FROM temp.upgrade_old_service WHERE " + owned +
                           " AND ServiceValue > COALESCE((SELECT MAX(ServiceValue) FROM "
                           "main.M_Service WHERE " +
@@ -93,16 +94,16 @@ int completePassedMissions(sqlite3* db, const LocalDateTime& now) {
     int completed = 0;
     for (const PassedFigure& figure : passedFigures()) {
         const long long passed = scalar(db, "SELECT " + figure.sql);
-        exec(db, "UPDATE main.M_Achievement SET CompleteFlg = 1, ReceivedReward = 0, "
-                 "CompleteYear = " +
-                     num(now.year) + ", CompleteMonth = " + num(now.month) +
-                     ", CompleteDay = " + num(now.day) + ", CompleteHour = " + num(now.hour) +
-                     ", CompleteMinute = " + num(now.minute) + ", CompleteSec = " +
-                     num(now.second) + " WHERE AchievementType = " +
-                     num(static_cast<int>(figure.type)) + " AND AchievementValue <= " +
-                     num(passed) +
-                     " AND CompleteFlg = 0 AND AchievementNo NOT IN "
-                     "(SELECT AchievementNo FROM temp.upgrade_old_missions)");
+        exec(db,
+             "UPDATE main.M_Achievement SET CompleteFlg = 1, ReceivedReward = 0, "
+             "CompleteYear = " +
+                 num(now.year) + ", CompleteMonth = " + num(now.month) +
+                 ", CompleteDay = " + num(now.day) + ", CompleteHour = " + num(now.hour) +
+                 ", CompleteMinute = " + num(now.minute) + ", CompleteSec = " + num(now.second) +
+                 " WHERE AchievementType = " + num(static_cast<int>(figure.type)) +
+                 " AND AchievementValue <= " + num(passed) +
+                 " AND CompleteFlg = 0 AND AchievementNo NOT IN "
+                 "(SELECT AchievementNo FROM temp.upgrade_old_missions)");
         completed += sqlite3_changes(db);
     }
     return completed;
@@ -111,10 +112,12 @@ int completePassedMissions(sqlite3* db, const LocalDateTime& now) {
 }  // namespace
 
 void rememberOldMasterRows(sqlite3* db) {
-    exec(db, "CREATE TEMP TABLE upgrade_old_service AS SELECT ServiceType, ServiceValue, "
-             "ServicePrice, OpenFlg FROM main.M_Service");
-    exec(db, "CREATE TEMP TABLE upgrade_old_missions AS SELECT AchievementNo FROM "
-             "main.M_Achievement");
+    exec(db,
+         "CREATE TEMP TABLE upgrade_old_service AS SELECT ServiceType, ServiceValue, "
+         "ServicePrice, OpenFlg FROM main.M_Service");
+    exec(db,
+         "CREATE TEMP TABLE upgrade_old_missions AS SELECT AchievementNo FROM "
+         "main.M_Achievement");
 }
 
 ValueCarryOver carryOverByValue(sqlite3* db, const LocalDateTime& now) {

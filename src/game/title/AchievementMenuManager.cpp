@@ -115,7 +115,8 @@ std::vector<MAchievementEntity> AchievementMenuManager::listOrder(
     std::vector<MAchievementEntity> missions) {
     std::map<int, int> firstOfType;
     for (const MAchievementEntity& mission : missions) {
-        const auto [at, added] = firstOfType.emplace(mission.AchievementType, mission.AchievementNo);
+        const auto [at, added] =
+            firstOfType.emplace(mission.AchievementType, mission.AchievementNo);
         if (!added) {
             at->second = std::min(at->second, mission.AchievementNo);
         }
@@ -124,10 +125,9 @@ std::vector<MAchievementEntity> AchievementMenuManager::listOrder(
         return std::tuple(firstOfType.at(mission.AchievementType), mission.AchievementValue,
                           mission.AchievementNo);
     };
-    std::sort(missions.begin(), missions.end(),
-              [&](const MAchievementEntity& a, const MAchievementEntity& b) {
-                  return key(a) < key(b);
-              });
+    std::sort(
+        missions.begin(), missions.end(),
+        [&](const MAchievementEntity& a, const MAchievementEntity& b) { return key(a) < key(b); });
     return missions;
 }
 
