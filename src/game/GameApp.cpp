@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ServiceContext.h"
+#include "base/AssetList.h"
 #include "base/DataFolder.h"
 #include "base/GameRandom.h"
 #include "base/Log.h"
@@ -133,6 +134,21 @@ int runGame(const GameOptions& options) {
         !schema.passed()) {
         std::fprintf(stderr, "lumora: %s\n",
                      schema.message(dataFolder / GlobalData::DB_NAME).c_str());
+        return 1;
+    }
+    // Every picture and sound the asset tool made, before play: a missing or
+    // damaged one would otherwise show as a placeholder box or silence.
+    if (const std::vector<AssetProblem> problems = checkAssets(options.assetDir);
+        !problems.empty()) {
+        constexpr std::size_t kNamed = 5;
+        for (std::size_t i = 0; i < problems.size() && i < kNamed; ++i) {
+            std::fprintf(stderr, "lumora: %s %s\n", problems[i].file.c_str(),
+                         problems[i].reason.c_str());
+        }
+        std::fprintf(stderr,
+                     "lumora: the game's assets in %s are missing or damaged (%zu problems); "
+                     "reinstall the game or check --asset-dir\n",
+                     options.assetDir.c_str(), problems.size());
         return 1;
     }
     // Only now that the saved data is known to be sound is anything else

@@ -8,6 +8,7 @@
 #include "AssetFiles.h"
 #include "ExpectedAssets.h"
 #include "ShopDatabase.h"
+#include "base/AssetList.h"
 
 namespace fs = std::filesystem;
 
@@ -34,8 +35,10 @@ TEST(AssetgenRun, TwoRunsWriteTheSameBytes) {
     const ScratchFolder fresh;
     ASSERT_EQ(runAssetgen(withDatabase(fresh.quoted())).exitCode, 0);
     const auto a = filesUnder(fresh.path());
-    ASSERT_EQ(a.size(), expectedPictures().size() + expectedSounds().size());
-    std::map<std::string, std::string> b;
+    // Every asset, and the list of them.
+    ASSERT_EQ(a.size(), expectedPictures().size() + expectedSounds().size() + 1);
+    std::map<std::string, std::string> b = {
+        {lumora::kAssetListName, readBytes(builtAssets() / lumora::kAssetListName)}};
     for (const auto& folder : fs::directory_iterator(fresh.path())) {
         if (!folder.is_directory()) {
             continue;  // a file beside them is in a alone, and fails the count
@@ -46,6 +49,15 @@ TEST(AssetgenRun, TwoRunsWriteTheSameBytes) {
         }
     }
     ASSERT_EQ(a.size(), b.size());
+    // The game's start-up check passes on what the tool wrote, and the list
+    // names every asset.
+    EXPECT_TRUE(lumora::checkAssets(fresh.path()).empty());
+    std::ifstream list(fresh.path() / lumora::kAssetListName);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(list, line);) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, a.size() - 1);
     for (const auto& [name, bytes] : a) {
         const auto other = b.find(name);
         ASSERT_NE(other, b.end()) << name << " only written once";
@@ -64,6 +76,8 @@ TEST(AssetgenRun, WithoutFontsStillWritesEveryPictureAndWarns) {
                                     "FONTCONFIG_FILE='" + config.string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("warning"), std::string::npos) << run.errors;
+    EXPECT_FALSE(fs::exists(assets.path() / lumora::kAssetListName))
+        << "a partial run leaves the list of the full set alone";
     for (const ExpectedPicture& expected : expectedPictures()) {
         const auto p = loadPicture(assets.path() / (expected.name + ".png"));
         ASSERT_TRUE(p.has_value()) << expected.name;

@@ -75,6 +75,21 @@ for i in "${!damage[@]}"; do
   fi
 done
 
+# Every asset the game needs is checked against the asset tool's list before
+# play: an empty asset folder beside a player's file, a missing picture and
+# a sound cut short are each named, and the game stops.
+mkdir -p "$work/data6" "$work/empty-assets"
+cp "$assets/LUMORA.sqlite" "$work/data6/LUMORA.sqlite"
+expect "empty asset folder" 1 "$work/empty-assets/assets.list is missing" -- \
+  "$lumora" --headless --asset-dir "$work/empty-assets" --data-dir "$work/data6" --script "$work/short.script"
+cp -r "$assets" "$work/damaged-assets"
+rm "$work/damaged-assets/Images/UI/Star.png"
+head -c 1000 "$assets/Audio/SE/se_cash.wav" > "$work/damaged-assets/Audio/SE/se_cash.wav"
+expect "missing picture" 1 "damaged-assets/Images/UI/Star.png is missing" -- \
+  "$lumora" --headless --asset-dir "$work/damaged-assets" --data-dir "$work/data6" --script "$work/short.script"
+expect "sound cut short" 1 "damaged-assets/Audio/SE/se_cash.wav is cut short" -- \
+  "$lumora" --headless --asset-dir "$work/damaged-assets" --data-dir "$work/data6" --script "$work/short.script"
+
 # A script is read only from a regular file of bounded size.
 expect "endless script" 1 "/dev/zero is not a regular file" -- \
   "$lumora" --headless --asset-dir "$assets" --data-dir "$work/data4" --script /dev/zero

@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/AssetList.h"
 #include "pictures/Catalog.h"
 #include "render/PngFile.h"
 #include "sounds/OggFile.h"
@@ -26,7 +28,7 @@ constexpr std::string_view kUsage =
     "usage: lumora_assetgen [--database PATH] [--only TEXT] OUTPUT_DIR\n"
     "       lumora_assetgen [--database PATH] --list\n"
     "Draws the pictures (Images/**.png) and synthesizes the sounds (Audio/**.ogg)\n"
-    "of LUMORA into OUTPUT_DIR.\n"
+    "of LUMORA into OUTPUT_DIR, with assets.list, the list the game checks at start.\n"
     "  --database PATH  the packaged LUMORA.sqlite, read for the shop's detail\n"
     "                   pictures (Images/ServiceDetail); without it they are left out\n"
     "  --only TEXT      make only the assets whose name contains TEXT\n"
@@ -152,6 +154,36 @@ std::vector<std::string> writePictures(const Options& options,
     return failures;
 }
 
+// The list the game checks its asset folder against at start: every asset
+// of a full run, written last and renamed into place, so that a run that
+// failed leaves the list of the last good one (or none).
+bool writeAssetList(const Options& options, const std::vector<PictureJob>& pictures,
+                    std::string& error) {
+    const fs::path list = options.output / lumora::kAssetListName;
+    const fs::path partial = fs::path(list).concat(".partial");
+    {
+        std::ofstream out(partial, std::ios::trunc);
+        for (const PictureJob& job : pictures) {
+            out << lumora::pictureListLine(job.name, job.width, job.height) << "\n";
+        }
+        for (const SoundJob& job : allSounds()) {
+            out << lumora::soundListLine(job.name) << "\n";
+        }
+        out.close();
+        if (!out) {
+            error = partial.string() + ": cannot be written";
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(partial, list, ec);
+    if (ec) {
+        error = list.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
+}
+
 // SDL_image's PNG support, started for the run and stopped on every way out.
 class ImageSession {
   public:
@@ -191,6 +223,11 @@ int run(const Options& options, const std::vector<PictureJob>& pictures) {
     std::vector<std::string> failures = writePictures(options, pictures);
     for (std::string& failure : sounds.get()) {
         failures.push_back(std::move(failure));
+    }
+    // A partial run (--only) leaves the list alone: it describes the full set.
+    if (std::string error;
+        failures.empty() && options.only.empty() && !writeAssetList(options, pictures, error)) {
+        failures.push_back(error);
     }
     for (const std::string& failure : failures) {
         std::cerr << "lumora_assetgen: " << failure << "\n";
