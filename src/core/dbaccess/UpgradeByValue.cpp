@@ -7,14 +7,25 @@
 
 #include "base/Log.h"
 #include "dbaccess/UpgradeSql.h"
-#include "dbaccess/access/MAchievementAccess.h"
-#include "dbaccess/access/MServiceAccess.h"
 
 namespace lumora::upgrade {
 namespace {
 
-using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
-using SERVICE_TYPE = MServiceAccess::SERVICE_TYPE_ENUM;
+// The numbers of the master tables' types this file works on; the access
+// classes name them too, but the upgrade sits below them and reads the
+// tables as they are on disk.
+enum class SERVICE_TYPE : int {
+    AD_MOVIE_SETTEI_UP = 4,
+};
+enum class ACHIEVE_TYPE : int {
+    GAME_START = 1,
+    BONUS_TOTAL_COUNT = 3,
+    GAME_COUNT_GRAND_TOTAL = 4,
+    GET_MEDAL_GRAND_TOTAL = 6,
+    HAMARI = 7,
+    BONUS_COMBO = 8,
+    VIEW_AD_MOVIE = 15,
+};
 
 // Lines whose levels each guarantee an absolute value, a higher one being
 // better, so an old level can be matched with new ones by what it gave.
