@@ -182,7 +182,7 @@ std::string soundListLine(const std::string& name) {
     return "sound " + name;
 }
 
-std::vector<AssetProblem> checkAssets(const fs::path& assetDir) {
+std::vector<AssetProblem> checkAssets(const fs::path& assetDir, MISSING_ASSET missing) {
     const fs::path listFile = assetDir / kAssetListName;
     std::vector<AssetProblem> problems;
     std::error_code ec;
@@ -209,6 +209,9 @@ std::vector<AssetProblem> checkAssets(const fs::path& assetDir) {
         }
         ++listed;
         const fs::path file = fileOf(assetDir, asset);
+        if (std::error_code gone; missing == MISSING_ASSET::MAY_ARRIVE && !fs::exists(file, gone)) {
+            continue;
+        }
         if (std::string reason = problemOf(file, asset); !reason.empty()) {
             problems.push_back({file, std::move(reason)});
         }

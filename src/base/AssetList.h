@@ -25,6 +25,10 @@ struct AssetProblem {
 // says it is not what the list says (signature, picture size, a file cut
 // short); a missing or unreadable list is one problem. Reads only a few
 // bytes at each end of each file.
-std::vector<AssetProblem> checkAssets(const std::filesystem::path& assetDir);
+// A page may bring some of its files in a later package: there a missing
+// file is left to arrive, and only a damaged one is a problem.
+enum class MISSING_ASSET { REFUSED, MAY_ARRIVE };
+std::vector<AssetProblem> checkAssets(const std::filesystem::path& assetDir,
+                                      MISSING_ASSET missing = MISSING_ASSET::REFUSED);
 
 }  // namespace lumora

@@ -138,7 +138,10 @@ int runGame(const GameOptions& options) {
     }
     // Every picture and sound the asset tool made, before play: a missing or
     // damaged one would otherwise show as a placeholder box or silence.
-    if (const std::vector<AssetProblem> problems = checkAssets(options.assetDir);
+    // A page's later package brings the rest of its files after start.
+    const MISSING_ASSET missing =
+        engine::inBrowserPage() ? MISSING_ASSET::MAY_ARRIVE : MISSING_ASSET::REFUSED;
+    if (const std::vector<AssetProblem> problems = checkAssets(options.assetDir, missing);
         !problems.empty()) {
         constexpr std::size_t kNamed = 5;
         for (std::size_t i = 0; i < problems.size() && i < kNamed; ++i) {

@@ -78,8 +78,10 @@ class AssetFolder : public ::testing::Test {
         return text;
     }
 
-    const fs::path dir =
-        fs::temp_directory_path() / ("lumora-asset-list-" + std::to_string(::getpid()));
+    // Named by test too: under node every process has the same id.
+    const fs::path dir = fs::temp_directory_path() /
+                         ("lumora-asset-list-" + std::to_string(::getpid()) + "-" +
+                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(AssetFolder, AWholeFolderPasses) {
@@ -145,6 +147,17 @@ TEST_F(AssetFolder, EachMissingOrDamagedFileIsNamed) {
         c.apply();
         EXPECT_EQ(problems(), c.found);
     }
+}
+
+// A page brings some files in a later package: a missing one may arrive,
+// a damaged one is still named.
+TEST_F(AssetFolder, InAPageAMissingFileMayArriveButADamagedOneIsNamed) {
+    fs::remove(dir / "Images/UI/Star.png");
+    EXPECT_TRUE(checkAssets(dir, MISSING_ASSET::MAY_ARRIVE).empty());
+    write(dir / "Audio/SE/click.wav", "RIFF");
+    const std::vector<AssetProblem> found = checkAssets(dir, MISSING_ASSET::MAY_ARRIVE);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().file, dir / "Audio/SE/click.wav");
 }
 
 // A page may pack its sounds as Ogg Vorbis: the same list still holds.

@@ -84,10 +84,10 @@ expect "empty asset folder" 1 "$work/empty-assets/assets.list is missing" -- \
   "$lumora" --headless --asset-dir "$work/empty-assets" --data-dir "$work/data6" --script "$work/short.script"
 cp -r "$assets" "$work/damaged-assets"
 rm "$work/damaged-assets/Images/UI/Star.png"
-head -c 1000 "$assets/Audio/SE/se_cash.wav" > "$work/damaged-assets/Audio/SE/se_cash.wav"
+head -c 1000 "$assets/Audio/SE/se_cash.ogg" > "$work/damaged-assets/Audio/SE/se_cash.ogg"
 expect "missing picture" 1 "damaged-assets/Images/UI/Star.png is missing" -- \
   "$lumora" --headless --asset-dir "$work/damaged-assets" --data-dir "$work/data6" --script "$work/short.script"
-expect "sound cut short" 1 "damaged-assets/Audio/SE/se_cash.wav is cut short" -- \
+expect "sound cut short" 1 "damaged-assets/Audio/SE/se_cash.ogg is cut short" -- \
   "$lumora" --headless --asset-dir "$work/damaged-assets" --data-dir "$work/data6" --script "$work/short.script"
 
 # A script is read only from a regular file of bounded size.
