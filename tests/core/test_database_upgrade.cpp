@@ -163,8 +163,9 @@ TEST_F(UpgradeFromReleaseOne, TheVideoLineIsCarriedOverByWhatItsLevelsGave) {
                   0);
         EXPECT_EQ(report.refundedGold, c.refund);
         EXPECT_EQ(fresh.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 1"), 2100 + c.refund);
-        // The saved play keeps its own copy of the gold as it was.
-        EXPECT_EQ(fresh.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 2"), 2100);
+        // The saved play's settlement writes back the gold it started from
+        // plus its winnings: the refund must be in it too, or it is lost.
+        EXPECT_EQ(fresh.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 2"), 2100 + c.refund);
     }
 }
 

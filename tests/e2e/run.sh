@@ -3,7 +3,8 @@
 #   run.sh LUMORA ASSET_DIR CASE_DIR NAME
 # Optional files next to NAME.script:
 #   NAME.player     the name of a player file in tests/fixtures to start from
-#   NAME.seed.sql   SQL applied to a fresh copy of the packaged database first
+#   NAME.seed.sql   SQL applied first to a fresh copy of the packaged database,
+#                   or to the player file when there is one
 #   NAME.args       extra options for lumora (one line)
 #   NAME.check.sql  one query per line, each must print 1 after the run
 set -euo pipefail
@@ -15,6 +16,8 @@ if [ -f "$dir/$name.player" ]; then
   cp "$dir/../fixtures/$(cat "$dir/$name.player")" "$data/LUMORA.sqlite"
 elif [ -f "$dir/$name.seed.sql" ]; then
   cp "$assets/LUMORA.sqlite" "$data/LUMORA.sqlite"
+fi
+if [ -f "$dir/$name.seed.sql" ]; then
   sqlite3 "$data/LUMORA.sqlite" < "$dir/$name.seed.sql"
 fi
 args=()

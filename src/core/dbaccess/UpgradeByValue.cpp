@@ -95,9 +95,11 @@ int refund(sqlite3* db, long long gold) {
         log::warn("upgrade: ", gold, " gold to refund but the player has no gold row");
         return 0;
     }
-    // Gold is a 32-bit count: a refund saturates rather than wraps.
+    // Gold is a 32-bit count: a refund saturates rather than wraps. A saved
+    // play carries the standing gold it started from and its settlement
+    // writes that back plus its winnings, so the refund goes into it too.
     exec(db, "UPDATE main.D_Game SET CurrentGold = MIN(CurrentGold + " + num(gold) + ", " +
-                 num(std::numeric_limits<int>::max()) + ") WHERE Idx = 1");
+                 num(std::numeric_limits<int>::max()) + ") WHERE Idx IN (1, 2)");
     return static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max()));
 }
 

@@ -19,7 +19,7 @@ struct ValueCarryOver {
 void rememberOldMasterRows(sqlite3* db);
 
 // After the refresh, inside the upgrade's transaction: re-maps the reshaped
-// lines (refunding into D_Game row 1), completes the passed missions with
+// lines (refunding into D_Game row 1 and a saved play), completes the passed missions with
 // `now` as their date, and drops the temporary tables.
 ValueCarryOver carryOverByValue(sqlite3* db, const LocalDateTime& now);
 
