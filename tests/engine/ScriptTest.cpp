@@ -11,7 +11,6 @@
 #include "engine/Screenshot.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
-#include "engine/Screenshot.h"
 #include "engine/ScrollView.h"
 #include "engine/SdlHandles.h"
 

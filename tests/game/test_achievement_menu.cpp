@@ -152,7 +152,7 @@ TEST_F(MissionMenu, ThePlayCountMissionsAreListedFromTwoPlaysUp) {
                                                "プレイ回数4回", "プレイ回数5回", "プレイ回数6回",
                                                "プレイ回数7回", "プレイ回数8回", "プレイ回数9回",
                                                "プレイ回数10回", "プレイ回数30回", "プレイ回数50回",
-                                               "プレイ回数100回", "初めてのボーナス"}));
+                                               "プレイ回数100回", "プレイ回数105回"}));
 }
 
 TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {
