@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "PlaySceneFixture.h"
+#include "main/MainDataController.h"
+#include "main/SettingEstimate.h"
 
 namespace lumora::test {
 namespace {
@@ -210,7 +214,14 @@ TEST(ResultScreen, RevealsTheSettingOnlyWithItsService) {
     play.manager().showResult();
     play.advance(5.0);
     EXPECT_TRUE(play.visible("objOpenSettei"));
-    EXPECT_EQ(play.text("txtOpenSettei"), "設定:4");
+    // Beside it, the chance the estimate gave setting 4 at the end.
+    const auto odds = estimate::settingPosterior(
+        estimate::settingPrior(
+            MainDataController::setteiLevelWidths(play.local().dSettingEntity.SetteiLevel)),
+        estimate::evidenceOf(play.local().dGameEntity, GlobalData::BONUS::NONE, false, false));
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "設定:4（推測 %.1f%%）", odds[3] * 100.0);
+    EXPECT_EQ(play.text("txtOpenSettei"), expected);
 }
 
 TEST(ResultScreen, GoldIsEarnedOnlyByANetGainAtTheExchangeRate) {

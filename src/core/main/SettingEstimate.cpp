@@ -44,6 +44,14 @@ bool isPossible(const SettingEvidence& e) {
            e.big + e.reg + grapes <= e.drawnGames;
 }
 
+// The bonus spin that lines up the held bonus is under way: it has drawn
+// its role, and the bonus is not paid yet.
+bool bonusSpinUnderWay(const LocalData& local) {
+    return local.compBonus != GlobalData::BONUS::NONE &&
+           (local.compKoyaku == GlobalData::KOYAKU::BONUS_BIG ||
+            local.compKoyaku == GlobalData::KOYAKU::BONUS_REG);
+}
+
 }  // namespace
 
 SettingOdds settingPrior(const MainDataController::SetteiWidths& widths) {
@@ -97,6 +105,17 @@ SettingEvidence evidenceOf(const DGameEntity& game, GlobalData::BONUS held, bool
     if (grapeCounterOwned) {
         e.grapes = game.KoyakuB_Count;
     }
+    return e;
+}
+
+PlayEstimate estimateOfPlay(MainDataController& controller, const LocalData& local) {
+    PlayEstimate e;
+    e.video = local.dGameEntity.SetteiHighByAdMovie != 0;
+    e.setteiLevel = local.dSettingEntity.SetteiLevel;
+    e.evidence = evidenceOf(local.dGameEntity, local.compBonus, bonusSpinUnderWay(local),
+                            controller.checkBudoCountIsOpen());
+    e.odds = settingPosterior(settingPrior(controller.setteiDrawWidths(e.setteiLevel, e.video)),
+                              e.evidence);
     return e;
 }
 

@@ -6,6 +6,7 @@
 
 #include "dbaccess/entity/PlayerRecords.h"
 #include "global/GlobalData.h"
+#include "main/LocalData.h"
 #include "main/MainDataController.h"
 
 // What the play so far says about the machine's setting, by Bayes' rule over
@@ -41,5 +42,16 @@ SettingOdds settingPosterior(const SettingOdds& prior, const SettingEvidence& ev
 // spin under way (held bonus, reels spinning) is not a drawn game.
 SettingEvidence evidenceOf(const DGameEntity& game, GlobalData::BONUS held, bool bonusSpinUnderWay,
                            bool grapeCounterOwned);
+
+// The estimate of the play in a scene's records, and what it rests on: the
+// setting draw the play was started with (its level, or the video's) and
+// what its games showed (grapes only with the grape counter).
+struct PlayEstimate {
+    SettingOdds odds{};
+    SettingEvidence evidence;
+    bool video = false;
+    int setteiLevel = 0;
+};
+PlayEstimate estimateOfPlay(MainDataController& controller, const LocalData& local);
 
 }  // namespace lumora::estimate

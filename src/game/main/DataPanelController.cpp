@@ -12,6 +12,7 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/RoleTables.h"
 #include "main/SceneLookup.h"
+#include "main/SettingEstimate.h"
 #include "main/layout/DataPanelView.h"
 #include "main/layout/MainLook.h"
 #include "title/SettingMenuManager.h"
@@ -39,14 +40,6 @@ std::string percentText(double p) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f%%", p * 100.0);
     return text;
-}
-
-// The bonus spin that lines up the held bonus is under way: it has drawn
-// its role, and the bonus is not paid yet.
-bool bonusSpinUnderWay(const LocalData& local) {
-    return local.compBonus != GlobalData::BONUS::NONE &&
-           (local.compKoyaku == GlobalData::KOYAKU::BONUS_BIG ||
-            local.compKoyaku == GlobalData::KOYAKU::BONUS_REG);
 }
 
 }  // namespace
@@ -86,7 +79,6 @@ void DataPanelController::showThis() {
             scroll->setOffset(0.0f);
         }
     }
-    readPrior();
     showPage(_page);
 }
 
@@ -115,18 +107,6 @@ void DataPanelController::showPage(PAGE page) {
         tab->color = counter ? engine::Color{0.6f, 0.6f, 0.7f, 1.0f} : engine::colors::white;
     }
     dispData();
-}
-
-void DataPanelController::readPrior() {
-    if (_localData == nullptr || _mainDataCtrl == nullptr) {
-        return;
-    }
-    const bool video = _localData->dGameEntity.SetteiHighByAdMovie != 0;
-    const int level = _localData->dSettingEntity.SetteiLevel;
-    _prior = estimate::settingPrior(_mainDataCtrl->setteiDrawWidths(level, video));
-    _priorBasis = video ? "動画の高設定の抽選"
-                        : "設定レベル" + SettingMenuManager::setteiLevelText(level) + "の抽選";
-    _grapeCounter = _mainDataCtrl->checkBudoCountIsOpen();
 }
 
 void DataPanelController::closeThis() {
@@ -195,28 +175,33 @@ void DataPanelController::dispFigures() {
 }
 
 void DataPanelController::dispEstimate() {
-    const DGameEntity& game = _localData->dGameEntity;
-    const estimate::SettingEvidence evidence = estimate::evidenceOf(
-        game, _localData->compBonus, bonusSpinUnderWay(*_localData), _grapeCounter);
-    const estimate::SettingOdds odds = estimate::settingPosterior(_prior, evidence);
-    for (std::size_t k = 0; k < odds.size(); ++k) {
+    if (_mainDataCtrl == nullptr) {
+        return;
+    }
+    const estimate::PlayEstimate play = estimate::estimateOfPlay(*_mainDataCtrl, *_localData);
+    for (std::size_t k = 0; k < play.odds.size(); ++k) {
         const std::string n = std::to_string(k + 1);
         if (Node* bar = node().find("imgEstimateBar" + n)) {
-            const float width = layout::kEstimateBarWidth * static_cast<float>(odds[k]);
+            const float width = layout::kEstimateBarWidth * static_cast<float>(play.odds[k]);
             bar->size.x = width;
             bar->position.x =
                 layout::kEstimateBarX - layout::kEstimateBarWidth * 0.5f + width * 0.5f;
             bar->setActive(width >= 0.5f);
         }
         if (Node* pct = node().find("txtEstimatePct" + n)) {
-            pct->setText(percentText(odds[k]));
+            pct->setText(percentText(play.odds[k]));
         }
     }
     if (Node* basis = node().find("txtEstimateBasis")) {
-        std::string text = _priorBasis + "と、" + std::to_string(evidence.drawnGames) + "G・BIG " +
-                           std::to_string(evidence.big) + "・REG " + std::to_string(evidence.reg);
-        if (evidence.grapes) {
-            text += "・ブドウ " + std::to_string(*evidence.grapes);
+        const estimate::SettingEvidence& e = play.evidence;
+        std::string text =
+            (play.video ? std::string("動画の高設定の抽選")
+                        : "設定レベル" + SettingMenuManager::setteiLevelText(play.setteiLevel) +
+                              "の抽選") +
+            "と、" + std::to_string(e.drawnGames) + "G・BIG " + std::to_string(e.big) + "・REG " +
+            std::to_string(e.reg);
+        if (e.grapes) {
+            text += "・ブドウ " + std::to_string(*e.grapes);
         }
         basis->setText(text + " から計算");
     }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <string>
 #include <tuple>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
-#include "main/SettingEstimate.h"
 
 namespace lumora::game {
 
@@ -34,16 +32,11 @@ class DataPanelController : public engine::Component {
     void dispFigures();
     void dispBonusList();
     void dispEstimate();
-    // What the estimate starts from: the setting draw of this play.
-    void readPrior();
 
     LocalData* _localData = nullptr;
     MainDataController* _mainDataCtrl = nullptr;
     Signature _shown{};
     PAGE _page = PAGE::COUNTER;
-    estimate::SettingOdds _prior{};
-    std::string _priorBasis;
-    bool _grapeCounter = false;
 };
 
 }  // namespace lumora::game

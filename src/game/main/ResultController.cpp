@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/Log.h"
@@ -14,6 +15,7 @@
 #include "main/MainDataControllerComponent.h"
 #include "main/MainSceneManager.h"
 #include "main/SceneLookup.h"
+#include "main/SettingEstimate.h"
 #include "main/Settlement.h"
 #include "main/layout/MainLayout.h"
 #include "ui/GoldText.h"
@@ -139,8 +141,7 @@ bool ResultController::dispResult() {
 }
 
 int ResultController::getMedalDiff(int totalMedalNum) {
-    return Settlement(*_localData, *_mainDataCtrl, _services.achievements)
-        .medalDiff(totalMedalNum);
+    return Settlement(*_localData, *_mainDataCtrl, _services.achievements).medalDiff(totalMedalNum);
 }
 
 int ResultController::getChangeGold(int medalNum) {
@@ -219,7 +220,17 @@ void ResultController::checkToDispOpenSettei() {
     if (_mainDataCtrl == nullptr || !_mainDataCtrl->checkOpenSettei()) {
         return;
     }
-    setLabelText(txtOpenSettei, "設定:" + std::to_string(_localData->dGameEntity.Settei));
+    // Beside the truth, what the estimate gave it when the play ended.
+    const int settei = _localData->dGameEntity.Settei;
+    const auto odds = estimate::estimateOfPlay(*_mainDataCtrl, *_localData).odds;
+    std::string guess;
+    if (settei >= 1 && settei <= static_cast<int>(odds.size())) {
+        char pct[32];
+        std::snprintf(pct, sizeof pct, "（推測 %.1f%%）",
+                      odds[static_cast<std::size_t>(settei - 1)] * 100.0);
+        guess = pct;
+    }
+    setLabelText(txtOpenSettei, "設定:" + std::to_string(settei) + guess);
     if (objOpenSettei != nullptr) {
         objOpenSettei->setActive(true);
     }

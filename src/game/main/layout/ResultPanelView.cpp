@@ -58,7 +58,7 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
     y -= kRowHeight;
     resultRow(frame, "txtCaptionTotalRange", "ボーナス確率", "txtTotalRange", y);
     y -= kRowHeight;
-    resultRow(frame, "txtCaptionGetMedalNum", "獲得メダル", "txtGetMedalNum", y);
+    resultRow(frame, "txtCaptionGetMedalNum", "終了時メダル", "txtGetMedalNum", y);
     y -= kRowHeight;
     resultRow(frame, "txtCaptionGetMedalNumDiff", "差枚数", "txtGetMedalNumDiff", y);
     y -= kRowHeight;
