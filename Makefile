@@ -55,30 +55,31 @@ bench-auto-play: build
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
-# The WebAssembly build: the page in build-web/, tried with `make serve-web`.
+# The WebAssembly build: the page's site in build-web/site/, tried with
+# `make serve-web`, which sends the compressed copies and the cache headers.
 web: build
 	@bash scripts/bootstrap-web
 	@bash scripts/build-web $(JOBS)
 
 PORT ?= 8080
 serve-web:
-	@test -f build-web/lumora.wasm || { echo "no build-web/lumora.wasm: run make web first" >&2; exit 1; }
-	@echo "LUMORA is served at http://127.0.0.1:$(PORT)/ (Ctrl-C stops)"
-	@/usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web $(PORT)
+	@test -f build-web/site/index.html || { echo "no build-web/site: run make web first" >&2; exit 1; }
+	@/usr/bin/python3 scripts/serve-web.py build-web/site $(PORT)
 
 # The core tests and end-to-end scripts under node, then the page in Chromium as a phone.
 test-web: web
 	@bash scripts/test-web $(JOBS)
 
-# Bytes of the first load, time to the first frame and the frame rates of a
-# still title, of auto play and of a bonus, of the page as a phone at pixel
-# ratio 2 (after make web), as JSON.
+# Bytes on the wire before a tappable title, time to the first frame and the
+# frame rates of a still title, of auto play and of a bonus, of the page as a
+# phone at pixel ratio 2 (after make web), then the time to a tappable title
+# on 4G with the CPU slowed 4x and offline on the second visit, as JSON.
 measure-web:
 	@rm -f build-web/measure.sqlite && cp build-web/pack/LUMORA.sqlite build-web/measure.sqlite
 	@sqlite3 build-web/measure.sqlite < web/phone/auto_play_seed.sql
 	@cp build-web/measure.sqlite build-web/measure-bonus.sqlite
 	@sqlite3 build-web/measure-bonus.sqlite < web/phone/bonus_play_seed.sql
-	@node web/phone/measure.mjs build-web build-web/measure.sqlite build-web/measure-bonus.sqlite
+	@node web/phone/measure.mjs build-web/site build-web/measure.sqlite build-web/measure-bonus.sqlite
 
 clean:
 	@rm -rf $(BUILD_DIR) build-web

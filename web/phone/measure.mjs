@@ -1,40 +1,76 @@
-// Measures the page as a phone at device pixel ratio 2: the bytes of the
-// first load, the time to the first frame, and the frame rate of a still
-// title, of auto play (a play seeded with auto-play games, the start button
-// held) and of a BIG bonus (the same play with a BIG held, lined up by taps),
-// each busy rate also as a share of the still one.
-//   node measure.mjs WEB_BUILD SEEDED_DB BONUS_DB
-// SEEDED_DB is a player file with a saved play that has auto-play games;
-// BONUS_DB the same with a BIG bonus held.
+// Measures the page as a phone at device pixel ratio 2: the bytes on the
+// wire before a tappable title, the time to the first frame, and the frame
+// rate of a still title, of auto play (a play seeded with auto-play games,
+// the start button held) and of a BIG bonus (the same play with a BIG held,
+// lined up by taps), each busy rate also as a share of the still one; then,
+// in a fresh browser on a 4G network with the CPU slowed four times, the time
+// to a tappable title and, the network cut, the time to a tappable title on
+// the second visit. The goal is checked in `goal`.
+//   node measure.mjs SITE SEEDED_DB BONUS_DB
+// SITE is the web build's site folder; SEEDED_DB is a player file with a
+// saved play that has auto-play games; BONUS_DB the same with a BIG bonus
+// held.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fail, findNode, launchPhone, serve, tap, waitForNode } from './page_driver.mjs';
+import { TIMEOUT_MS, fail, findNode, launchPhone, serve, tap, waitForNode } from './page_driver.mjs';
 
 const [webDir, seededDb, bonusDb] = process.argv.slice(2);
 if (!webDir || !seededDb || !bonusDb) {
-  console.error('usage: node measure.mjs WEB_BUILD SEEDED_DB BONUS_DB');
+  console.error('usage: node measure.mjs SITE SEEDED_DB BONUS_DB');
   process.exit(2);
 }
+// Chromium DevTools' "Fast 4G" profile, and its mid-range phone's CPU.
+const FOUR_G = { offline: false, latency: 60 * 2.75, downloadThroughput: 9e6 / 8 * 0.9,
+  uploadThroughput: 1.5e6 / 8 * 0.9 };
+const CPU_SLOWDOWN = 4;
+const GOAL = { wireBytes: 4e6, tappableMs: 6000 };
+
+// Counts the bytes on the wire (headers and compressed bodies) of every
+// response the page has finished loading.
+async function countWire(page) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Network.enable');
+  const counter = { bytes: 0, session };
+  session.on('Network.loadingFinished', (event) => { counter.bytes += event.encodedDataLength; });
+  return counter;
+}
+
+// Milliseconds from the start of the navigation to the first look at the
+// page that found the title's start button drawn, on the page's own clock,
+// so that the time the look itself takes (a scene dump, slow on a slowed
+// CPU) is not counted.
+async function timeToTitle(page, navigate) {
+  await navigate();
+  const end = Date.now() + TIMEOUT_MS;
+  while (Date.now() < end) {
+    const at = await page.evaluate(() => {
+      const now = performance.now();
+      if (!window.lumora || !window.lumora.ready || window.lumora.frames === 0) return null;
+      const walk = (node) => node && ((node.name === 'btnGameStart' && node.visible) ||
+        node.children.some(walk));
+      const dump = window.lumora.dump();
+      return walk(dump.persistent) || walk(dump.root) ? now : null;
+    }).catch(() => null);
+    if (at !== null) return Math.round(at);
+    await page.waitForTimeout(50);
+  }
+  return fail('the title did not appear');
+}
+
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-measure-'));
 const server = await serve(webDir);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const context = await launchPhone(path.join(work, 'profile'), 2);
+let context = await launchPhone(path.join(work, 'profile'), 2);
 let status = 0;
 try {
   const page = context.pages()[0] || await context.newPage();
-  // Our server sends every file whole and uncompressed: a response's bytes
-  // are its file's size.
-  let bytes = 0;
-  page.on('response', (response) => {
-    const name = decodeURIComponent(new URL(response.url()).pathname);
-    const file = path.join(webDir, name === '/' ? 'index.html' : name);
-    if (response.status() === 200 && fs.existsSync(file)) bytes += fs.statSync(file).size;
-  });
+  const wire = await countWire(page);
   await page.goto(url);
   await waitForNode(page, 'btnGameStart');
   const firstFrameMs = await page.evaluate(() => window.lumora.firstFrameMs);
-  const firstLoadBytes = bytes;
+  const firstLoadWireBytes = wire.bytes;
+  await wire.session.detach();
 
   // Frames of the page's main loop per second over `ms`, with nothing asked
   // of the page meanwhile (a scene dump costs frames of its own), and the
@@ -118,8 +154,38 @@ try {
   const bigCount = (await findNode(page, 'txtBB')).text;
   if (bigCount !== '1') fail(`the held BIG was not lined up and paid (BIG count ${bigCount})`);
 
+  await context.close();
+
+  // A new visitor on a phone's 4G, then the same phone offline.
+  context = await launchPhone(path.join(work, 'slow-profile'), 2);
+  const slow = context.pages()[0] || await context.newPage();
+  const slowWire = await countWire(slow);
+  await slowWire.session.send('Network.emulateNetworkConditions', FOUR_G);
+  await slowWire.session.send('Emulation.setCPUThrottlingRate', { rate: CPU_SLOWDOWN });
+  const slowTitleMs = await timeToTitle(slow, () => slow.goto(url));
+  const slowWireBytes = slowWire.bytes;
+  const kept = await slow.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!window.lumora.lateArrived) await new Promise((resolve) => setTimeout(resolve, 100));
+    return true;
+  });
+  await context.setOffline(true);
+  let offlineTitleMs = null;
+  try {
+    offlineTitleMs = await timeToTitle(slow, () => slow.reload());
+  } catch (error) {
+    console.error(`offline second visit: ${error.message}`);
+  }
   console.log(JSON.stringify({
-    firstLoadBytes,
+    firstLoadWireBytes,
+    fourG: { network: FOUR_G, cpuSlowdown: CPU_SLOWDOWN, tappableTitleMs: slowTitleMs,
+      wireBytesBeforeTitle: slowWireBytes },
+    offlineSecondVisit: { keptByServiceWorker: kept, tappableTitleMs: offlineTitleMs },
+    goal: {
+      wireBytesAtMost4MB: firstLoadWireBytes <= GOAL.wireBytes && slowWireBytes <= GOAL.wireBytes,
+      tappableTitleWithin6sOn4G: slowTitleMs <= GOAL.tappableMs,
+      tappableTitleOffline: offlineTitleMs !== null,
+    },
     firstFrameMs: Math.round(firstFrameMs),
     canvas: `${pixels.width}x${pixels.height}`,
     stillFps: still.fps,

@@ -1,31 +1,29 @@
 // Drives the page in Debian's chromium as a phone, for the phone test and the
-// measurements: a small static server, the browser, and taps by scene name.
-import { execFileSync } from 'node:child_process';
-import fs from 'node:fs';
-import http from 'node:http';
+// measurements: the site's server, the browser, and taps by scene name.
+import { execFileSync, spawn } from 'node:child_process';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 export const TIMEOUT_MS = 120000;
 
-const types = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
-  '.webmanifest': 'application/manifest+json',
-};
+// The site served by scripts/serve-web.py, as `make serve-web` serves it:
+// compressed copies and cache headers included. Resolves to the server,
+// with its port and close().
 export function serve(folder) {
-  const root = path.resolve(folder);
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = path.join(root, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(response);
+  const script = new URL('../../scripts/serve-web.py', import.meta.url).pathname;
+  const child = spawn('/usr/bin/python3', [script, path.resolve(folder), '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let output = '';
+    child.stdout.on('data', (chunk) => {
+      output += chunk;
+      const address = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(output);
+      if (address) {
+        resolve({ address: () => ({ port: Number(address[1]) }), close: () => child.kill() });
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`the server ended with status ${code}`)));
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 export function fail(message) {

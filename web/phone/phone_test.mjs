@@ -6,7 +6,8 @@
 // reloads and expects the offer to continue, continues the same play there,
 // turns back and to a taller phone (the canvas filled and sharp each time),
 // plays a fourth game, closes the tab and continues in a new one, then leaves
-// right after a tap or a save by reload, closed tab and killed browser.
+// right after a tap or a save by reload, closed tab and killed browser, and
+// with the network gone starts again from the service worker and plays.
 //   node phone_test.mjs WEB_BUILD NATIVE_LUMORA NATIVE_ASSETS
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -103,6 +104,29 @@ function checkHomeScreenEntry(entry) {
   }
   if (entry.favicon.type !== 'image/png' || entry.favicon.width < 48) problems.push('favicon');
   if (problems.length) fail(`the page's home screen entry is wrong: ${problems.join('; ')}`);
+}
+
+function checkServed(responses) {
+  const problems = [];
+  const seen = new Set();
+  for (const { url: address, headers } of responses) {
+    const name = new URL(address).pathname.split('/').pop() || 'index.html';
+    const hashed = /\.[0-9a-f]{12}\.(js|wasm|data)$/.exec(name);
+    const cache = headers['cache-control'] || '';
+    if (hashed) {
+      seen.add(hashed[1]);
+      if (!cache.includes('immutable')) problems.push(`${name} cached as "${cache}"`);
+      if (hashed[1] !== 'data' && headers['content-encoding'] !== 'br') {
+        problems.push(`${name} sent with encoding ${headers['content-encoding']}`);
+      }
+    } else if (name === 'index.html' && cache !== 'no-cache') {
+      problems.push(`the page cached as "${cache}"`);
+    }
+  }
+  for (const kind of ['js', 'wasm', 'data']) {
+    if (!seen.has(kind)) problems.push(`no .${kind} file with a hashed name was loaded`);
+  }
+  if (problems.length) fail(`the site is served wrong: ${problems.join('; ')}`);
 }
 
 // Width and height from a PNG file's header.
@@ -267,6 +291,10 @@ try {
     if (process.env.LUMORA_PHONE_LOG) console.log('page:', message.text());
     pageLog.push(message.text());
   });
+  // How the site's files come: compressed, and kept for good when their name
+  // carries their content's hash.
+  const served = [];
+  page.on('response', (response) => served.push({ url: response.url(), headers: response.headers() }));
   const soundMade = page.waitForEvent('console',
     { predicate: (message) => message.text().startsWith('audio context '), timeout: 60000 });
   await page.goto(url);
@@ -279,6 +307,7 @@ try {
     `${loaded.pixels.width}x${loaded.pixels.height}`);
   checkHomeScreenEntry(await homeScreenEntry(page));
   await expectFit(page, 390, 844);
+  checkServed(served);
   // The pixel ratio is held at 2 on this 3x phone.
   if (loaded.pixels.width > 390 * 2) fail(`canvas ${loaded.pixels.width} px wide: pixel ratio not capped`);
   // As on a phone, the sound waits for the first tap.
@@ -431,6 +460,25 @@ try {
   }
   console.log(`after ${LEAVE_REPEATS} reloads and ${LEAVE_REPEATS} closed tabs 0.2 s after a tap and ` +
     `${LEAVE_REPEATS} browser kills 0.25 s after a save, every play went on from its last finished game`);
+
+  // The service worker keeps the build: with the network gone, a new tab
+  // starts, continues the play and plays a game.
+  await current.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    while (!window.lumora.lateArrived) await new Promise((resolve) => setTimeout(resolve, 100));
+  });
+  const played = Number(await textOf(current, 'txtGameCount'));
+  await context.setOffline(true);
+  const offline = await context.newPage();
+  offline.on('pageerror', (error) => errors.push(String(error)));
+  await offline.goto(url);
+  await tap(offline, 'btnDialogA1');
+  await waitForNode(offline, 'txtGameCount', (node) => Number(node.text) === played)
+    .catch(async () => fail(`offline the play is at game ${await textOf(offline, 'txtGameCount')}, not ${played}`));
+  await tap(offline, 'btnStart');
+  await waitForNode(offline, 'txtGameCount', (node) => Number(node.text) === played + 1)
+    .catch(() => fail('offline the start button played no game'));
+  console.log('offline a new tab starts from the service worker and plays');
   if (errors.length) fail(`errors in the page: ${errors.join('; ')}`);
   console.log('phone test passed');
 } catch (error) {
