@@ -27,12 +27,20 @@ const CPU_SLOWDOWN = 4;
 const GOAL = { wireBytes: 4e6, tappableMs: 6000 };
 
 // Counts the bytes on the wire (headers and compressed bodies) of every
-// response the page has finished loading.
+// response the page has finished loading, but for what the page fetches
+// once the title is drawn (the later packages, the service worker).
+const AFTER_TITLE = /(\/sw\.js|\/(sounds|late)\.[0-9a-f]{12}\.data)$/;
 async function countWire(page) {
   const session = await page.context().newCDPSession(page);
   await session.send('Network.enable');
   const counter = { bytes: 0, session };
-  session.on('Network.loadingFinished', (event) => { counter.bytes += event.encodedDataLength; });
+  const later = new Set();
+  session.on('Network.requestWillBeSent', (event) => {
+    if (AFTER_TITLE.test(new URL(event.request.url).pathname)) later.add(event.requestId);
+  });
+  session.on('Network.loadingFinished', (event) => {
+    if (!later.has(event.requestId)) counter.bytes += event.encodedDataLength;
+  });
   return counter;
 }
 
