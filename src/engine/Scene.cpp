@@ -5,6 +5,7 @@
 #include "engine/App.h"
 #include "engine/Component.h"
 #include "engine/Screen.h"
+#include "engine/TweenManager.h"
 
 namespace lumora::engine {
 
@@ -45,7 +46,10 @@ void collectMarked(Node& node, std::vector<Node*>& out) {
 }  // namespace
 
 Scene::Scene(std::string name, App* app)
-    : _name(std::move(name)), _app(app), _root(std::make_unique<Node>(_name)) {
+    : _name(std::move(name)),
+      _app(app),
+      _root(std::make_unique<Node>(_name)),
+      _tweens(std::make_unique<TweenManager>()) {
     _root->setSceneRecursive(this);
 }
 
@@ -58,7 +62,7 @@ Scene::~Scene() {
         }
     }
     _timers.clear();
-    _tweens.clear();
+    _tweens->clear();
     _root.reset();
 }
 
@@ -101,13 +105,17 @@ void Scene::wake(const std::vector<Component*>& batch) {
     }
 }
 
+void Scene::advanceTweens() {
+    _tweens->advance();
+}
+
 void Scene::activate() {
     _active = true;
     wake(components());
 }
 
 void Scene::beginFrame(double dt) {
-    _tweens.beginFrame(dt);
+    _tweens->beginFrame(dt);
     _timers.beginFrame(dt);
 }
 

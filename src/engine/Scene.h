@@ -8,13 +8,13 @@
 
 #include "engine/Node.h"
 #include "engine/TimerQueue.h"
-#include "engine/TweenManager.h"
 
 namespace lumora::engine {
 
 class App;
 class Scene;
 class Screen;
+class TweenManager;
 
 // Builds a scene's tree into its root.
 using SceneFactory = std::function<void(Scene&)>;
@@ -34,7 +34,9 @@ class Scene {
     const Node& root() const { return *_root; }
     Node* find(std::string_view name) const { return _root->find(name); }
 
-    TweenManager& tweens() { return _tweens; }
+    // Kept by pointer, so that the many users of a scene who animate nothing
+    // need not read the tween headers; those who do include TweenManager.h.
+    TweenManager& tweens() { return *_tweens; }
     TimerQueue& timers() { return _timers; }
 
     bool hasApp() const { return _app != nullptr; }
@@ -58,7 +60,7 @@ class Scene {
     void beginFrame(double dt);
     // Pending awakes, then pending starts, then update of active nodes.
     void updateComponents(float dt);
-    void advanceTweens() { _tweens.advance(); }
+    void advanceTweens();
     void fireTimers() { _timers.fireDue(); }
     // Frees nodes marked for destruction, after their components' onDestroy.
     void flushDestroyed();
@@ -75,7 +77,7 @@ class Scene {
     App* _app;
     bool _active = false;
     std::unique_ptr<Node> _root;
-    TweenManager _tweens;
+    std::unique_ptr<TweenManager> _tweens;
     TimerQueue _timers;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "engine/Tween.h"
+#include "engine/TweenManager.h"
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "main/LocalDataComponent.h"

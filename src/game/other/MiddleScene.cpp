@@ -2,6 +2,7 @@
 
 #include "engine/App.h"
 #include "engine/Tween.h"
+#include "engine/TweenManager.h"
 #include "other/MiddleSceneMnager.h"
 #include "ui/Widgets.h"
 

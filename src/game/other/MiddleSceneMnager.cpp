@@ -5,6 +5,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
+#include "engine/TweenManager.h"
 #include "global/GlobalData.h"
 #include "ui/HeaderFooter.h"
 

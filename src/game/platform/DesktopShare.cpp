@@ -7,6 +7,7 @@
 #include "base/LocalClock.h"
 #include "base/Log.h"
 #include "engine/Tween.h"
+#include "engine/TweenManager.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {
