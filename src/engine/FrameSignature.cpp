@@ -40,8 +40,18 @@ void addNode(Fnv1a& hash, const Node& node) {
         hash.add(label.align);
         hash.add(label.wrap);
         hash.add(label.face);
+        // Every field the renderer draws an outline or a shadow from.
         hash.add(label.outline.has_value());
+        if (label.outline) {
+            hash.add(label.outline->color);
+            hash.add(label.outline->width);
+        }
         hash.add(label.shadow.has_value());
+        if (label.shadow) {
+            hash.add(label.shadow->color);
+            hash.add(label.shadow->offset.x);
+            hash.add(label.shadow->offset.y);
+        }
     }
     if (node.polyline) {
         hash.add(node.polyline->color);

@@ -82,15 +82,8 @@ const RenderedText* TextRenderer::render(const std::string& text, FontFace face,
     rendered.height = surface->h;
     rendered.texture = std::move(texture);
     rendered.lastUsedFrame = _frame;
-    return &_cache.insert_or_assign(key, std::move(rendered)).first->second;
-}
-
-std::int64_t TextRenderer::pixelsHeld() const {
-    std::int64_t pixels = 0;
-    for (const auto& [key, entry] : _cache) {
-        pixels += static_cast<std::int64_t>(entry.width) * entry.height;
-    }
-    return pixels;
+    _pixelsHeld += static_cast<std::int64_t>(rendered.width) * rendered.height;
+    return &_cache.emplace(key, std::move(rendered)).first->second;
 }
 
 bool TextRenderer::hasRoom() const {
@@ -99,8 +92,7 @@ bool TextRenderer::hasRoom() const {
 
 void TextRenderer::endFrame() {
     ++_frame;
-    std::int64_t pixels = pixelsHeld();
-    if (pixels <= kKeptPixels) {
+    if (_pixelsHeld <= kKeptPixels) {
         return;
     }
     std::vector<std::map<std::string, RenderedText>::iterator> byAge;
@@ -112,10 +104,10 @@ void TextRenderer::endFrame() {
         return a->second.lastUsedFrame < b->second.lastUsedFrame;
     });
     for (const auto& it : byAge) {
-        if (pixels <= kKeptPixels || it->second.lastUsedFrame + 1 >= _frame) {
+        if (_pixelsHeld <= kKeptPixels || it->second.lastUsedFrame + 1 >= _frame) {
             break;
         }
-        pixels -= static_cast<std::int64_t>(it->second.width) * it->second.height;
+        _pixelsHeld -= static_cast<std::int64_t>(it->second.width) * it->second.height;
         _cache.erase(it);
     }
 }

@@ -37,14 +37,18 @@ class TextRenderer {
     std::size_t cachedCount() const { return _cache.size(); }
     // Whether texts rendered ahead of time fit well within the budget.
     bool hasRoom() const;
+    // The pixels of every cached texture, kept as a running total: the
+    // frame's end looks at it, and a walk of the cache there cost a sixth of
+    // a long auto play's time.
+    std::int64_t pixelsHeld() const { return _pixelsHeld; }
 
   private:
-    std::int64_t pixelsHeld() const;
 
     SDL_Renderer* _renderer;
     Fonts& _fonts;
     std::map<std::string, RenderedText> _cache;
     std::uint64_t _frame = 0;
+    std::int64_t _pixelsHeld = 0;
 };
 
 // "<br>" is the line break of label texts.

@@ -13,6 +13,7 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Fonts.h"
+#include "engine/FrameSignature.h"
 #include "engine/Resources.h"
 
 namespace lumora::engine {
@@ -213,6 +214,69 @@ TEST_F(HeadlessRenderTest, JapaneseLabelIsDrawn) {
         GTEST_SKIP() << "no Japanese font installed";
     }
     EXPECT_NE(readBytes(render("plain.png", false)), readBytes(render("text.png", true)));
+}
+
+// The frame signature against the pixels: each drawable field of an outlined,
+// shadowed label changed in turn, and a few changes that draw nothing; the
+// signature must change exactly when the picture does, or an idle screen
+// would keep a stale picture (or be drawn for nothing).
+TEST_F(HeadlessRenderTest, TheSignatureChangesExactlyWhenThePixelsDo) {
+    if (!matchFont(":lang=ja", U'\u3042')) {
+        GTEST_SKIP() << "no Japanese font installed";
+    }
+    using Change = void (*)(TextLabel&, Node&);
+    const struct {
+        const char* what;
+        Change change;
+    } changes[] = {
+        {"text", [](TextLabel& l, Node&) { l.text = "1 / 287"; }},
+        {"font size", [](TextLabel& l, Node&) { l.fontSize = 40.0f; }},
+        {"colour", [](TextLabel& l, Node&) { l.color = {1.0f, 0.5f, 0.0f, 1.0f}; }},
+        {"alignment", [](TextLabel& l, Node&) { l.align = TextAlign::Left; }},
+        {"outline colour", [](TextLabel& l, Node&) { l.outline->color = {0.0f, 0.0f, 1.0f, 1.0f}; }},
+        {"outline width", [](TextLabel& l, Node&) { l.outline->width = 5.0f; }},
+        {"no outline", [](TextLabel& l, Node&) { l.outline.reset(); }},
+        {"shadow colour", [](TextLabel& l, Node&) { l.shadow->color = {1.0f, 0.0f, 0.0f, 1.0f}; }},
+        {"shadow offset x", [](TextLabel& l, Node&) { l.shadow->offset.x = 8.0f; }},
+        {"shadow offset y", [](TextLabel& l, Node&) { l.shadow->offset.y = -8.0f; }},
+        {"no shadow", [](TextLabel& l, Node&) { l.shadow.reset(); }},
+        {"position", [](TextLabel&, Node& n) { n.position.x += 20.0f; }},
+        {"unchanged", [](TextLabel&, Node&) {}},
+        {"same text again", [](TextLabel& l, Node&) { l.text = std::string(l.text); }},
+    };
+    const auto build = [](Change change) {
+        return [change](Scene& scene) {
+            Node& background = scene.root().createChild("imgBackground");
+            background.size = {540.0f, 960.0f};
+            background.setSprite({});
+            background.color = {0.1f, 0.1f, 0.2f, 1.0f};
+            Node& text = scene.root().createChild("txtHello");
+            text.size = {500.0f, 200.0f};
+            TextLabel& label = text.setText("1 / 250");
+            label.fontSize = 48.0f;
+            label.outline = TextOutline{};
+            label.shadow = TextShadow{};
+            if (change != nullptr) {
+                change(label, text);
+            }
+        };
+    };
+    // The change made to a built tree, as the game makes it between frames.
+    const auto signatureChanges = [&build](Change change) {
+        Scene scene("Test");
+        build(nullptr)(scene);
+        const std::uint64_t before = frameSignature(scene.root(), 0);
+        Node& text = *scene.find("txtHello");
+        change(*text.label, text);
+        return frameSignature(scene.root(), 0) != before;
+    };
+    const std::vector<char> basePixels = readBytes(renderScene("base.png", build(nullptr)));
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const bool pixelsChanged =
+            readBytes(renderScene(std::string(c.what) + ".png", build(c.change))) != basePixels;
+        EXPECT_EQ(signatureChanges(c.change), pixelsChanged);
+    }
 }
 
 // Collects the log's lines instead of the console while it lives.
