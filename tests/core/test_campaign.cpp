@@ -2,8 +2,10 @@
 // data promises, and missions that pay once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "base/GameRandom.h"
 #include "dbaccess/access/DAchievementAccess.h"
@@ -146,6 +148,44 @@ TEST(ShippedMissions, NoneCompletesOverAndOver) {
     }
     for (const auto& [number, count] : completions) {
         EXPECT_EQ(count, 1) << "mission " << number;
+    }
+}
+
+// The simulations' mission book against the game's own checker, over every
+// shipped mission: the same figures, checked in the same order, complete the
+// same missions. Each type is fed its missions' values, the values just
+// below and above, each twice, rising and then falling.
+TEST(ShippedMissions, TheMissionBookCompletesWhatTheCheckerDoes) {
+    test::TestDatabase db;
+    const sim::EconomyData data = shippedEconomy();
+    ASSERT_FALSE(data.missions.empty());
+    std::map<int, std::vector<int>> valuesByType;
+    for (const sim::MissionRow& row : data.missions) {
+        for (const int value : {row.value - 1, row.value, row.value, row.value + 1}) {
+            valuesByType[row.type].push_back(value);
+        }
+    }
+    AchievementCheckUtil checker;
+    sim::MissionBook book(data.missions);
+    const auto recorded = [] {
+        std::set<int> numbers;
+        for (const DAchievementEntity& done :
+             DAchievementAccess().selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL)) {
+            numbers.insert(done.AchievementNo);
+        }
+        return numbers;
+    };
+    for (auto& [type, values] : valuesByType) {
+        std::sort(values.begin(), values.end());
+        std::vector<int> falling(values.rbegin(), values.rend());
+        values.insert(values.end(), falling.begin(), falling.end());
+        for (const int value : values) {
+            SCOPED_TRACE("type " + std::to_string(type) + ", value " + std::to_string(value));
+            checker.checkAchievement(static_cast<Mission>(type), value);
+            book.check(static_cast<Mission>(type), value);
+            const std::vector<int> completed = book.completedNumbers();
+            EXPECT_EQ(std::set<int>(completed.begin(), completed.end()), recorded());
+        }
     }
 }
 

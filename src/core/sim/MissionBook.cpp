@@ -104,6 +104,16 @@ void MissionBook::lampAfterBonus(int gamesSinceBonus) {
     }
 }
 
+std::vector<int> MissionBook::completedNumbers() const {
+    std::vector<int> numbers;
+    for (std::size_t row = 0; row < _rows.size(); ++row) {
+        if (_completed[row]) {
+            numbers.push_back(_rows[row].number);
+        }
+    }
+    return numbers;
+}
+
 int MissionBook::collect() {
     int gold = 0;
     for (const std::size_t row : _waiting) {

@@ -31,6 +31,8 @@ class MissionBook {
     void lampAfterBonus(int gamesSinceBonus);
     // Gold of the completions not collected yet; they count as collected.
     int collect();
+    // The numbers of the missions completed so far, by number.
+    std::vector<int> completedNumbers() const;
 
   private:
     static constexpr std::size_t kTypes = 16;
