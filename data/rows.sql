@@ -24,12 +24,13 @@ INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel,
 -- ---------------------------------------------------------------------------
 -- M_System: one row. DbVersion 2 is the release that added the graph and
 -- the past plays, 3 the one that carried the mission ladders on past play
--- 300; a player file of an older version is upgraded at start.
+-- 300, 4 the notice of a restored save (M_Alert 30); a player file of an
+-- older version is upgraded at start.
 -- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
 --  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
-INSERT INTO M_System VALUES (3, 0, 0, 0, 0, 1, 0, 0, 0);
+INSERT INTO M_System VALUES (4, 0, 0, 0, 0, 1, 0, 0, 0);
 
 -- ---------------------------------------------------------------------------
 -- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.
@@ -1157,6 +1158,10 @@ INSERT INTO M_Alert VALUES (22, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 
 INSERT INTO M_Alert VALUES (23, 1, 480, 420, 2, 1, 1, '閉じる', '動画を見る', 8, 3, 1, 1, 1, 0, '残りゲーム数がなくなりました。<br>動画を見ると500ゲームと<br>オート100ゲームを追加できます！<br>（1プレイにつき1回まで）', 0, 0);
 INSERT INTO M_Alert VALUES (24, 1, 480, 340, 2, 1, 1, '戻る', '精算する', 8, 4, 1, 1, 1, 0, 'プレイを精算して終了しますか？<br>増えたメダルはゴールドに<br>交換されます。', 0, 0);
 INSERT INTO M_Alert VALUES (26, 1, 480, 380, 1, 1, 0, 'OK', '', 6, 0, 1, 1, 1, 0, 'おかえりなさい！<br>離れていた間に<br>オートプレイがx1ゲーム分<br>たまりました。', 0, 0);
+-- The saved data was found damaged at start and its last good copy (made
+-- after the last settlement) took its place; x1 and x2 are the name the
+-- damaged file is kept under, beside it, and the date in it.
+INSERT INTO M_Alert VALUES (30, 1, 480, 560, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'セーブデータが壊れていたため、<br>最後に精算したときの状態に<br>戻しました。<br>そのあとに遊んでいたプレイは<br>失われました。<br><br>壊れたファイルは<br>x1<br>x2<br>として残してあります。', 0, 0);
 -- A save or the settlement refused by the disk (full, read-only): the play
 -- goes on in memory and the next save tries again.
 INSERT INTO M_Alert VALUES (27, 1, 480, 380, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'プレイを保存できませんでした。<br>端末の空き容量を確保してください。<br>次のゲームで保存を<br>もう一度試みます。', 0, 0);

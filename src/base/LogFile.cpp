@@ -10,6 +10,13 @@ namespace fs = std::filesystem;
 
 LogFile::LogFile(fs::path path, std::uintmax_t limit) : _path(std::move(path)), _limit(limit) {
     std::error_code ec;
+    // A FIFO would block the open (and a folder cannot be written): only a
+    // regular file, or a character device such as /dev/null, is opened.
+    const fs::file_status status = fs::status(_path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_character_file(status)) {
+        _problem = "it is not a regular file";
+        return;
+    }
     // Only a plain file is measured and moved: a device (/dev/null) is
     // written as it is.
     if (fs::is_regular_file(_path, ec)) {

@@ -46,7 +46,7 @@ void report(int signal) {
         number[--at] = static_cast<char>('0' + rest % 10);
     }
     const int crashLog = crashLogPath[0] != '\0'
-                             ? ::open(crashLogPath, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
+                             ? ::open(crashLogPath, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC, 0644)
                              : -1;
     for (const int fd : {STDERR_FILENO, crashLog}) {
         writeAll(fd, "LUMORA stopped on fatal signal ");

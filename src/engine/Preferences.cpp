@@ -18,6 +18,16 @@ bool validKey(std::string_view key) {
 }  // namespace
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) {
+    // A FIFO or device in its place would block the read, and a save would
+    // replace what the player put there: such a file is left alone.
+    std::error_code ec;
+    const auto status = std::filesystem::status(_file, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        log::warn("preferences: ", _file.string(),
+                  " is not a regular file; it is skipped and nothing is stored");
+        _skipped = true;
+        return;
+    }
     load();
 }
 
@@ -64,6 +74,9 @@ void Preferences::load() {
 }
 
 void Preferences::save() const {
+    if (_skipped) {
+        return;
+    }
     std::error_code error;
     if (_file.has_parent_path()) {
         std::filesystem::create_directories(_file.parent_path(), error);

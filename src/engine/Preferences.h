@@ -10,7 +10,8 @@ namespace lumora::engine {
 // Stored float preferences by key, kept in a small text file ("key=value"
 // per line) in the data folder. Every change is written at once, through a
 // temporary file, so a crash never leaves half a file behind. Lines that
-// cannot be read are reported and ignored.
+// cannot be read are reported and ignored. A path that is not a regular file
+// (a FIFO, a folder) is skipped with a warning: values then live in memory.
 class Preferences {
   public:
     explicit Preferences(std::filesystem::path file);
@@ -29,6 +30,7 @@ class Preferences {
 
     std::filesystem::path _file;
     std::map<std::string, float, std::less<>> _values;
+    bool _skipped = false;
 };
 
 }  // namespace lumora::engine

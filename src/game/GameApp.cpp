@@ -5,18 +5,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "ServiceContext.h"
 #include "base/AssetList.h"
 #include "base/DataFolder.h"
 #include "base/GameRandom.h"
+#include "base/LocalClock.h"
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/DatabaseStartup.h"
 #include "dbaccess/DatabaseUpgrade.h"
+#include "dbaccess/LastGoodCopy.h"
 #include "dbaccess/SchemaCheck.h"
 #include "dbaccess/SharedConnection.h"
-#include "dbaccess/SqliteDatabase.h"
 #include "engine/App.h"
 #include "engine/BrowserPage.h"
 #include "engine/CrashReport.h"
@@ -32,6 +36,14 @@
 
 namespace lumora::game {
 namespace {
+
+// A moment as part of a file name: 20270102-121500.
+std::string fileStamp(const LocalDateTime& at) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", at.year, at.month, at.day,
+                  at.hour, at.minute, at.second);
+    return text;
+}
 
 // A play still running when the application ends or is sent away is saved,
 // so closing the window never throws games away.
@@ -107,33 +119,30 @@ int runGame(const GameOptions& options) {
     log::setConsoleLevel(level);
     log::setFileLevel(level);
     engine::installCrashReport(dataFolder / log::kFileName);
-    // Without its database the game cannot start; say where it was looked for.
-    if (!SqliteDatabase::open(GlobalData::DB_NAME).usable()) {
-        std::fprintf(stderr,
-                     "lumora: the game's database is missing: neither %s nor the packaged copy %s "
-                     "exists (is --asset-dir right?)\n",
-                     (dataFolder / GlobalData::DB_NAME).c_str(),
-                     (options.assetDir / GlobalData::DB_NAME).c_str());
+    const std::filesystem::path working = dataFolder / GlobalData::DB_NAME;
+    const std::filesystem::path packaged = options.assetDir / GlobalData::DB_NAME;
+    // Before anything opens or writes the saved data: a damaged file is
+    // found here and replaced by its last good copy, or the game stops.
+    const DatabaseStartupReport startup =
+        prepareWorkingDatabase(working, packaged, fileStamp(localNow()));
+    if (!startup.usable) {
+        std::fprintf(stderr, "lumora: %s\n", startup.message.c_str());
         return 1;
     }
     // A file of an older release gains this release's tables and master rows
     // before anything reads it.
-    const DatabaseUpgradeReport upgrade =
-        upgradeDatabase(dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
+    const DatabaseUpgradeReport upgrade = upgradeDatabase(working, packaged);
     if (upgrade.outcome == DatabaseUpgradeReport::OUTCOME::FAILED) {
         std::fprintf(stderr,
-                     "lumora: the saved data could not be brought up to this version (%s); it "
+                     "lumora: the saved data at %s is damaged or is not a LUMORA save (%s); it "
                      "was left as it was\n",
-                     upgrade.reason.c_str());
+                     working.c_str(), upgrade.reason.c_str());
         return 1;
     }
     // Checked after the upgrade, against this release's schema: a file that
     // lacks what the game reads stops here, before anything is written.
-    if (const SchemaCheckReport schema = checkDatabaseSchema(
-            dataFolder / GlobalData::DB_NAME, options.assetDir / GlobalData::DB_NAME);
-        !schema.passed()) {
-        std::fprintf(stderr, "lumora: %s\n",
-                     schema.message(dataFolder / GlobalData::DB_NAME).c_str());
+    if (const SchemaCheckReport schema = checkDatabaseSchema(working, packaged); !schema.passed()) {
+        std::fprintf(stderr, "lumora: %s\n", schema.message(working).c_str());
         return 1;
     }
     // Every picture and sound the asset tool made, before play: a missing or
@@ -154,9 +163,21 @@ int runGame(const GameOptions& options) {
                      options.assetDir.c_str(), problems.size());
         return 1;
     }
+    // The state to go back to if the file is damaged later: kept after each
+    // settlement, after an upgrade, and from the first sound start on.
+    std::error_code noCopy;
+    if (upgrade.outcome == DatabaseUpgradeReport::OUTCOME::UPGRADED ||
+        !std::filesystem::exists(lastGoodPath(working), noCopy)) {
+        keepLastGoodCopy(working);
+    }
     // Only now that the saved data is known to be sound is anything else
     // written beside it.
     log::openFile(dataFolder / log::kFileName);
+    if (startup.restored) {
+        log::warn("the saved data at ", working.string(), " was damaged (", startup.damage,
+                  "); it is kept as ", startup.damagedCopy.string(),
+                  " and the last good copy was put in its place");
+    }
     // A fixed seed is for tests and scripted runs; every other launch draws
     // its own games.
     gameRandom().seed(options.seed ? *options.seed : entropySeed());
@@ -188,7 +209,16 @@ int runGame(const GameOptions& options) {
     app.registerScene("MiddleScene", scene(buildMiddleScene));
     app.registerScene("MainScene", scene(buildMainScene));
     app.setFirstScene("TitleScene");
-    app.hooks().onStarted = [&context] { return context.open(); };
+    app.hooks().onStarted = [&context, restored = startup.restored,
+                             kept = startup.damagedCopy.filename().string()] {
+        if (!context.open()) {
+            return false;
+        }
+        if (restored) {
+            context.services().global.restoredDamagedFile = kept;
+        }
+        return true;
+    };
     app.hooks().onQuit = [&app] { savePlayInProgress(app); };
     app.hooks().onWillEnterBackground = [&app] { savePlayInProgress(app); };
     app.hooks().onAssetsArrived = [&context] { context.services().audio.loadArrivedClips(); };

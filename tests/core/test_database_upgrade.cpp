@@ -87,11 +87,11 @@ TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
 
     ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
     EXPECT_EQ(report.fromVersion, 1);
-    EXPECT_EQ(report.toVersion, 3);
+    EXPECT_EQ(report.toVersion, 4);
     for (std::size_t i = 0; i < kPlayerState.size(); ++i) {
         EXPECT_EQ(dump(kPlayerState[i]), before[i]) << kPlayerState[i];
     }
-    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"), 3);
+    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"), 4);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_SlumpGraph"), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecord"), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecordGraph"), 0);

@@ -2,8 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -11,7 +9,9 @@
 
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
+#include "dbaccess/DatabaseFileCheck.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/FilePlacement.h"
 #include "dbaccess/SharedConnection.h"
 
 namespace lumora {
@@ -78,41 +78,13 @@ DbValue readColumn(sqlite3_stmt* stmt, int index) {
     }
 }
 
-// Copies through a temporary file in the same folder and renames it into
-// place, so a process that dies mid-copy never leaves a half-written
-// working file that later opens would take for the player's database.
-bool copyIntoPlace(const fs::path& from, const fs::path& to) {
-    std::ifstream in(from, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-        log::error("packaged database could not be read: ", from.string());
-        return false;
-    }
-    const fs::path partial = fs::path(to).concat(".partial");
-    std::error_code ec;
-    fs::create_directories(to.parent_path(), ec);
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            log::error("working database could not be written: ", partial.string());
-            fs::remove(partial, ec);
-            return false;
-        }
-    }
-    fs::rename(partial, to, ec);
-    if (ec) {
-        log::error("working database could not be put in place: ", to.string(), ": ", ec.message());
-        fs::remove(partial, ec);
-        return false;
-    }
-    return true;
-}
-
 bool provision(const fs::path& workingPath, const fs::path& packagedPath) {
     std::error_code ec;
+    if (!regularOrMissing(workingPath)) {
+        // A FIFO or device would block or fail the open: never opened.
+        log::error("the working database is not a regular file: ", workingPath.string());
+        return false;
+    }
     if (fs::exists(workingPath, ec)) {
         return true;
     }
@@ -125,7 +97,15 @@ bool provision(const fs::path& workingPath, const fs::path& packagedPath) {
         log::error("packaged database not found: ", packagedPath.string());
         return false;
     }
-    return copyIntoPlace(packagedPath, workingPath);
+    // Whole or not at all, so that a process that dies mid-copy never leaves
+    // a half-written file that later opens would take for the player's.
+    fs::create_directories(workingPath.parent_path(), ec);
+    std::string error;
+    if (!copyIntoPlace(packagedPath, workingPath, error)) {
+        log::error("working database could not be made: ", error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

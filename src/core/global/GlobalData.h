@@ -72,6 +72,9 @@ class GlobalData : public SingleInstance<GlobalData> {
 
     bool isContinue = false;
     bool adHidden = false;
+    // The name the damaged saved data was kept under when its last good
+    // copy took its place at start; the title tells the player once.
+    std::string restoredDamagedFile;
     MAlertEntity mAlertEntity;
     std::string strReplacementX1;
     std::string strReplacementX2;

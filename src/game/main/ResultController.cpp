@@ -6,6 +6,9 @@
 #include <cstdlib>
 
 #include "base/Log.h"
+#include "dbaccess/DatabaseFileName.h"
+#include "dbaccess/LastGoodCopy.h"
+#include "dbaccess/SqliteDatabase.h"
 #include "dbaccess/access/DSettingAccess.h"
 #include "engine/Scene.h"
 #include "global/AudioManager.h"
@@ -129,6 +132,8 @@ bool ResultController::dispResult() {
     _services.global.mAchievementUpdateFlg = result.achievementsWaiting;
     _services.global.returnTitleEvent = result.titleEvent;
     changeGold = result.gold;
+    // The settled state is the one a damaged file goes back to.
+    keepLastGoodCopy(SqliteDatabase::open(kDatabaseFileName).workingPath());
     // Announced only once it is written, so a failed attempt shows no banner.
     if (_mainSceneMngr != nullptr) {
         _mainSceneMngr->checkToDispAchievement(result.achievementNo);

@@ -90,6 +90,22 @@ void TitleSceneManager::start() {
     // completions pending) gets the rewards now.
     updateMAchievement();
     global.mAchievementUpdateFlg = false;
+    // Told before anything else: what the player sees next is the restored copy.
+    if (!global.restoredDamagedFile.empty()) {
+        // The name on two lines, its date on the second, to fit the frame.
+        const std::string& kept = global.restoredDamagedFile;
+        const std::size_t date = kept.rfind("damaged-");
+        const std::size_t cut = date == std::string::npos ? kept.size() : date + 8;
+        global.setReplacementText(kept.substr(0, cut), kept.substr(cut), "");
+        global.restoredDamagedFile.clear();
+        startAlertEvent(ALERT_TYPE_ENUM::DATA_RESTORED);
+        return;
+    }
+    offerContinueOrReturnEvent();
+}
+
+void TitleSceneManager::offerContinueOrReturnEvent() {
+    GlobalData& global = _services.global;
     if (DGameAccess().checkDataExist(2)) {
         startAlertEvent(ALERT_TYPE_ENUM::CONTINUE);
         return;

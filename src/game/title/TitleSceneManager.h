@@ -23,6 +23,9 @@ class TitleSceneManager : public engine::Component {
 
     void awake() override;
     void start() override;
+    // The continue offer when a play is saved, else the last play's return
+    // event; what start() shows after the notice of a restored save.
+    void offerContinueOrReturnEvent();
     void update(float dt) override;
 
     void sceneChangeToGame(bool checkAdMovieAnnounce);

@@ -139,6 +139,12 @@ void TitleTapManager::tapTitleDialogA1() {
                 _titleSceneMngr->continueGame();
             }
             break;
+        case Alert::DATA_RESTORED:
+            hideDialog();
+            if (_titleSceneMngr) {
+                _titleSceneMngr->offerContinueOrReturnEvent();
+            }
+            break;
         case Alert::VIEW_MOVIE_COMP_TITLE:
             hideDialog();
             if (_titleSceneMngr) {

@@ -61,6 +61,7 @@ class MAlertAccess : public TableAccess {
         SAVE_FAILED = 27,
         SEISAN_FAILED = 28,
         SEISAN_KAKUNIN_BONUS = 29,
+        DATA_RESTORED = 30,
         VIEW_MOVIE_COMP_TITLE = 81,
         VIEW_MOVIE_FAILED_TITLE = 82,
         VIEW_MOVIE_COMP_MAIN = 83,
