@@ -24,8 +24,8 @@ INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel,
 -- ---------------------------------------------------------------------------
 -- M_System: one row. DbVersion 2 is the release that added the graph and
 -- the past plays, 3 the one that carried the mission ladders on past play
--- 300, 4 the notice of a restored save (M_Alert 30); a player file of an
--- older version is upgraded at start.
+-- 300, 4 the notices of a restored save and of a read-only folder (M_Alert
+-- 30 to 32); a player file of an older version is upgraded at start.
 -- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
@@ -1166,6 +1166,9 @@ INSERT INTO M_Alert VALUES (30, 1, 480, 560, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0
 -- goes on in memory and the next save tries again.
 INSERT INTO M_Alert VALUES (27, 1, 480, 380, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'プレイを保存できませんでした。<br>端末の空き容量を確保してください。<br>次のゲームで保存を<br>もう一度試みます。', 0, 0);
 INSERT INTO M_Alert VALUES (28, 1, 480, 380, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, '精算を保存できませんでした。<br>プレイはそのまま残っています。<br>端末の空き容量を確保して<br>もう一度精算してください。', 0, 0);
+-- The same where the data folder or the file cannot be written at all.
+INSERT INTO M_Alert VALUES (31, 1, 480, 380, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'プレイを保存できませんでした。<br>データフォルダに書き込めません。<br>次のゲームで保存を<br>もう一度試みます。', 0, 0);
+INSERT INTO M_Alert VALUES (32, 1, 480, 380, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, '精算を保存できませんでした。<br>プレイはそのまま残っています。<br>データフォルダに書き込めません。', 0, 0);
 INSERT INTO M_Alert VALUES (29, 1, 480, 420, 2, 1, 1, '戻る', '精算する', 8, 4, 1, 1, 1, 0, 'ボーナスが成立しています。<br>精算すると消えます。<br><br>それでもプレイを精算して<br>終了しますか？', 0, 0);
 INSERT INTO M_Alert VALUES (83, 1, 480, 400, 1, 1, 0, 'OK', '', 6, 0, 1, 1, 1, 0, '動画を見ていただき<br>ありがとうございます！<br><br>x1ゲームとオートx2ゲームを<br>追加しました。', 0, 0);
 INSERT INTO M_Alert VALUES (84, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, '動画を再生できませんでした。<br>ゲーム数は追加されていません。<br>時間をおいてお試しください。', 0, 0);

@@ -14,4 +14,9 @@ struct DatabaseFolders {
 void setDatabaseFolders(DatabaseFolders folders);
 const DatabaseFolders& databaseFolders();
 
+// False when the data folder or the working database cannot be written at
+// all (a read-only folder or file), as opposed to a write that failed for
+// want of space: the two are told apart for the player.
+bool workingDatabaseWritable();
+
 }  // namespace lumora

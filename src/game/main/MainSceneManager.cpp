@@ -9,6 +9,7 @@
 #include "base/LocalClock.h"
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
+#include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "engine/App.h"
 #include "engine/Button.h"
@@ -207,7 +208,9 @@ void MainSceneManager::noteSaveFailure() {
     // later save tries again.
     if (!_saveFailureShown) {
         _saveFailureShown = true;
-        _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SAVE_FAILED);
+        _mainDispCtrl->dispDialog(workingDatabaseWritable()
+                                      ? ALERT_TYPE_ENUM::SAVE_FAILED
+                                      : ALERT_TYPE_ENUM::SAVE_FAILED_READ_ONLY);
     }
 }
 
@@ -593,7 +596,8 @@ void MainSceneManager::showResult() {
     // Nothing of the settlement was written: the play is still the saved one
     // and goes on, and the player may settle again once the disk allows it.
     _cycle->setSettled(false);
-    _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::SEISAN_FAILED);
+    _mainDispCtrl->dispDialog(workingDatabaseWritable() ? ALERT_TYPE_ENUM::SEISAN_FAILED
+                                                        : ALERT_TYPE_ENUM::SEISAN_FAILED_READ_ONLY);
 }
 
 void MainSceneManager::sceneChangeToTitle() {

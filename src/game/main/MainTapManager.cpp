@@ -156,6 +156,8 @@ void MainTapManager::tapDialogA1() {
         case ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT:
         case ALERT_TYPE_ENUM::SAVE_FAILED:
         case ALERT_TYPE_ENUM::SEISAN_FAILED:
+        case ALERT_TYPE_ENUM::SAVE_FAILED_READ_ONLY:
+        case ALERT_TYPE_ENUM::SEISAN_FAILED_READ_ONLY:
         case ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_MAIN:
         case ALERT_TYPE_ENUM::VIEW_MOVIE_FAILED_MAIN:
             _mainDispCtrl->hiddenDialog();

@@ -62,6 +62,8 @@ class MAlertAccess : public TableAccess {
         SEISAN_FAILED = 28,
         SEISAN_KAKUNIN_BONUS = 29,
         DATA_RESTORED = 30,
+        SAVE_FAILED_READ_ONLY = 31,
+        SEISAN_FAILED_READ_ONLY = 32,
         VIEW_MOVIE_COMP_TITLE = 81,
         VIEW_MOVIE_FAILED_TITLE = 82,
         VIEW_MOVIE_COMP_MAIN = 83,
