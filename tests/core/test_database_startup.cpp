@@ -189,6 +189,9 @@ TEST(DatabaseStartup, EveryKindOfDamageIsKeptAsItIsAndTheLastGoodCopyTakesItsPla
 }
 
 TEST(DatabaseStartup, ALogLeftBesideTheDamagedFileGoesWithIt) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page keeps no write-ahead log, and its SQLite removes a stray one";
+#endif
     TestDatabase db;
     keepGoodCopyWithGold(db);
     db.exec("DROP TABLE M_System;");
