@@ -71,6 +71,9 @@ Connection connect(const fs::path& path, int flags) {
         throw UpgradeError("cannot open " + path.string() + ": " +
                            (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
     }
+    // The packaged file is attached by every game that starts: another one
+    // reading it (its start-up check) holds it for a moment.
+    sqlite3_busy_timeout(db.get(), 5000);
     return db;
 }
 
