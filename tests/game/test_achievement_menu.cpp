@@ -2,11 +2,15 @@
 // completed share, and a collection that pays each reward exactly once.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TitleSceneFixture.h"
+#include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MAlertAccess.h"
+#include "dbaccess/entity/PlayerRecords.h"
 #include "engine/Button.h"
 #include "global/GlobalData.h"
 #include "title/AchievementMenuManager.h"
@@ -88,6 +92,54 @@ TEST(MissionRules, EachTypeIsListedTogetherInAscendingValue) {
     EXPECT_EQ(numbers, (std::vector<int>{1, 44, 2, 3, 6, 45, 7, 46}));
 }
 
+TEST(MissionRules, AnOpenMissionShowsItsTypesLifetimeFigureInItsUnit) {
+    using Type = MAchievementAccess::ACHIEVE_TYPE;
+    DHistoryEntity history;
+    history.PlayGameCount = 2;
+    history.TotalGameCount = 1234;
+    history.MaxNoBonusGameCount = 612;
+    history.TotalBigBonus = 3;
+    history.TotalRegBonus = 4;
+    history.MaxComboCount = 5;
+    history.MaxGetMedal = 777;  // a best medal difference: no mission reads it
+    history.TotalGetMedalCount = 4321;
+    history.ViewAdMovieCount = 1;
+    struct Case {
+        Type type;
+        int goal;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {Type::GAME_START, 10, "2/10回"},
+        {Type::BONUS_TOTAL_COUNT, 10, "7/10回"},  // BIG and REG together
+        {Type::GAME_COUNT_GRAND_TOTAL, 5000, "1234/5000G"},
+        {Type::GET_MEDAL_GRAND_TOTAL, 10000, "4321/10000枚"},
+        {Type::HAMARI, 800, "612/800G"},
+        {Type::BONUS_COMBO, 4, "4/4回"},  // an exact count overtaken stops at the goal
+        {Type::VIEW_AD_MOVIE, 5, "1/5回"},
+        // Figures no lifetime row keeps show nothing rather than a guess.
+        {Type::GET_MEDAL_IN_GAME, 1000, ""},
+        {Type::SPECIAL_PEKA_1G, 1, ""},
+        {Type::SERVICE_LEVEL_MAX, 1, ""},
+    };
+    for (const Case& c : cases) {
+        MAchievementEntity open = ofType(1, static_cast<int>(c.type), c.goal);
+        EXPECT_EQ(AchievementMenuManager::progressText(open, history), c.shown)
+            << static_cast<int>(c.type);
+        open.CompleteFlg = 1;
+        EXPECT_EQ(AchievementMenuManager::progressText(open, history), "")
+            << static_cast<int>(c.type);
+    }
+}
+
+TEST(MissionRules, TheRewardIsShownUntilCollected) {
+    EXPECT_EQ(AchievementMenuManager::rewardText(mission(1, 1, 0, 0)), "+1000G");
+    EXPECT_EQ(AchievementMenuManager::rewardText(mission(1, 6, 0, 0)), "+10000G");
+    EXPECT_EQ(AchievementMenuManager::rewardText(mission(1, 3, 1, 0)), "+3000G");  // waiting
+    EXPECT_EQ(AchievementMenuManager::rewardText(mission(1, 3, 1, 1)), "");        // collected
+    EXPECT_EQ(AchievementMenuManager::rewardText(mission(1, 9, 0, 0)), "");        // pays nothing
+}
+
 class MissionMenu : public testing::TitleSceneFixture {
   protected:
     AchievementMenuManager& missions() {
@@ -153,6 +205,30 @@ TEST_F(MissionMenu, ThePlayCountMissionsAreListedFromTwoPlaysUp) {
                                                "プレイ回数7回", "プレイ回数8回", "プレイ回数9回",
                                                "プレイ回数10回", "プレイ回数30回", "プレイ回数50回",
                                                "プレイ回数100回", "プレイ回数105回"}));
+}
+
+TEST_F(MissionMenu, EachOpenMissionShowsItsProgressAndPay) {
+    db.exec(seedGold(0) +
+            "UPDATE M_Achievement SET CompleteFlg = 1, ReceivedReward = 1 WHERE AchievementNo = 1;"
+            "UPDATE D_History SET PlayGameCount = 2, TotalGameCount = 1234 WHERE Idx = 1;");
+    startTitle();
+    openMissions();
+
+    std::map<std::string, std::pair<std::string, std::string>> shownByName;
+    engine::Node& content = *node("objMenuMission").find("scrlViewContent");
+    for (std::size_t i = 0; i < content.childCount(); ++i) {
+        engine::Node& item = content.child(i);
+        const engine::Node* name = item.find("TxtAchievementNm");
+        const engine::Node* progress = item.find("TxtAchievementProgress");
+        const engine::Node* reward = item.find("TxtAchievementReward");
+        ASSERT_TRUE(name && progress && reward) << item.name();
+        shownByName[name->label->text] = {progress->label->text, reward->label->text};
+    }
+    using Shown = std::pair<std::string, std::string>;
+    EXPECT_EQ(shownByName["初めてのプレイ"], Shown("", ""));
+    EXPECT_EQ(shownByName["プレイ回数10回"], Shown("2/10回", "+2000G"));
+    EXPECT_EQ(shownByName["累計5000ゲーム達成"], Shown("1234/5000G", "+1000G"));
+    EXPECT_EQ(shownByName["累計獲得1万枚"], Shown("0/10000枚", "+2000G"));
 }
 
 TEST_F(MissionMenu, CollectedRewardsDoNotShowTheButton) {

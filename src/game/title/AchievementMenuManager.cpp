@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/DHistoryAccess.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -15,6 +16,7 @@
 #include "global/AudioManager.h"
 #include "global/GlobalData.h"
 #include "title/TitleSceneManager.h"
+#include "util/MissionProgress.h"
 #include "util/MissionReward.h"
 
 namespace lumora::game {
@@ -111,6 +113,24 @@ int AchievementMenuManager::compPercentage(const std::vector<MAchievementEntity>
     return static_cast<int>(share);
 }
 
+std::string AchievementMenuManager::progressText(const MAchievementEntity& mission,
+                                                 const DHistoryEntity& history) {
+    if (mission.CompleteFlg != 0) {
+        return "";
+    }
+    const auto progress = missionProgress(
+        static_cast<MAchievementAccess::ACHIEVE_TYPE>(mission.AchievementType), history);
+    return progress ? missionProgressText(*progress, mission.AchievementValue) : "";
+}
+
+std::string AchievementMenuManager::rewardText(const MAchievementEntity& mission) {
+    const int gold = getRewardPrice(mission.AchievementRank);
+    if (mission.ReceivedReward != 0 || gold <= 0) {
+        return "";
+    }
+    return "+" + std::to_string(gold) + "G";
+}
+
 std::vector<MAchievementEntity> AchievementMenuManager::listOrder(
     std::vector<MAchievementEntity> missions) {
     std::map<int, int> firstOfType;
@@ -141,6 +161,9 @@ void AchievementMenuManager::setAchievement() {
     }
     const auto missions =
         listOrder(_mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL));
+    // The lifetime figures the open missions' progress is read from.
+    const auto histories = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    _history = histories.empty() ? DHistoryEntity{} : histories.front();
     const float height = static_cast<float>(missions.size()) * achievementPitch;
     content->size.y = height;
     int counter = 0;
@@ -162,6 +185,12 @@ void AchievementMenuManager::setAchievementItem(engine::Node& item,
     }
     engine::Node* label = item.find("TxtAchievementNm");
     engine::Node* mark = item.find("ImgAchievementComp");
+    if (engine::Node* progress = item.find("TxtAchievementProgress")) {
+        progress->setText(progressText(mission, _history));
+    }
+    if (engine::Node* reward = item.find("TxtAchievementReward")) {
+        reward->setText(rewardText(mission));
+    }
     const auto names = _mAchievementNmAccs.selectData(
         MAchievementNmAccess::M_ACHIEVEMENT_NM_SELECT_BY_KEY, kLanguage, mission.AchievementNo);
     if (names.empty()) {

@@ -6,6 +6,7 @@
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MAchievementNmAccess.h"
 #include "dbaccess/entity/MasterRecords.h"
+#include "dbaccess/entity/PlayerRecords.h"
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
@@ -50,6 +51,14 @@ class AchievementMenuManager : public engine::Component {
     // later release are numbered after the old ones yet sit among them.
     static std::vector<MAchievementEntity> listOrder(std::vector<MAchievementEntity> missions);
 
+    // An open mission's progress ("2/10回") from the lifetime figures; empty
+    // for a completed one and for a type whose figure is not kept.
+    static std::string progressText(const MAchievementEntity& mission,
+                                    const DHistoryEntity& history);
+    // The pay of a mission whose reward is still to come ("+1000G"); empty
+    // once collected.
+    static std::string rewardText(const MAchievementEntity& mission);
+
     static constexpr const char* ETC_LINE = "　　　　　etc<br>";
 
     engine::NodeRef objTitleMngr;
@@ -78,6 +87,7 @@ class AchievementMenuManager : public engine::Component {
     MAchievementNmAccess _mAchievementNmAccs;
     bool _receiveReward = false;
     std::string _strClearMission;
+    DHistoryEntity _history;
 };
 
 }  // namespace lumora::game

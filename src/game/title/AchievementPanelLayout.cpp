@@ -48,8 +48,14 @@ std::unique_ptr<Node> achievementItem(engine::Resources& resources) {
         const float x = -starsWidth * 0.5f + 6.0f + kStarPitch * (static_cast<float>(k) - 0.5f);
         ui::image(rank, "ImgRankStar" + std::to_string(k), star, {x, 0.0f}, {kStarSize, kStarSize});
     }
+    // Beside the stars, how far an open mission is; over the mark, its pay.
+    ui::text(*item, "TxtAchievementProgress", "", {kNameX + kNameWidth * 0.5f - 60.0f, kRankY},
+             {120.0f, kStarSize + 4.0f},
+             {.fontSize = 19.0f, .color = menu::kCreamPlate, .align = engine::TextAlign::Right});
+    ui::text(*item, "TxtAchievementReward", "", {164.0f, 28.0f}, {100.0f, 24.0f},
+             {.fontSize = 19.0f, .color = menu::kGold, .shadow = true});
     ui::image(*item, "ImgAchievementComp", resources.sprite("Images/UI/MissionNotComp"),
-              {164.0f, 0.0f}, {100.0f, 48.0f});
+              {164.0f, -10.0f}, {100.0f, 48.0f});
     return item;
 }
 
