@@ -2,6 +2,7 @@
 // everything the player owns survives, master rows come from the package,
 // and a failed upgrade leaves the file byte for byte as it was.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
@@ -295,6 +296,29 @@ TEST_F(UpgradeFromReleaseOne, RunsOnceAndLeavesACurrentFileAlone) {
     EXPECT_EQ(again.outcome, OUTCOME::NONE);
     EXPECT_TRUE(bytesOf(db.workingPath()) == upgraded);
     EXPECT_FALSE(fs::exists(db.workingPath().string() + ".v1.bak"));
+}
+
+// The packaged file is only read: another process writing it (another
+// player's upgrade, a parallel test) does not hold the upgrade up, and a path
+// with characters a URI escapes is found.
+TEST_F(UpgradeFromReleaseOne, ReadsThePackagedFileWhileAnotherProcessHoldsItsWriteLock) {
+    const fs::path folder = db.assetDir() / "odd %3F name?#";
+    fs::create_directories(folder);
+    const fs::path packagedCopy = folder / "LUMORA.sqlite";
+    fs::copy_file(db.assetDir() / "LUMORA.sqlite", packagedCopy);
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(packagedCopy.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    const DatabaseUpgradeReport report = upgradeDatabase(db.workingPath(), packagedCopy);
+
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(raw);
+    EXPECT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"),
+              std::stoll(test::TestDatabase::scalarTextIn(packagedCopy,
+                                                          "SELECT DbVersion FROM M_System")));
 }
 
 TEST_F(UpgradeFromReleaseOne, AWriteRefusedHalfWayLeavesTheFileAsItWas) {

@@ -77,6 +77,27 @@ Connection connect(const fs::path& path, int flags) {
     return db;
 }
 
+// The packaged file as a read-only URI: attached so, the upgrade's write
+// transaction takes no lock on it, and several players' upgrades (or tests)
+// can read one packaged file at once.
+std::string readOnlyUri(const fs::path& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : path.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                           (c >= '0' && c <= '9') || c == '/' || c == '-' || c == '_' || c == '.' ||
+                           c == '~';
+        if (plain) {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri + "?mode=ro";
+}
+
 // Identifiers come from the files' own catalogues; quoting keeps any name safe.
 std::string quoted(const std::string& name) {
     std::string text = "\"";
@@ -270,7 +291,7 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
         return report;
     }
     try {
-        const Connection db = connect(workingPath, SQLITE_OPEN_READWRITE);
+        const Connection db = connect(workingPath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI);
         try {
             report.fromVersion = readVersion(db.get(), "main");
         } catch (const UpgradeError& error) {
@@ -279,7 +300,7 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
         sqlite3_stmt* raw = nullptr;
         sqlite3_prepare_v2(db.get(), "ATTACH DATABASE ? AS pkg", -1, &raw, nullptr);
         const Statement attach(raw);
-        const std::string packaged = packagedPath.string();
+        const std::string packaged = readOnlyUri(packagedPath);
         sqlite3_bind_text(attach.get(), 1, packaged.c_str(), static_cast<int>(packaged.size()),
                           SQLITE_TRANSIENT);
         if (sqlite3_step(attach.get()) != SQLITE_DONE) {
