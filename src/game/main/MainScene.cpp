@@ -6,6 +6,7 @@
 #include "engine/Node.h"
 #include "main/AchievementDispController.h"
 #include "main/BonusEventController.h"
+#include "main/BonusGuideView.h"
 #include "main/BonusHistoryController.h"
 #include "main/DataDispController.h"
 #include "main/DataPanelController.h"
@@ -97,6 +98,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     canvas.addComponent<ReelController>(services);
     canvas.addComponent<AchievementDispController>(services);
     canvas.addComponent<BonusEventController>();
+    canvas.addComponent<BonusGuideView>();
     canvas.addComponent<MainTapManager>(services);
     if (Node* history = canvas.find("objBonusHistory")) {
         history->addComponent<BonusHistoryController>();

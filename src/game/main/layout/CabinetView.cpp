@@ -110,6 +110,13 @@ void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) 
                               centre, {130.0f, 130.0f});
     // The released size; a press shrinks it further.
     button.scale = {0.9f, 0.9f};
+    // The bonus spin's guide, over the button it asks the player to press.
+    ui::text(cabinet, "txtBonusPush", "PUSH", {centre.x, centre.y + 14.0f}, {130.0f, 40.0f},
+             {.fontSize = 32.0f, .color = {1.0f, 0.95f, 0.3f, 1.0f}, .outline = true})
+        .setActive(false);
+    ui::text(cabinet, "txtBonusStopsLeft", "", {centre.x, centre.y - 24.0f}, {130.0f, 30.0f},
+             {.fontSize = 22.0f, .outline = true})
+        .setActive(false);
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Node.h"
+
+namespace lumora::game {
+
+class MainSceneManager;
+
+// The bonus spin's guide on the cabinet: a "PUSH" mark on the start button
+// while it waits for a press, and the stops left while the reels spin. It
+// reads the play cycle's state each frame, so no effect of the cycle has to
+// carry it.
+class BonusGuideView : public engine::Component {
+  public:
+    void awake() override;
+    void update(float dt) override;
+
+    engine::Node* txtBonusPush = nullptr;
+    engine::Node* txtBonusStopsLeft = nullptr;
+
+  private:
+    MainSceneManager* _mainSceneMngr = nullptr;
+    float _blink = 0.0f;
+};
+
+}  // namespace lumora::game
