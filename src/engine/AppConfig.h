@@ -34,7 +34,7 @@ struct AppConfig {
     // real window from outside; empty: the signal is not taken.
     std::filesystem::path dumpFile;
     std::string windowTitle = "LUMORA";
-    // Empty: the text font is found through fontconfig.
+    // The text font used where fontconfig finds no Japanese one; empty: none.
     std::filesystem::path fontFile;
     Color clearColor = colors::black;
 };

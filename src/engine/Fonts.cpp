@@ -70,12 +70,15 @@ std::optional<std::filesystem::path> matchFont(const std::string& pattern, char3
 }
 #endif
 
-Fonts::Fonts(const std::filesystem::path& textFile)
-    : _text(textFile.empty() ? matchFont(":lang=ja", U'\u3042') : bundledFont(textFile)),
+Fonts::Fonts(const std::filesystem::path& fallbackTextFile)
+    : _text(matchFont(":lang=ja", U'\u3042')),
       _emoji(matchFont("Noto Color Emoji", U'\U0001F600')) {
+    if (!_text && !fallbackTextFile.empty()) {
+        _text = bundledFont(fallbackTextFile);
+    }
     if (_text) {
         log::info("text font: ", _text->string());
-    } else if (textFile.empty()) {
+    } else if (fallbackTextFile.empty()) {
         log::error("no Japanese font found through fontconfig (:lang=ja); text will not be drawn");
     }
     if (!_emoji) {

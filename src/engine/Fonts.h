@@ -23,9 +23,13 @@ std::optional<std::filesystem::path> matchFont(const std::string& pattern, char3
 // font that cannot be found is reported once; its labels are then skipped.
 class Fonts {
   public:
-    // An empty `textFile` looks the text font up through fontconfig; where
-    // there is none (the browser) the game hands in its bundled file.
-    explicit Fonts(const std::filesystem::path& textFile = {});
+    // The text font is the system's Japanese one, found through fontconfig;
+    // where there is none (an install on a system without one, the browser)
+    // it is the game's own file, if one is handed in.
+    explicit Fonts(const std::filesystem::path& fallbackTextFile = {});
+
+    // The text font's file, if there is one.
+    const std::optional<std::filesystem::path>& textFile() const { return _text; }
 
     // Null when the face is unavailable.
     TTF_Font* font(FontFace face, int pixelSize, int outlinePixels = 0);

@@ -92,3 +92,13 @@ case "$log" in
   *) echo "the installed game did not use its own assets:" >&2; echo "$log" >&2; exit 1 ;;
 esac
 test -s "$work/data/LUMORA.sqlite"
+
+# On a system where fontconfig finds no Japanese font, the game draws its
+# text with the font it ships.
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
+log=$(cd "$work/elsewhere" && FONTCONFIG_FILE="$work/no-fonts.conf" "$usr/games/lumora" --headless \
+        --data-dir "$work/data" --script start.script 2>&1) || { echo "$log" >&2; exit 1; }
+case "$log" in
+  *"text font: $usr/share/lumora/Fonts/text.ttf"*) ;;
+  *) echo "without system fonts the installed game did not use its own:" >&2; echo "$log" >&2; exit 1 ;;
+esac
