@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -29,6 +33,45 @@ bool isAudioFile(const std::filesystem::path& file) {
     return extension == ".wav" || extension == ".ogg";
 }
 
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints lines of its own to standard error for each device it fails to
+// find while SDL looks for one; the game says once that it runs silent. The
+// library SDL will load is loaded here first, and its own printing is off
+// while the device is opened.
+class QuietAlsa {
+  public:
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+
+    QuietAlsa() : _library(dlopen("libasound.so.2", RTLD_LAZY)) {
+        if (_library != nullptr) {
+            _setHandler =
+                reinterpret_cast<int (*)(Handler)>(dlsym(_library, "snd_lib_error_set_handler"));
+        }
+        if (_setHandler != nullptr) {
+            _setHandler(ignoreAlsaError);
+        }
+    }
+    ~QuietAlsa() {
+        if (_setHandler != nullptr) {
+            _setHandler(nullptr);
+        }
+        if (_library != nullptr) {
+            dlclose(_library);
+        }
+    }
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+
+  private:
+    void* _library;
+    int (*_setHandler)(Handler) = nullptr;
+};
+#else
+struct QuietAlsa {};
+#endif
+
 }  // namespace
 
 Audio::Audio(bool tryDevice) {
@@ -36,13 +79,14 @@ Audio::Audio(bool tryDevice) {
         log::info("audio: silent");
         return;
     }
+    [[maybe_unused]] const QuietAlsa quiet{};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::error("audio: no audio subsystem (", SDL_GetError(), "); running silent");
+        log::warn("audio: no audio subsystem (", SDL_GetError(), "); running silent");
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        log::error("audio: no sound device (", Mix_GetError(), "); running silent");
+        log::warn("audio: no sound device (", Mix_GetError(), "); running silent");
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;

@@ -20,6 +20,20 @@ std::filesystem::path preferencePath() {
     return pref.get();
 }
 
+std::string missingDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    if (!inBrowserPage() && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+        return "neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no display to open the "
+               "window on";
+    }
+#endif
+    return {};
+}
+
 Platform::Platform(std::filesystem::path dataFolder, bool headless)
     : _dataFolder(std::move(dataFolder)), _headless(headless) {}
 

@@ -12,6 +12,12 @@ namespace lumora::engine {
 // empty where the system has none.
 std::filesystem::path preferencePath();
 
+// Why no window can be opened here, or empty when one can: a desktop of X11
+// or Wayland names its display in the environment, and without either SDL
+// would fall back to a window nobody sees. A driver chosen through
+// SDL_VIDEODRIVER, a page and a phone are taken at their word.
+std::string missingDisplay();
+
 // Small services of the operating system.
 class Platform {
   public:

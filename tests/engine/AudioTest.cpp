@@ -1,9 +1,14 @@
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -166,6 +171,49 @@ TEST_F(AudioTest, ABusyMixerIsSaidOnceAtDebugLevel) {
     log::setConsole({});
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front().first, log::Level::Debug);
+}
+
+// Where no sound device opens, the player reads one warning and nothing of
+// the sound library's own: a device name that exists nowhere fails through
+// ALSA on any machine.
+TEST(AudioDevice, NoDeviceIsOneWarningAndNothingFromTheSoundLibrary) {
+    testing::TempFolder folder;
+    const std::string printed = (folder.path() / "stderr.txt").string();
+    std::vector<std::pair<log::Level, std::string>> lines;
+    log::setConsole([&lines](log::Level level, std::string_view line) {
+        lines.emplace_back(level, std::string(line));
+    });
+    SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+    SDL_setenv("AUDIODEV", "lumora-no-such-device", 1);
+    std::fflush(stderr);
+    const int saved = dup(2);
+    const int file = open(printed.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, 2);
+    close(file);
+    bool silent = false;
+    {
+        Audio audio(true);
+        silent = audio.isSilent();
+    }
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("AUDIODEV");
+    log::setConsole({});
+    if (!silent) {
+        GTEST_SKIP() << "a device opened through ALSA";
+    }
+    std::ifstream in(printed);
+    const std::string library((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(library, "");
+    int warnings = 0;
+    for (const auto& [level, line] : lines) {
+        EXPECT_NE(level, log::Level::Error) << line;
+        warnings += level == log::Level::Warn && line.find("no sound device") != std::string::npos;
+    }
+    EXPECT_EQ(warnings, 1);
 }
 
 }  // namespace
