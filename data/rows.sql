@@ -25,12 +25,14 @@ INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel,
 -- M_System: one row. DbVersion 2 is the release that added the graph and
 -- the past plays, 3 the one that carried the mission ladders on past play
 -- 300, 4 the notices of a restored save and of a read-only folder (M_Alert
--- 30 to 32); a player file of an older version is upgraded at start.
+-- 30 to 32), 5 the desktop's quit question (alert 12); a player file of an
+-- older version is upgraded at start, and so gains every master row of this
+-- one.
 -- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
 --  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
-INSERT INTO M_System VALUES (4, 0, 0, 0, 0, 1, 0, 0, 0);
+INSERT INTO M_System VALUES (5, 0, 0, 0, 0, 1, 0, 0, 0);
 
 -- ---------------------------------------------------------------------------
 -- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.
@@ -1140,6 +1142,8 @@ INSERT INTO M_Alert VALUES (2, 1, 480, 360, 2, 1, 1, 'あとで', 'レビュー�
 INSERT INTO M_Alert VALUES (3, 1, 480, 320, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'ミッションメニューが開放されました！<br>達成したミッションの報酬を<br>受け取りましょう。', 0, 0);
 INSERT INTO M_Alert VALUES (4, 1, 480, 320, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, 'ヒストリーメニューが開放されました！<br>これまでのプレイの記録を<br>見ることができます。', 0, 0);
 INSERT INTO M_Alert VALUES (9, 1, 480, 460, 2, 1, 1, '見ずに遊ぶ', '動画を見る', 8, 3, 1, 1, 1, 0, '高設定ポイントをx1使って<br>動画を見ると、次のプレイが<br>高設定（設定4以上）で始まります！<br>メダルとオートプレイのおまけ付き！<br><br>所持ポイント：x2', 0, 0);
+-- On a desktop, Escape at the title with nothing open.
+INSERT INTO M_Alert VALUES (12, 1, 480, 300, 2, 1, 1, 'いいえ', 'はい', 8, 4, 1, 1, 1, 0, 'ゲームを終了しますか？', 0, 0);
 INSERT INTO M_Alert VALUES (11, 1, 480, 460, 1, 1, 0, 'OK', '', 4, 0, 1, 1, 1, 0, '高設定ポイントは<br>100ゲーム遊ぶごとに1ポイント<br>たまります。<br><br>x1ポイント以上たまったら<br>スタート時に動画を見て<br>高設定で遊べます！', 0, 0);
 INSERT INTO M_Alert VALUES (81, 1, 480, 440, 1, 1, 0, 'スタート', '', 3, 0, 1, 1, 1, 0, '動画を見ていただき<br>ありがとうございます！<br><br>高設定でプレイが始まります。<br>メダルx1枚とオートx2ゲームを<br>プレゼント！', 0, 0);
 INSERT INTO M_Alert VALUES (82, 1, 480, 340, 1, 1, 0, '閉じる', '', 4, 0, 1, 1, 1, 0, '動画を再生できませんでした。<br>ポイントは減っていません。<br>時間をおいてお試しください。', 0, 0);

@@ -318,6 +318,8 @@ void Input::actionDown(Holder holder, Action action, bool repeat) {
     _focusShown = true;
     if (node != nullptr) {
         pressControl(holder, *node);
+    } else if (onUnclaimed) {
+        onUnclaimed(action);
     }
 }
 

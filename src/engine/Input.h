@@ -64,6 +64,9 @@ class Input {
     void bindAction(Action action, std::vector<std::string> controlNames);
     // The full-screen switch, which belongs to the window, not to a control.
     std::function<void()> onFullscreen;
+    // A key or pad button whose action no control on screen takes (Escape
+    // with nothing open to close).
+    std::function<void(Action)> onUnclaimed;
 
     // Returns true when the event was an input event.
     bool handleEvent(const SDL_Event& event);

@@ -32,6 +32,7 @@
 #include "main/MainSceneManager.h"
 #include "other/MiddleScene.h"
 #include "title/TitleScene.h"
+#include "title/TitleTapManager.h"
 #include "ui/ActionControls.h"
 
 namespace lumora::game {
@@ -52,6 +53,26 @@ void savePlayInProgress(engine::App& app) {
     if (auto* main = manager ? manager->getComponent<MainSceneManager>() : nullptr) {
         main->onApplicationLeaving();
     }
+}
+
+// A desktop game has no other way out from full screen: Escape at the title
+// with nothing open asks whether to quit. A page and a phone leave the game
+// their own way and keep it running.
+void offerQuitAtTitle(engine::App& app) {
+#if !defined(__ANDROID__) && !defined(__IPHONEOS__)
+    if (engine::inBrowserPage()) {
+        return;
+    }
+    app.input().onUnclaimed = [&app](engine::Action action) {
+        engine::Node* manager = app.find("ObjTitleManager");
+        auto* taps = manager ? manager->getComponent<TitleTapManager>() : nullptr;
+        if (action == engine::Action::BACK && taps != nullptr) {
+            taps->askToQuit();
+        }
+    };
+#else
+    (void)app;
+#endif
 }
 
 // The application and its services, until close().
@@ -103,6 +124,14 @@ struct GameSession {
 }  // namespace
 
 int runGame(const GameOptions& options) {
+    if (const std::string missing = engine::missingDisplay();
+        !options.headless && !missing.empty()) {
+        std::fprintf(stderr,
+                     "lumora: %s; start it from a desktop session, or with --headless for a run "
+                     "without a window\n",
+                     missing.c_str());
+        return 1;
+    }
     const std::filesystem::path dataFolder =
         dataFolderPath(options.dataDir, engine::preferencePath);
     if (!makeDataFolder(dataFolder)) {
@@ -194,7 +223,8 @@ int runGame(const GameOptions& options) {
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
     config.backdropPicture = "Images/Backdrop";
     config.windowIcon = "Images/Icon/256";
-    // Where the system has no font lookup (the browser), the assets bring one.
+    // Where the system finds no Japanese font (or has no font lookup, as in
+    // the browser), the assets bring one.
     if (const auto font = options.assetDir / "Fonts" / "text.ttf"; std::filesystem::exists(font)) {
         config.fontFile = font;
     }
@@ -227,6 +257,7 @@ int runGame(const GameOptions& options) {
                 return false;
             }
             ui::bindActions(app.input());
+            offerQuitAtTitle(app);
             return true;
         })) {
         session->close();

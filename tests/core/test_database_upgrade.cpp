@@ -49,6 +49,8 @@ class UpgradeFromReleaseOne : public ::testing::Test {
         return test::TestDatabase::scalarTextIn(db.assetDir() / "LUMORA.sqlite", rowsOf(select));
     }
 
+    long long packagedVersion() const { return std::stoll(packaged("DbVersion FROM M_System")); }
+
     test::TestDatabase db;
 };
 
@@ -88,11 +90,11 @@ TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
 
     ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
     EXPECT_EQ(report.fromVersion, 1);
-    EXPECT_EQ(report.toVersion, 4);
+    EXPECT_EQ(report.toVersion, packagedVersion());
     for (std::size_t i = 0; i < kPlayerState.size(); ++i) {
         EXPECT_EQ(dump(kPlayerState[i]), before[i]) << kPlayerState[i];
     }
-    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"), 4);
+    EXPECT_EQ(db.scalar("SELECT DbVersion FROM M_System"), packagedVersion());
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_SlumpGraph"), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecord"), 0);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_PlayRecordGraph"), 0);
@@ -337,6 +339,24 @@ TEST_F(UpgradeFromReleaseOne, AWriteRefusedHalfWayLeavesTheFileAsItWas) {
     EXPECT_TRUE(bytesOf(db.workingPath()) == before);
     EXPECT_FALSE(fs::exists(db.workingPath().string() + "-journal"));
     EXPECT_TRUE(log.contains("left as it was"));
+}
+
+// A file of the release before this one, the desktop's quit question not yet
+// among its alerts: the upgrade brings the new row and keeps what the player bought.
+TEST(DatabaseUpgrade, AFileOfTheReleaseBeforeGainsTheNewAlert) {
+    test::TestDatabase db;
+    db.exec(
+        "UPDATE M_System SET DbVersion = 4, AdHiddenFlg = 1;"
+        "DELETE FROM M_Alert WHERE AlertType = 12;");
+
+    const DatabaseUpgradeReport report =
+        upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+
+    ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    EXPECT_EQ(report.fromVersion, 4);
+    EXPECT_EQ(db.scalarText("SELECT AlertText FROM M_Alert WHERE AlertType = 12"),
+              "ゲームを終了しますか？");
+    EXPECT_EQ(db.scalar("SELECT AdHiddenFlg FROM M_System"), 1);
 }
 
 TEST(DatabaseUpgrade, DamagedOrMissingFiles) {

@@ -1,4 +1,4 @@
-SELECT DbVersion = 4 FROM M_System;
+SELECT DbVersion = 5 FROM M_System;
 -- 5,000 gold, 8,000 back for the old video level, 44 rank-1 rewards.
 SELECT CurrentGold = 5000 + 8000 + 44000 FROM D_Game WHERE Idx = 1;
 SELECT COUNT(*) = 0 FROM M_Achievement WHERE CompleteFlg = 1 AND ReceivedReward = 0;

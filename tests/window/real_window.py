@@ -7,7 +7,7 @@ Starts an X server of its own (Xvfb) and plays twice, first with no window
 manager and then under one (openbox): the game opens in a portrait window,
 which is resized to landscape and back and switched to full screen and back
 with F11, at the title, with a menu open and in play with the data panel
-open. After each change the scene dump that the game writes on SIGUSR1 must
+open, and Escape at the title asks whether to quit. After each change the scene dump that the game writes on SIGUSR1 must
 show the game drawing for the size the window really has, the banners shown
 exactly where the layout keeps room for them, and every control that is
 shown inside the window and under no banner; clicks (xdotool) at a few
@@ -347,6 +347,12 @@ def play(display, lumora, assets, work, wm):
         look("shop, portrait")
         game.click("btnClose")
         game.wait_shown("pnlMenu", False)
+        # Escape with nothing open asks whether to quit; no keeps the game.
+        game.key("Escape")
+        game.wait_shown("objDialog")
+        look("quit question")
+        game.click("btnDialogB1")
+        game.wait_shown("objDialog", False)
         for turn in ("on", "off"):
             game.key("F11")
             time.sleep(0.3)

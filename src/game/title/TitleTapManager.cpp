@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -132,6 +133,12 @@ void TitleTapManager::tapHighModePoint() {
     }
 }
 
+void TitleTapManager::askToQuit() {
+    if (_titleSceneMngr) {
+        _titleSceneMngr->startAlertEvent(Alert::QUIT_GAME);
+    }
+}
+
 void TitleTapManager::tapTitleDialogA1() {
     switch (alertOnScreen(_services.global)) {
         case Alert::CONTINUE:
@@ -170,6 +177,7 @@ void TitleTapManager::tapTitleDialogB1() {
     switch (alertOnScreen(_services.global)) {
         case Alert::PLEASE_REVIEW:
         case Alert::SHOP_KAKUNIN:
+        case Alert::QUIT_GAME:
             hideDialog();
             break;
         case Alert::SETTING_KAKUNIN:
@@ -218,6 +226,10 @@ void TitleTapManager::tapTitleDialogB2() {
             if (_titleSceneMngr) {
                 _titleSceneMngr->startAlertEvent(Alert::AD_MOVIE_TITLE);
             }
+            break;
+        case Alert::QUIT_GAME:
+            hideDialog();
+            app().quit(0);
             break;
         default:
             break;

@@ -30,6 +30,8 @@ class TitleTapManager : public engine::Component {
     void tapTitleDialogA1();
     void tapTitleDialogB1();
     void tapTitleDialogB2();
+    // Back with nothing open at a desktop's title: asks whether to quit.
+    void askToQuit();
 
     engine::NodeRef objTitleManager;
     engine::NodeRef canvas;

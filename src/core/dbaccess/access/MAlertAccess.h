@@ -51,6 +51,7 @@ class MAlertAccess : public TableAccess {
         AD_MOVIE_ANNOUNCE = 9,
         CANT_PURCHASE = 10,
         ANNOUNCE_HIGH_MODE_POINT = 11,
+        QUIT_GAME = 12,
         COMP_AD_HIDDEN = 19,
         NOT_CURRENT_MEDAL = 21,
         NOT_REMAINING_GAME = 22,
