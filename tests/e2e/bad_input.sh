@@ -44,10 +44,13 @@ value given to a simulation flag|--video takes no value|simulate --setting-draw 
 EOF_BOUNDS
 expect "help after other options" 0 "Usage: lumora" -- "$lumora" --headless --help
 expect "version" 0 "^lumora [0-9]" -- "$lumora" --version
-# No display at all: an error at once, not a game running where nobody sees it.
-expect "no display" 1 "no display to open the window on" -- \
-  timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-  "$lumora" --asset-dir "$assets" --data-dir "$work/data0"
+# No display at all: an error at once, not a game running where nobody sees
+# it. A desktop binary only; the node build the page's tests run has no window.
+if [ "$(head -c 4 "$lumora")" = "$(printf '\177ELF')" ]; then
+  expect "no display" 1 "no display to open the window on" -- \
+    timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    "$lumora" --asset-dir "$assets" --data-dir "$work/data0"
+fi
 expect "missing assets" 1 "database is missing" -- \
   "$lumora" --headless --asset-dir "$work/no-assets" --data-dir "$work/data1" --script "$work/short.script"
 
