@@ -80,8 +80,11 @@ TEST_F(BonusEvent, ThePayoutIsCountedOnItsOwnPlate) {
     const int shown = std::stoi(play.text("txtBonusPayOut"));
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 325);
-    // It follows the counter, at most one frame's step behind.
-    EXPECT_LE(std::stoi(play.text("txtPayOutNum")) - shown, 1);
+    // It shows the counter's figure in the same frame, every frame.
+    for (int frame = 0; frame < 120; ++frame) {
+        play.frames(1);
+        ASSERT_EQ(play.text("txtBonusPayOut"), play.text("txtPayOutNum")) << "frame " << frame;
+    }
 
     ASSERT_TRUE(play.waitUntilReady(8.0));
     EXPECT_EQ(play.text("txtBonusPayOut"), "325");

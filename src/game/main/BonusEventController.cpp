@@ -6,6 +6,7 @@
 
 #include "engine/Easing.h"
 #include "engine/Scene.h"
+#include "main/DataDispController.h"
 #include "main/SceneLookup.h"
 
 namespace lumora::game {
@@ -32,7 +33,15 @@ void BonusEventController::awake() {
     txtBonusLetter = findSceneNode(owner, "txtBonusLetter");
     objBonusPayOut = findSceneNode(owner, "objBonusPayOut");
     txtBonusPayOut = findSceneNode(owner, "txtBonusPayOut");
-    txtPayOutNum = findSceneNode(owner, "txtPayOutNum");
+    if (engine::Node* canvas = findSceneNode(owner, "Canvas")) {
+        if (auto* data = canvas->getComponent<DataDispController>()) {
+            data->onPayOutShown = [this](int num) {
+                if (_paying && txtBonusPayOut != nullptr) {
+                    txtBonusPayOut->setText(std::to_string(num));
+                }
+            };
+        }
+    }
     objChain = findSceneNode(owner, "objChain");
     txtChain = findSceneNode(owner, "txtChain");
     if (imgPekaLamp != nullptr) {
@@ -144,11 +153,8 @@ void BonusEventController::showLettering() {
 }
 
 void BonusEventController::showPayOut(float /*dt*/) {
-    if (!_paying || txtBonusPayOut == nullptr || txtPayOutNum == nullptr || !txtPayOutNum->label) {
+    if (!_paying || txtBonusPayOut == nullptr) {
         return;
-    }
-    if (!txtBonusPayOut->label || txtBonusPayOut->label->text != txtPayOutNum->label->text) {
-        txtBonusPayOut->setText(txtPayOutNum->label->text);
     }
     // Each beat of the tune gives the count a small push.
     const float grow = 1.0f + 0.08f * onBeat(_time, kBeat);

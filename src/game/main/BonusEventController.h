@@ -43,7 +43,6 @@ class BonusEventController : public engine::Component {
     engine::Node* txtBonusLetter = nullptr;
     engine::Node* objBonusPayOut = nullptr;
     engine::Node* txtBonusPayOut = nullptr;
-    engine::Node* txtPayOutNum = nullptr;
     engine::Node* objChain = nullptr;
     engine::Node* txtChain = nullptr;
 

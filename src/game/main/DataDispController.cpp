@@ -89,6 +89,9 @@ void DataDispController::dispMedalDiff(int outNum, int inNum) {
 
 void DataDispController::dispPayOutNum(int num) {
     setNumber(txtPayOutNum, num);
+    if (onPayOutShown) {
+        onPayOutShown(num);
+    }
 }
 
 void DataDispController::dispAutoPlayCountNum(int num) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Component.h"
@@ -38,6 +39,9 @@ class DataDispController : public engine::Component {
     void dispCurrentMedal(int num);
     void dispMedalDiff(int outNum, int inNum);
     void dispPayOutNum(int num);
+    // Told every figure the PAYOUT counter shows, as it is shown, so another
+    // display of it (the bonus's GET plate) never lags a frame behind.
+    std::function<void(int)> onPayOutShown;
     void dispAutoPlayCountNum(int num);
     void dispBudoCountObject(bool isDisp);
     void dispBudoCount(int num);
