@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/App.h"
-#include "global/Services.h"
+#include "services/Services.h"
 #include "platform/LocalAdService.h"
 
 namespace lumora::game {

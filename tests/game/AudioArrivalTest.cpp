@@ -10,7 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/TimerQueue.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 
 namespace lumora::test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "PlaySceneFixture.h"
 #include "PlayScenePictures.h"
-#include "global/MovieAdManager.h"
+#include "services/MovieAdManager.h"
 #include "ui/ActionControls.h"
 
 namespace lumora::test {

@@ -5,10 +5,10 @@
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
 #include "engine/Transform.h"
-#include "global/AudioManager.h"
-#include "main/LocalDataComponent.h"
-#include "main/MainDataControllerComponent.h"
-#include "main/MainScene.h"
+#include "services/AudioManager.h"
+#include "play/LocalDataComponent.h"
+#include "play/MainDataControllerComponent.h"
+#include "play/MainScene.h"
 
 namespace lumora::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/Node.h"
 #include "global/GlobalData.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::test {
 

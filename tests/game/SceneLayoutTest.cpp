@@ -11,7 +11,7 @@
 #include "engine/Letterbox.h"
 #include "engine/Screen.h"
 #include "engine/Transform.h"
-#include "main/layout/MainLayout.h"
+#include "play/layout/MainLayout.h"
 
 namespace lumora::test {
 namespace {

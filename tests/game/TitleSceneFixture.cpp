@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "global/GlobalData.h"
 #include "title/TitleScene.h"
 

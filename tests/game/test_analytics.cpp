@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/LocalClock.h"
-#include "global/AnalyticsManager.h"
+#include "services/AnalyticsManager.h"
 #include "platform/LocalAnalytics.h"
 #include "support/LogCapture.h"
 

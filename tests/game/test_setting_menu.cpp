@@ -9,7 +9,7 @@
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Button.h"
 #include "engine/Transform.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "support/LogCapture.h"
 #include "title/MenuController.h"
 #include "title/SettingMenuManager.h"

@@ -9,9 +9,9 @@
 
 #include "engine/App.h"
 #include "engine/Button.h"
-#include "global/AdManager.h"
+#include "services/AdManager.h"
 #include "global/GlobalData.h"
-#include "global/MovieAdManager.h"
+#include "services/MovieAdManager.h"
 #include "platform/LocalAdService.h"
 
 namespace lumora::game {

@@ -9,7 +9,7 @@
 #include "engine/Audio.h"
 #include "engine/Preferences.h"
 #include "engine/TimerQueue.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 
 namespace lumora::game {
 namespace {

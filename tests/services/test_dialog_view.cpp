@@ -8,7 +8,7 @@
 
 #include "engine/App.h"
 #include "ui/DialogView.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

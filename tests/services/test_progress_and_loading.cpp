@@ -10,9 +10,9 @@
 #include "ServiceContext.h"
 #include "engine/App.h"
 #include "global/GlobalData.h"
-#include "global/ProgressManager.h"
+#include "services/ProgressManager.h"
 #include "other/MiddleScene.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/App.h"
 #include "engine/Button.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
 #include "ui/Widgets.h"

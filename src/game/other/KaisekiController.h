@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

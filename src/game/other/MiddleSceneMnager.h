@@ -6,7 +6,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/SceneDirector.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

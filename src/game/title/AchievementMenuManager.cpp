@@ -13,7 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "global/GlobalData.h"
 #include "title/TitleSceneManager.h"
 #include "util/MissionProgress.h"

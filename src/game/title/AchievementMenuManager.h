@@ -11,7 +11,7 @@
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

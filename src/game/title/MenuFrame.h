@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 // The four panels of the title's menu frame, each as large as the frame and
 // hidden until the frame shows it, with its manager attached.

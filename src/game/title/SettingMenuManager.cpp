@@ -8,12 +8,12 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "title/MenuController.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
 #include "ui/VolumeSlider.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

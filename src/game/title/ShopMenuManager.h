@@ -12,7 +12,7 @@
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "engine/Templates.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora {
 class WriteTransaction;

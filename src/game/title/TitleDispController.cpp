@@ -7,12 +7,12 @@
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "global/AdManager.h"
-#include "global/AudioManager.h"
+#include "services/AdManager.h"
+#include "services/AudioManager.h"
 #include "global/GlobalData.h"
-#include "global/MovieAdManager.h"
+#include "services/MovieAdManager.h"
 #include "title/TitleLayout.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

@@ -5,7 +5,7 @@
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
-#include "global/Services.h"
+#include "services/Services.h"
 #include "ui/DialogView.h"
 
 namespace lumora::game {

@@ -11,7 +11,7 @@
 #include "title/TitleTapManager.h"
 #include "ui/DialogView.h"
 #include "ui/Widgets.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

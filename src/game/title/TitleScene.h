@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Scene.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

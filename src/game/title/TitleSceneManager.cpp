@@ -13,7 +13,7 @@
 #include "engine/App.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "global/GlobalData.h"
 #include "main/MachineRules.h"
 #include "title/TitleDispController.h"

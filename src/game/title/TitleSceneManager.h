@@ -4,8 +4,8 @@
 #include "dbaccess/access/MSystemAccess.h"
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
-#include "global/ProgressManager.h"
-#include "global/Services.h"
+#include "services/ProgressManager.h"
+#include "services/Services.h"
 #include "title/MenuController.h"
 
 namespace lumora::game {

@@ -6,7 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
-#include "global/AudioManager.h"
+#include "services/AudioManager.h"
 #include "global/GlobalData.h"
 #include "main/MachineRules.h"
 #include "title/SettingMenuManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
-#include "global/Services.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Tween.h"
 #include "ui/Widgets.h"
-#include "util/SpriteCache.h"
+#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

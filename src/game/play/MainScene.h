@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Scene.h"
+#include "services/Services.h"
+
+namespace lumora::game {
+
+// Builds the play scene ("MainScene"): the canvas with the cabinet, header,
+// footer, result panel, achievement banner, dialog and debug panel, and
+// "ObjMainManager" with the scene's manager, state and data controller.
+void buildMainScene(engine::Scene& scene, Services& services);
+
+}  // namespace lumora::game

@@ -1,0 +1,204 @@
+#include "play/MainTapManager.h"
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Button.h"
+#include "engine/Scene.h"
+#include "global/GlobalData.h"
+#include "play/DataPanelController.h"
+#include "play/LocalDataComponent.h"
+#include "play/MainDispController.h"
+#include "play/MainSceneManager.h"
+#include "play/ResultController.h"
+#include "play/SceneLookup.h"
+#include "util/CommonUtil.h"
+
+namespace lumora::game {
+namespace {
+
+using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
+
+ALERT_TYPE_ENUM alertOnScreen(const GlobalData& global) {
+    return static_cast<ALERT_TYPE_ENUM>(global.mAlertEntity.AlertType);
+}
+
+}  // namespace
+
+void MainTapManager::awake() {
+    const engine::Scene& owner = scene();
+    objMainMngr = findSceneNode(owner, "ObjMainManager");
+    canvas = findSceneNode(owner, "Canvas");
+    btnStart = findSceneNode(owner, "btnStart");
+    if (objMainMngr != nullptr) {
+        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+            _localData = &data->localData;
+        }
+    }
+    if (canvas != nullptr) {
+        _mainDispCtrl = canvas->getComponent<MainDispController>();
+    }
+    wireControls();
+}
+
+void MainTapManager::wireControls() {
+    const engine::Scene& owner = scene();
+    for (std::string_view name : {"btnStart", "btnScreenStart"}) {
+        if (engine::Node* node = owner.find(name)) {
+            engine::Button& button = node->makeButton();
+            button.onPress = [this] { tapStart(); };
+            button.onRelease = [this] { tapOffStart(); };
+        }
+    }
+    // Not a button to the player: the result's count-up is skipped silently.
+    if (engine::Node* node = owner.find("btnSkipChangeGold")) {
+        node->makeButton().onClick = [this] { tapSkipChangeGold(); };
+    }
+    // Every other control answers a tap with the general button sound.
+    const auto onClick = [this, &owner](std::string_view name, std::function<void()> handler) {
+        if (engine::Node* node = owner.find(name)) {
+            node->makeButton().onClick = [this, handler = std::move(handler)] {
+                if (_mainSceneMngr != nullptr) {
+                    _mainSceneMngr->playMainSE();
+                }
+                handler();
+            };
+        }
+    };
+    onClick("btnAutoPlay", [this] { tapAutoPlay(); });
+    onClick("btnExit", [this] { tapExit(); });
+    onClick("btnKaiseki", [this] { tapKaiseki(); });
+    onClick("btnData", [this] { tapData(); });
+    onClick("btnShare", [this] { tapShare(); });
+    onClick("btnReturnTitle", [this] { tapReturn(); });
+    onClick("btnDialogA1", [this] { tapDialogA1(); });
+    onClick("btnDialogB1", [this] { tapDialogB1(); });
+    onClick("btnDialogB2", [this] { tapDialogB2(); });
+    onClick("btnDialogClose", [this] {
+        if (_mainDispCtrl != nullptr) {
+            _mainDispCtrl->hiddenDialog();
+        }
+    });
+}
+
+void MainTapManager::scaleStartButton(float scale) {
+    if (btnStart != nullptr) {
+        btnStart->scale = {scale, scale};
+    }
+}
+
+void MainTapManager::tapStart() {
+    if (_mainSceneMngr == nullptr) {
+        return;
+    }
+    scaleStartButton(kPressedScale);
+    _mainSceneMngr->pressStart();
+}
+
+void MainTapManager::tapOffStart() {
+    if (_mainSceneMngr == nullptr) {
+        return;
+    }
+    scaleStartButton(kReleasedScale);
+    _mainSceneMngr->releaseStart();
+}
+
+void MainTapManager::tapAutoPlay() {
+    if (_localData != nullptr && !_localData->medalLendNow && _mainSceneMngr != nullptr) {
+        _mainSceneMngr->changeAutoPlayEnable();
+    }
+}
+
+void MainTapManager::tapExit() {
+    if (_localData != nullptr && !_localData->medalLendNow && _mainDispCtrl != nullptr) {
+        // Settling forfeits a bonus not yet paid: the question says so, and
+        // going back leaves it to be lined up.
+        const bool isBonusHeld = _localData->compBonus != GlobalData::BONUS::NONE;
+        _mainDispCtrl->dispDialog(isBonusHeld ? ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS
+                                              : ALERT_TYPE_ENUM::SEISAN_KAKUNIN);
+    }
+}
+
+void MainTapManager::tapKaiseki() {
+    _services.common.instantiateKaiseki("Canvas");
+}
+
+void MainTapManager::tapData() {
+    if (DataPanelController* panel = findSceneComponent<DataPanelController>(scene(), "pnlData")) {
+        panel->showThis();
+    }
+}
+
+void MainTapManager::tapShare() {
+    _services.common.OnShare();
+}
+
+void MainTapManager::tapReturn() {
+    if (_mainSceneMngr != nullptr) {
+        _mainSceneMngr->sceneChangeToTitle();
+    }
+}
+
+void MainTapManager::tapSkipChangeGold() {
+    if (auto* result = findSceneComponent<ResultController>(scene(), "pnlResult")) {
+        result->skipChangeGold();
+    }
+}
+
+void MainTapManager::tapDialogA1() {
+    if (_mainDispCtrl == nullptr) {
+        return;
+    }
+    switch (alertOnScreen(_services.global)) {
+        case ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL:
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME:
+        case ALERT_TYPE_ENUM::ADD_AUTO_GAME_COUNT:
+        case ALERT_TYPE_ENUM::SAVE_FAILED:
+        case ALERT_TYPE_ENUM::SEISAN_FAILED:
+        case ALERT_TYPE_ENUM::SAVE_FAILED_READ_ONLY:
+        case ALERT_TYPE_ENUM::SEISAN_FAILED_READ_ONLY:
+        case ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_MAIN:
+        case ALERT_TYPE_ENUM::VIEW_MOVIE_FAILED_MAIN:
+            _mainDispCtrl->hiddenDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainTapManager::tapDialogB1() {
+    if (_mainDispCtrl == nullptr) {
+        return;
+    }
+    switch (alertOnScreen(_services.global)) {
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS:
+            _mainDispCtrl->hiddenDialog();
+            break;
+        default:
+            break;
+    }
+}
+
+void MainTapManager::tapDialogB2() {
+    if (_mainDispCtrl == nullptr || _mainSceneMngr == nullptr) {
+        return;
+    }
+    switch (alertOnScreen(_services.global)) {
+        case ALERT_TYPE_ENUM::NOT_REMAINING_GAME_ADD_GAME:
+            _mainDispCtrl->hiddenDialog();
+            _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_MAIN);
+            break;
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN:
+        case ALERT_TYPE_ENUM::SEISAN_KAKUNIN_BONUS:
+            _mainDispCtrl->hiddenDialog();
+            _mainSceneMngr->startAlertEvent(ALERT_TYPE_ENUM::TO_RESULT);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace lumora::game
