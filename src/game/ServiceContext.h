@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/App.h"
-#include "services/Services.h"
 #include "platform/LocalAdService.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

@@ -5,10 +5,10 @@
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
 #include "engine/Transform.h"
-#include "services/AudioManager.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainDataControllerComponent.h"
 #include "play/MainScene.h"
+#include "services/AudioManager.h"
 
 namespace lumora::test {
 namespace {

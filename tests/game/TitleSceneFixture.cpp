@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "services/AudioManager.h"
 #include "global/GlobalData.h"
+#include "services/AudioManager.h"
 #include "title/TitleScene.h"
 
 namespace lumora::game::testing {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "base/LocalClock.h"
-#include "services/AnalyticsManager.h"
 #include "platform/LocalAnalytics.h"
+#include "services/AnalyticsManager.h"
 #include "support/LogCapture.h"
 
 namespace lumora::game {

@@ -9,10 +9,10 @@
 
 #include "engine/App.h"
 #include "engine/Button.h"
-#include "services/AdManager.h"
 #include "global/GlobalData.h"
-#include "services/MovieAdManager.h"
 #include "platform/LocalAdService.h"
+#include "services/AdManager.h"
+#include "services/MovieAdManager.h"
 
 namespace lumora::game {
 namespace {

@@ -10,8 +10,8 @@
 #include "ServiceContext.h"
 #include "engine/App.h"
 #include "global/GlobalData.h"
-#include "services/ProgressManager.h"
 #include "other/MiddleScene.h"
+#include "services/ProgressManager.h"
 #include "ui/SpriteCache.h"
 
 namespace lumora::game {

@@ -6,9 +6,9 @@
 
 #include "engine/App.h"
 #include "engine/Button.h"
-#include "services/AudioManager.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
+#include "services/AudioManager.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {

@@ -4,10 +4,10 @@
 #include "engine/Screen.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
-#include "services/AudioManager.h"
 #include "global/GlobalData.h"
 #include "play/LocalDataComponent.h"
 #include "play/SceneLookup.h"
+#include "services/AudioManager.h"
 
 namespace lumora::game {
 namespace {

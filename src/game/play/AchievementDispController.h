@@ -5,8 +5,8 @@
 #include "dbaccess/access/MAchievementNmAccess.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "services/AudioManager.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainSceneManager.h"
 #include "play/SceneLookup.h"
+#include "services/AudioManager.h"
 #include "util/Saturating.h"
 
 namespace lumora::game {

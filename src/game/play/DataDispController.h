@@ -5,9 +5,9 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
 #include "play/StepChain.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

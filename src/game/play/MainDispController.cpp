@@ -4,17 +4,17 @@
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
-#include "services/AdManager.h"
-#include "services/AudioManager.h"
 #include "global/GlobalData.h"
-#include "services/MovieAdManager.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainSceneManager.h"
 #include "play/SceneLookup.h"
 #include "play/layout/MainLayout.h"
 #include "play/layout/ScreenFit.h"
-#include "util/CommonUtil.h"
+#include "services/AdManager.h"
+#include "services/AudioManager.h"
+#include "services/MovieAdManager.h"
 #include "ui/SpriteCache.h"
+#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/Node.h"
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
+#include "services/Services.h"
 #include "ui/DialogView.h"
 
 namespace lumora::game {

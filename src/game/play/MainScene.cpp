@@ -26,9 +26,9 @@
 #include "play/layout/ResultPanelView.h"
 #include "play/layout/ScreenFit.h"
 #include "ui/DialogView.h"
+#include "ui/SpriteCache.h"
 #include "ui/Widgets.h"
 #include "util/CommonUtil.h"
-#include "ui/SpriteCache.h"
 
 namespace lumora::game {
 namespace {

@@ -8,12 +8,12 @@
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
-#include "services/ProgressManager.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "main/PlayCycle.h"
+#include "services/ProgressManager.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

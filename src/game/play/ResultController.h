@@ -4,11 +4,11 @@
 
 #include "engine/Component.h"
 #include "engine/Node.h"
-#include "services/Services.h"
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "play/StepChain.h"
+#include "services/Services.h"
 
 namespace lumora::game {
 

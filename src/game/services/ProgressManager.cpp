@@ -1,7 +1,7 @@
 #include "services/ProgressManager.h"
 
-#include "ui/Widgets.h"
 #include "ui/SpriteCache.h"
+#include "ui/Widgets.h"
 
 namespace lumora::game {
 

@@ -12,8 +12,8 @@
 #include "title/MenuController.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
-#include "ui/VolumeSlider.h"
 #include "ui/SpriteCache.h"
+#include "ui/VolumeSlider.h"
 
 namespace lumora::game {
 namespace {

@@ -10,8 +10,8 @@
 #include "title/TitleSceneManager.h"
 #include "title/TitleTapManager.h"
 #include "ui/DialogView.h"
-#include "ui/Widgets.h"
 #include "ui/SpriteCache.h"
+#include "ui/Widgets.h"
 
 namespace lumora::game {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Tween.h"
-#include "ui/Widgets.h"
 #include "ui/SpriteCache.h"
+#include "ui/Widgets.h"
 
 namespace lumora::game {
 namespace {
