@@ -2,23 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <memory>
+#include "dbaccess/SqliteHandles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-
-std::unique_ptr<sqlite3, DatabaseCloser> open(const fs::path& file, int flags) {
+lumora::sqlite::Connection open(const fs::path& file, int flags) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
-    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+    lumora::sqlite::Connection db(raw);
     if (rc != SQLITE_OK) {
         db.reset();
     }
@@ -41,7 +34,7 @@ std::vector<std::string> shippedDetailPictures() {
                                   -1, &raw, nullptr) != SQLITE_OK) {
         return names;
     }
-    const std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(raw);
+    const lumora::sqlite::Statement statement(raw);
     while (sqlite3_step(statement.get()) == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(statement.get(), 0);
         names.emplace_back(text == nullptr ? "" : reinterpret_cast<const char*>(text));

@@ -5,9 +5,9 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
+#include "dbaccess/SqliteHandles.h"
 #include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
@@ -89,16 +89,12 @@ TEST(WriteTransaction, AnyFailingStatementLeavesTheEarlierOnesUnwritten) {
     }
 }
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
 TEST(WriteTransaction, ADatabaseHeldByAnotherWriterWritesNothingAndCanBeRetried) {
     TestDatabase db;
     seedPlayer(db);
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(db.workingPath().c_str(), &raw), SQLITE_OK);
-    const std::unique_ptr<sqlite3, ConnectionCloser> other(raw);
+    const sqlite::Connection other(raw);
     ASSERT_EQ(sqlite3_exec(other.get(), "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
     const WriteTransaction purchase = purchaseOfFirstLevel();
     LogCapture log;

@@ -7,15 +7,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 
-namespace {
+#include "dbaccess/SqliteHandles.h"
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
+namespace {
 
 bool exec(sqlite3* db, const std::string& sql, const std::string& origin) {
     char* message = nullptr;
@@ -42,7 +39,7 @@ int main(int argc, char** argv) {
     {
         sqlite3* raw = nullptr;
         const int rc = sqlite3_open(partial.c_str(), &raw);
-        const std::unique_ptr<sqlite3, Closer> db(raw);
+        const lumora::sqlite::Connection db(raw);
         if (rc != SQLITE_OK) {
             std::fprintf(stderr, "lumora_build_db: cannot create %s\n", partial.c_str());
             return 1;

@@ -9,22 +9,17 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <utility>
+
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct Finalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Connection = std::unique_ptr<sqlite3, Closer>;
-using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+using sqlite::Connection;
+using sqlite::Statement;
 
 DatabaseFileCheck damaged(std::string reason) {
     return {DatabaseFileCheck::VERDICT::DAMAGED, std::move(reason), 0};

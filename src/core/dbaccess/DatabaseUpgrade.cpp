@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
 #include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "base/Log.h"
+#include "dbaccess/SqliteHandles.h"
 #include "dbaccess/UpgradeByValue.h"
 #include "dbaccess/UpgradeSql.h"
 
@@ -19,17 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ConnectionCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-struct BackupFinisher {
-    void operator()(sqlite3_backup* backup) const { sqlite3_backup_finish(backup); }
-};
-using Connection = std::unique_ptr<sqlite3, ConnectionCloser>;
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Connection;
+using sqlite::Statement;
 
 using upgrade::exec;
 using upgrade::Rows;
@@ -263,8 +254,7 @@ void writeBackup(sqlite3* source, const fs::path& backupPath) {
     fs::remove(partial, ec);
     {
         const Connection target = connect(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        const std::unique_ptr<sqlite3_backup, BackupFinisher> backup(
-            sqlite3_backup_init(target.get(), "main", source, "main"));
+        const sqlite::Backup backup(sqlite3_backup_init(target.get(), "main", source, "main"));
         if (!backup) {
             throw UpgradeError(std::string("backup could not start: ") +
                                sqlite3_errmsg(target.get()));

@@ -1,36 +1,27 @@
 #include "dbaccess/LastGoodCopy.h"
 
-#include <memory>
-
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/FilePlacement.h"
 #include "dbaccess/SharedConnection.h"
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct BackupFinisher {
-    void operator()(sqlite3_backup* backup) const { sqlite3_backup_finish(backup); }
-};
-
 bool backUp(sqlite3* source, const fs::path& target, std::string& error) {
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const std::unique_ptr<sqlite3, Closer> copy(raw);
+    const sqlite::Connection copy(raw);
     if (rc != SQLITE_OK) {
         error = std::string("cannot write ") + target.string() + ": " +
                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
         return false;
     }
-    std::unique_ptr<sqlite3_backup, BackupFinisher> backup(
-        sqlite3_backup_init(copy.get(), "main", source, "main"));
+    sqlite::Backup backup(sqlite3_backup_init(copy.get(), "main", source, "main"));
     if (!backup) {
         error = std::string("the copy could not start: ") + sqlite3_errmsg(copy.get());
         return false;

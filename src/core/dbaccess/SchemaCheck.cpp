@@ -3,21 +3,15 @@
 #include <sqlite3.h>
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
+
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-struct Finalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
 
 using Schema = std::map<std::string, std::set<std::string>>;
 
@@ -25,7 +19,7 @@ using Schema = std::map<std::string, std::set<std::string>>;
 std::optional<Schema> readSchema(const fs::path& path, std::string& reason) {
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, Closer> db(raw);
+    const sqlite::Connection db(raw);
     if (rc != SQLITE_OK) {
         reason = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         return std::nullopt;
@@ -39,7 +33,7 @@ std::optional<Schema> readSchema(const fs::path& path, std::string& reason) {
         sqlite3_finalize(statement);
         return std::nullopt;
     }
-    const std::unique_ptr<sqlite3_stmt, Finalizer> rows(statement);
+    const sqlite::Statement rows(statement);
     Schema schema;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {

@@ -46,12 +46,7 @@ bool run(sqlite3* db, const char* sql) {
 
 }  // namespace
 
-void SharedConnection::Closer::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
-
-SharedConnection::SharedConnection(fs::path path, std::unique_ptr<sqlite3, Closer> db, dev_t device,
-                                   ino_t inode)
+SharedConnection::SharedConnection(fs::path path, sqlite::Connection db, dev_t device, ino_t inode)
     : _path(std::move(path)), _db(std::move(db)), _device(device), _inode(inode) {}
 
 std::unique_ptr<SharedConnection>& SharedConnection::slot() {
@@ -87,7 +82,7 @@ SharedConnection& SharedConnection::to(const fs::path& path) {
     current.reset();
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    std::unique_ptr<sqlite3, Closer> db(raw);
+    sqlite::Connection db(raw);
     if (rc != SQLITE_OK) {
         const std::string message = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
         throw DatabaseError("cannot open database " + path.string() + ": " + message);

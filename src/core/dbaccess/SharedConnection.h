@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "dbaccess/SqliteHandles.h"
+
 namespace lumora {
 
 // The one connection to the working database, kept for the process's life.
@@ -55,18 +57,13 @@ class SharedConnection {
     bool leaveScope(bool commit);
 
   private:
-    struct Closer {
-        void operator()(sqlite3* db) const;
-    };
-
-    SharedConnection(std::filesystem::path path, std::unique_ptr<sqlite3, Closer> db, dev_t device,
-                     ino_t inode);
+    SharedConnection(std::filesystem::path path, sqlite::Connection db, dev_t device, ino_t inode);
     static std::unique_ptr<SharedConnection>& slot();
     static JOURNAL& journal();
     static std::uint64_t& commits();
 
     std::filesystem::path _path;
-    std::unique_ptr<sqlite3, Closer> _db;
+    sqlite::Connection _db;
     dev_t _device;
     ino_t _inode;
     int _scopeDepth = 0;

@@ -13,16 +13,14 @@
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/FilePlacement.h"
 #include "dbaccess/SharedConnection.h"
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using sqlite::Statement;
 
 // Returns an empty statement for SQL text without a statement (an unknown
 // select pattern builds the empty text), which then yields no rows.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "dbaccess/RowKeys.h"
 #include "dbaccess/UpgradeSql.h"
 
 namespace lumora::upgrade {
@@ -42,12 +43,18 @@ struct PassedFigure {
     std::string sql;
 };
 
+std::string num(long long value) {
+    return std::to_string(value);
+}
+
 std::string history(const std::string& columns) {
-    return "COALESCE((SELECT " + columns + " FROM main.D_History WHERE Idx = 1), 0)";
+    return "COALESCE((SELECT " + columns +
+           " FROM main.D_History WHERE Idx = " + num(rowkeys::kLifetimeHistory) + "), 0)";
 }
 
 std::string savedPlay(const std::string& columns) {
-    return "COALESCE((SELECT " + columns + " FROM main.D_Game WHERE Idx = 2), 0)";
+    return "COALESCE((SELECT " + columns +
+           " FROM main.D_Game WHERE Idx = " + num(rowkeys::kGameSavedPlay) + "), 0)";
 }
 
 const std::vector<PassedFigure>& passedFigures() {
@@ -65,10 +72,6 @@ const std::vector<PassedFigure>& passedFigures() {
         {ACHIEVE_TYPE::VIEW_AD_MOVIE, history("ViewAdMovieCount")},
     };
     return figures;
-}
-
-std::string num(long long value) {
-    return std::to_string(value);
 }
 
 // Owned new levels are those an owned old level of the same type reaches
@@ -91,7 +94,8 @@ int refund(sqlite3* db, long long gold) {
     if (gold <= 0) {
         return 0;
     }
-    if (scalar(db, "SELECT COUNT(*) FROM main.D_Game WHERE Idx = 1") == 0) {
+    if (scalar(db, "SELECT COUNT(*) FROM main.D_Game WHERE Idx = " + num(rowkeys::kGameStanding)) ==
+        0) {
         log::warn("upgrade: ", gold, " gold to refund but the player has no gold row");
         return 0;
     }
@@ -99,7 +103,8 @@ int refund(sqlite3* db, long long gold) {
     // play carries the standing gold it started from and its settlement
     // writes that back plus its winnings, so the refund goes into it too.
     exec(db, "UPDATE main.D_Game SET CurrentGold = MIN(CurrentGold + " + num(gold) + ", " +
-                 num(std::numeric_limits<int>::max()) + ") WHERE Idx IN (1, 2)");
+                 num(std::numeric_limits<int>::max()) + ") WHERE Idx IN (" +
+                 num(rowkeys::kGameStanding) + ", " + num(rowkeys::kGameSavedPlay) + ")");
     return static_cast<int>(std::min<long long>(gold, std::numeric_limits<int>::max()));
 }
 

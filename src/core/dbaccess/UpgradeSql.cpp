@@ -1,16 +1,8 @@
 #include "dbaccess/UpgradeSql.h"
 
-#include <memory>
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora::upgrade {
-namespace {
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-}  // namespace
 
 Rows select(sqlite3* db, const std::string& sql, const std::vector<std::string>& binds) {
     sqlite3_stmt* raw = nullptr;
@@ -18,7 +10,7 @@ Rows select(sqlite3* db, const std::string& sql, const std::vector<std::string>&
         SQLITE_OK) {
         throw UpgradeError("cannot prepare \"" + sql + "\": " + sqlite3_errmsg(db));
     }
-    const Statement stmt(raw);
+    const sqlite::Statement stmt(raw);
     for (std::size_t i = 0; i < binds.size(); ++i) {
         sqlite3_bind_text(stmt.get(), static_cast<int>(i + 1), binds[i].c_str(),
                           static_cast<int>(binds[i].size()), SQLITE_TRANSIENT);

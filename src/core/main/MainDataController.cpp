@@ -27,12 +27,6 @@ using SETTEI = GlobalData::SETTEI;
 using SERVICE_TYPE = MServiceAccess::SERVICE_TYPE_ENUM;
 
 using rules::kBet;
-// The save row of the play in progress, the player's standing row and the template.
-constexpr int kSavedPlayIdx = 2;
-constexpr int kStandingIdx = 1;
-constexpr int kTemplateIdx = 0;
-constexpr int kSettingsIdx = 1;
-constexpr int kHistoryIdx = 1;
 constexpr int kDefaultChangeRate = 70;
 // Enough for the shape of a play in a list row a few hundred pixels wide.
 constexpr int kPlayRecordGraphPoints = 40;
@@ -415,16 +409,17 @@ void MainDataController::setMSystemData() {
 }
 
 void MainDataController::setDSettingData() {
-    auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingsIdx);
+    auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                            DSettingAccess::settings());
     if (!rows.empty()) {
-        rows.front().Idx = kSettingsIdx;
+        rows.front().Idx = DSettingAccess::settings();
         _localData.dSettingEntity = rows.front();
     }
 }
 
 void MainDataController::setDHistoryData() {
-    const auto rows =
-        DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, kHistoryIdx);
+    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                  DHistoryAccess::lifetime());
     if (rows.empty()) {
         log::debug("DHistoryのデータ取得に失敗しました");
         return;
@@ -437,11 +432,11 @@ void MainDataController::setDGameData(bool isContinue) {
     std::vector<DGameEntity> rows;
     bool isSavedPlay = false;
     if (isContinue) {
-        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kSavedPlayIdx);
+        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::savedPlay());
         isSavedPlay = !rows.empty();
     }
     if (rows.empty()) {
-        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kStandingIdx);
+        rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     }
     if (rows.empty()) {
         log::debug("DGameのデータ取得に失敗しました");
@@ -449,7 +444,7 @@ void MainDataController::setDGameData(bool isContinue) {
     }
     DGameEntity& game = _localData.dGameEntity;
     game = rows.front();
-    game.Idx = kStandingIdx;
+    game.Idx = DGameAccess::standing();
     _localData.hasGameEntity = true;
     if (isContinue) {
         // The held bonus and a pending replay are part of the saved play, so
@@ -462,7 +457,7 @@ void MainDataController::setDGameData(bool isContinue) {
     }
 
     const auto templateRows =
-        _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kTemplateIdx);
+        _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::shippedTemplate());
     if (templateRows.empty()) {
         // Without the template the play starts from the standing row's values.
         log::debug("DGameのデータ取得に失敗しました");
@@ -533,7 +528,7 @@ bool MainDataController::saveGameData() {
         return true;
     }
     DGameEntity& game = _localData.dGameEntity;
-    game.Idx = kSavedPlayIdx;
+    game.Idx = DGameAccess::savedPlay();
     const LocalDateTime now = localNow();
     game.SaveYear = now.year;
     game.SaveMonth = now.month;
@@ -558,7 +553,7 @@ bool MainDataController::saveGameData() {
     for (std::size_t i = _storedBonusHistoryNum; i < history.size(); ++i) {
         _dBonusHistoryAccs.insertData(history[i]);
     }
-    if (_dGameAccs.checkDataExist(kSavedPlayIdx)) {
+    if (_dGameAccs.checkDataExist(DGameAccess::savedPlay())) {
         _dGameAccs.updateDataAll(game);
     } else {
         _dGameAccs.insertData(game);
@@ -644,7 +639,7 @@ void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
 }
 
 void MainDataController::deleteSaveGameData() {
-    _dGameAccs.deleteData(kSavedPlayIdx);
+    _dGameAccs.deleteData(DGameAccess::savedPlay());
 }
 
 void MainDataController::initBonusHistoryData() {
@@ -725,8 +720,8 @@ void MainDataController::addRemainingGameAddCount() {
 }
 
 int MainDataController::getChangeRate() {
-    const auto rows =
-        DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingsIdx);
+    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                                  DSettingAccess::settings());
     return rows.empty() ? kDefaultChangeRate : rows.front().ChangeRate;
 }
 
@@ -737,14 +732,15 @@ bool MainDataController::chackDAchievementExist() {
 void MainDataController::updateHisttory(int gameCount, int bigBonus, int regBonus, int medalDiff,
                                         int getMedalNUm, int maxComboCount, int maxHamari) {
     DHistoryAccess access;
-    const auto rows = access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, kHistoryIdx);
+    const auto rows =
+        access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, DHistoryAccess::lifetime());
     if (rows.empty()) {
         log::debug("Historyデータの取得に失敗しました");
         return;
     }
     const DHistoryEntity& stored = rows.front();
     DHistoryEntity row;
-    row.Idx = kHistoryIdx;
+    row.Idx = DHistoryAccess::lifetime();
     row.PlayGameCount = _localData.dHistoryEntity.PlayGameCount;
     row.TotalGameCount = saturatedAdd(stored.TotalGameCount, gameCount);
     row.TotalBigBonus = saturatedAdd(stored.TotalBigBonus, bigBonus);
@@ -762,7 +758,7 @@ int MainDataController::getSetteiHighPoint(int gameCount) const {
 }
 
 void MainDataController::updateSetteiHighPoint(int addVal) {
-    _dGameAccs.updateData(DGameAccess::SETTEI_HIGH_POINT, kStandingIdx,
+    _dGameAccs.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(),
                           saturatedAdd(_localData.dGameEntity.SetteiHighPoint, addVal));
 }
 
@@ -789,7 +785,7 @@ bool MainDataController::checkBudoCountIsOpen() {
 }
 
 void MainDataController::updateCurrentGold(int num) {
-    _dGameAccs.updateData(DGameAccess::CURRENT_GOLD, kStandingIdx, num);
+    _dGameAccs.updateData(DGameAccess::CURRENT_GOLD, DGameAccess::standing(), num);
 }
 
 }  // namespace lumora

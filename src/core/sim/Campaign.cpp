@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/GameRandom.h"
+#include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
 #include "global/GlobalData.h"
@@ -92,13 +94,13 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
     LocalData local;
     MainDataController controller(local, globalData);
     controller.setSavingEnabled(false);
-    local.dHistoryEntity.Idx = 1;
+    local.dHistoryEntity.Idx = DHistoryAccess::lifetime();
     local.dHistoryEntity.PlayGameCount = setup.playIndex;
     local.dHistoryEntity.TotalGameCount = lifetime.games;
     local.dHistoryEntity.TotalBigBonus = lifetime.bonuses;
     local.dHistoryEntity.TotalGetMedalCount = lifetime.medalsAtEnd;
     DGameEntity& game = local.dGameEntity;
-    game.Idx = 1;
+    game.Idx = DGameAccess::standing();
     const int startMedals = setup.startMedals + (setup.video ? kVideoSetteiHighMedals : 0);
     game.CurrentMedal = startMedals;
     game.RemainingGameCount = setup.games;

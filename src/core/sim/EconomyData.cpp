@@ -3,26 +3,23 @@
 #include <sqlite3.h>
 
 #include <functional>
-#include <memory>
 #include <system_error>
+
+#include "dbaccess/SqliteHandles.h"
+#include "dbaccess/access/DGameAccess.h"
+#include "dbaccess/access/DSettingAccess.h"
 
 namespace lumora::sim {
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using DatabaseHandle = sqlite::Connection;
+using StatementHandle = sqlite::Statement;
 
 using RowReader = std::function<void(sqlite3_stmt*)>;
 
-bool eachRow(sqlite3* db, const char* sql, const RowReader& read, std::string& problem) {
+bool eachRow(sqlite3* db, const std::string& sql, const RowReader& read, std::string& problem) {
     sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &prepared, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) {
         problem = sqlite3_errmsg(db);
         return false;
     }
@@ -60,7 +57,9 @@ std::optional<EconomyData> readEconomyData(const std::filesystem::path& database
     const auto column = [](sqlite3_stmt* s, int i) { return sqlite3_column_int(s, i); };
     const bool read =
         eachRow(
-            db.get(), "SELECT DefaultMedal, RemainingGameCount FROM D_Game WHERE Idx = 0",
+            db.get(),
+            "SELECT DefaultMedal, RemainingGameCount FROM D_Game WHERE Idx = " +
+                std::to_string(DGameAccess::shippedTemplate()),
             [&](sqlite3_stmt* s) {
                 data.startMedals = column(s, 0);
                 data.gamesPerPlay = column(s, 1);
@@ -68,7 +67,9 @@ std::optional<EconomyData> readEconomyData(const std::filesystem::path& database
             },
             problem) &&
         eachRow(
-            db.get(), "SELECT ChangeRate, SetteiLevel FROM D_Setting WHERE Idx = 1",
+            db.get(),
+            "SELECT ChangeRate, SetteiLevel FROM D_Setting WHERE Idx = " +
+                std::to_string(DSettingAccess::settings()),
             [&](sqlite3_stmt* s) {
                 data.changeRate = column(s, 0);
                 data.setteiLevel = column(s, 1);

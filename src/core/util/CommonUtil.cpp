@@ -103,11 +103,13 @@ bool CommonUtil::fitBanners(SCREEN_ASPECT aspect) {
 
 void CommonUtil::addViewMovieCount() {
     DHistoryAccess access;
-    const auto rows = access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    const auto rows =
+        access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, DHistoryAccess::lifetime());
     if (rows.empty()) {
         return;
     }
-    access.updateData(DHistoryAccess::VIEW_AD_MOVIE_COUNT, 1, rows.front().ViewAdMovieCount + 1);
+    access.updateData(DHistoryAccess::VIEW_AD_MOVIE_COUNT, DHistoryAccess::lifetime(),
+                      rows.front().ViewAdMovieCount + 1);
 }
 
 std::string CommonUtil::getAppURL(OS, PELLWICK_APP app, bool isShortUrl) const {

@@ -565,7 +565,8 @@ void MainSceneManager::playAdMovieFailedAfter() {
 }
 
 void MainSceneManager::checkToUpdateViewAdMovie() {
-    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                  DHistoryAccess::lifetime());
     if (rows.empty()) {
         return;
     }

@@ -166,7 +166,8 @@ std::string ResultController::formatChangeRate(int changeRate) {
 
 void ResultController::dispChangeRate() {
     setLabelText(txtChangeRate, "");
-    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1);
+    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                                  DSettingAccess::settings());
     if (!rows.empty()) {
         setLabelText(txtChangeRate, formatChangeRate(rows.front().ChangeRate) + "枚交換");
     }

@@ -23,7 +23,6 @@ namespace lumora::game {
 namespace {
 
 constexpr int kLanguage = static_cast<int>(GlobalData::LANGUAGE::JP);
-constexpr int kPlayerRow = 1;
 constexpr int kRankStars = 6;
 constexpr int kNamesListed = 3;
 constexpr double kButtonHideDelay = 0.25;
@@ -162,7 +161,8 @@ void AchievementMenuManager::setAchievement() {
     const auto missions =
         listOrder(_mAchievementAccs.selectData(MAchievementAccess::M_ACHIEVEMENT_SELECT_ALL));
     // The lifetime figures the open missions' progress is read from.
-    const auto histories = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    const auto histories = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                       DHistoryAccess::lifetime());
     _history = histories.empty() ? DHistoryEntity{} : histories.front();
     const float height = static_cast<float>(missions.size()) * achievementPitch;
     content->size.y = height;
@@ -244,7 +244,7 @@ void AchievementMenuManager::receiveReward() {
         return;
     }
     DGameAccess game;
-    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kPlayerRow);
+    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     if (rows.empty()) {
         log::debug("DGameのデータ取得に失敗しました");
         return;
@@ -252,7 +252,7 @@ void AchievementMenuManager::receiveReward() {
     // The gold and every reward flag are written together, so a failure
     // half-way can never pay a reward twice or mark one paid without gold.
     WriteTransaction transaction;
-    transaction.add(game.updateSql(DGameAccess::CURRENT_GOLD, kPlayerRow,
+    transaction.add(game.updateSql(DGameAccess::CURRENT_GOLD, DGameAccess::standing(),
                                    waiting.sum + rows.front().CurrentGold));
     for (const int achievementNo : waiting.achievementNos) {
         transaction.add(

@@ -13,8 +13,6 @@
 namespace lumora::game {
 namespace {
 
-constexpr int kHistoryRow = 1;
-
 struct PastPlayText {
     std::string name;
     std::string text;
@@ -159,8 +157,8 @@ std::array<std::string, HistoryMenuManager::FIGURE_COUNT> HistoryMenuManager::hi
 }
 
 void HistoryMenuManager::dispHistoryData() {
-    const auto rows =
-        _dHistoryAccs.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, kHistoryRow);
+    const auto rows = _dHistoryAccs.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                               DHistoryAccess::lifetime());
     if (rows.empty()) {
         log::debug("ヒストリーデータの取得に失敗しました");
         return;

@@ -18,7 +18,6 @@
 namespace lumora::game {
 namespace {
 
-constexpr int kSettingRow = 1;
 constexpr int kReelColorWhite = 1;
 constexpr int kReelColorBlack = 2;
 
@@ -179,8 +178,8 @@ void SettingMenuManager::setSettingEnableAndMax() {
 }
 
 void SettingMenuManager::dispSetting() {
-    const auto rows =
-        _dSettingAccs.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingRow);
+    const auto rows = _dSettingAccs.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                               DSettingAccess::settings());
     if (rows.empty()) {
         log::debug("DSettingのデータ取得に失敗しました");
         _currentSetting.reset();
@@ -343,8 +342,8 @@ void SettingMenuManager::changeLampDesign(bool isUp) {
 }
 
 bool SettingMenuManager::checkChangeSetting() {
-    const auto rows =
-        _dSettingAccs.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, kSettingRow);
+    const auto rows = _dSettingAccs.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                               DSettingAccess::settings());
     if (rows.empty() || !_currentSetting) {
         return false;
     }

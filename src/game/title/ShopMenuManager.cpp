@@ -29,8 +29,6 @@ namespace {
 using Alert = MAlertAccess::ALERT_TYPE_ENUM;
 
 constexpr int kLanguage = static_cast<int>(GlobalData::LANGUAGE::JP);
-constexpr int kPlayerRow = 1;
-constexpr int kSettingRow = 1;
 // Values of the service-level missions by the line they stand for.
 constexpr int kSetteiLevelMissionValue = 1;
 constexpr int kChangeRateMissionValue = 2;
@@ -162,7 +160,8 @@ std::optional<ShopMenuManager::ServiceButtonTexts> ShopMenuManager::serviceButto
 }
 
 void ShopMenuManager::setDGameData() {
-    const auto rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kPlayerRow);
+    const auto rows =
+        _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     if (rows.empty()) {
         log::debug("DGameデータの取得に失敗しました");
         dGameData.reset();
@@ -176,7 +175,8 @@ void ShopMenuManager::dispCurrentMoney() {
     if (!label) {
         return;
     }
-    const auto rows = _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, kPlayerRow);
+    const auto rows =
+        _dGameAccs.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     label->setText(rows.empty() ? std::string("NO DATA") : goldText(rows.front().CurrentGold));
 }
 
@@ -323,18 +323,19 @@ void ShopMenuManager::purchase() {
     const DSettingAccess settings;
     switch (static_cast<SERVICE_TYPE_ENUM>(bought.ServiceType)) {
         case SERVICE_TYPE_ENUM::SCREEN_TAP_SPIN:
-            transaction.add(settings.updateSql(DSettingAccess::TAP_SCREEN_PLAY, kSettingRow, 1));
+            transaction.add(
+                settings.updateSql(DSettingAccess::TAP_SCREEN_PLAY, DSettingAccess::settings(), 1));
             break;
         case SERVICE_TYPE_ENUM::SETTEI_LEVEL:
-            transaction.add(
-                settings.updateSql(DSettingAccess::SETTEI_LEVEL, kSettingRow, bought.ServiceValue));
+            transaction.add(settings.updateSql(DSettingAccess::SETTEI_LEVEL,
+                                               DSettingAccess::settings(), bought.ServiceValue));
             if (completesLine) {
                 updateAchievementServiceMax(transaction, kSetteiLevelMissionValue);
             }
             break;
         case SERVICE_TYPE_ENUM::CHANGE_RATE:
-            transaction.add(
-                settings.updateSql(DSettingAccess::CHANGE_RATE, kSettingRow, bought.ServiceValue));
+            transaction.add(settings.updateSql(DSettingAccess::CHANGE_RATE,
+                                               DSettingAccess::settings(), bought.ServiceValue));
             if (completesLine) {
                 updateAchievementServiceMax(transaction, kChangeRateMissionValue);
             }

@@ -78,7 +78,8 @@ void TitleDispController::dispMenuButton() {
 }
 
 void TitleDispController::dispHighModePoint() {
-    const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    const auto rows =
+        DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     const int points = rows.empty() ? 0 : rows.front().SetteiHighPoint;
     if (engine::Node* label = txtHighModePoint.get()) {
         label->setText("高設定ポイント:" + std::to_string(points));

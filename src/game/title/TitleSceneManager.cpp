@@ -47,21 +47,23 @@ void TitleSceneManager::awake() {
 
 void TitleSceneManager::checkToInitDGameData() {
     DGameAccess access;
-    if (access.checkDataExist(1)) {
+    if (access.checkDataExist(DGameAccess::standing())) {
         return;
     }
-    const auto rows = access.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0);
+    const auto rows =
+        access.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::shippedTemplate());
     if (rows.empty()) {
         log::debug("登録用の初期データが存在しませんでした");
         return;
     }
     DGameEntity player = rows.front();
-    player.Idx = 1;
+    player.Idx = DGameAccess::standing();
     access.insertData(player);
 }
 
 void TitleSceneManager::setSoundSettingData() {
-    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY, 1);
+    const auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
+                                                  DSettingAccess::settings());
     if (rows.empty()) {
         return;
     }
@@ -106,7 +108,7 @@ void TitleSceneManager::start() {
 
 void TitleSceneManager::offerContinueOrReturnEvent() {
     GlobalData& global = _services.global;
-    if (DGameAccess().checkDataExist(2)) {
+    if (DGameAccess().checkDataExist(DGameAccess::savedPlay())) {
         startAlertEvent(ALERT_TYPE_ENUM::CONTINUE);
         return;
     }
@@ -185,14 +187,16 @@ void TitleSceneManager::progressAfter() {
 }
 
 bool TitleSceneManager::checkDispAdMovieDialog() {
-    const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    const auto rows =
+        DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     return !rows.empty() && rows.front().SetteiHighPoint >= rules::kVideoSetteiHighCost;
 }
 
 void TitleSceneManager::sceneChangeToGame(bool checkAdMovieAnnounce) {
     GlobalData& global = _services.global;
     if (checkAdMovieAnnounce && checkDispAdMovieDialog()) {
-        const auto rows = DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+        const auto rows =
+            DGameAccess().selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
         if (!rows.empty()) {
             global.setReplacementText(std::to_string(rules::kVideoSetteiHighCost),
                                       std::to_string(rows.front().SetteiHighPoint), "");
@@ -220,9 +224,9 @@ void TitleSceneManager::playAdMovieAfter() {
     GlobalData& global = _services.global;
     global.isSetteiHighByMovieAdReward = true;
     DGameAccess game;
-    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 1);
+    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
     if (!rows.empty()) {
-        game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1,
+        game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(),
                         rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
     }
     _services.common.addViewMovieCount();
@@ -233,7 +237,8 @@ void TitleSceneManager::playAdMovieAfter() {
 }
 
 void TitleSceneManager::checkToUpdateViewAdMovie() {
-    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+    const auto rows = DHistoryAccess().selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                  DHistoryAccess::lifetime());
     if (rows.empty()) {
         return;
     }
@@ -266,8 +271,8 @@ void TitleSceneManager::debug(int debugNum) {
     DGameAccess game;
     switch (debugNum) {
         case 1:
-            game.updateData(DGameAccess::CURRENT_GOLD, 1, 9999999);
-            game.updateData(DGameAccess::SETTEI_HIGH_POINT, 1, 10000);
+            game.updateData(DGameAccess::CURRENT_GOLD, DGameAccess::standing(), 9999999);
+            game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(), 10000);
             break;
         case 2:
             DAchievementAccess().deleteDataAll();
@@ -275,9 +280,10 @@ void TitleSceneManager::debug(int debugNum) {
             break;
         case 4: {
             DHistoryAccess history;
-            const auto rows = history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, 1);
+            const auto rows = history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                 DHistoryAccess::lifetime());
             if (!rows.empty()) {
-                history.updateData(DHistoryAccess::TOTAL_GANE_COUNT, 1,
+                history.updateData(DHistoryAccess::TOTAL_GANE_COUNT, DHistoryAccess::lifetime(),
                                    rows.front().TotalGameCount + 1000);
             }
             break;
@@ -289,14 +295,15 @@ void TitleSceneManager::debug(int debugNum) {
             startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_TITLE);
             break;
         case 7: {
-            const auto templateRow = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, 0);
+            const auto templateRow =
+                game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::shippedTemplate());
             if (!templateRow.empty()) {
                 DGameEntity player = templateRow.front();
-                player.Idx = 1;
+                player.Idx = DGameAccess::standing();
                 game.updateDataAll(player);
             }
             DHistoryEntity empty{};
-            empty.Idx = 1;
+            empty.Idx = DHistoryAccess::lifetime();
             DHistoryAccess().updateDataAll(empty);
             MAchievementAccess().updateInitAll();
             DAchievementAccess().deleteDataAll();

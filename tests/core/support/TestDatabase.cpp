@@ -3,28 +3,24 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <memory>
 #include <stdexcept>
 
 #include "dbaccess/DatabaseFolders.h"
 #include "dbaccess/SqliteDatabase.h"
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
-std::unique_ptr<sqlite3, Closer> connect(const fs::path& path) {
+sqlite::Connection connect(const fs::path& path) {
     sqlite3* raw = nullptr;
     if (sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         sqlite3_close(raw);
         throw std::runtime_error("cannot open " + path.string());
     }
-    return std::unique_ptr<sqlite3, Closer>(raw);
+    return sqlite::Connection(raw);
 }
 
 // mkdtemp, not the process id: under node every process has the same id,
@@ -95,7 +91,7 @@ std::string TestDatabase::scalarTextIn(const fs::path& file, const std::string& 
     if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) {
         throw std::runtime_error(std::string(sqlite3_errmsg(db.get())) + " in: " + sql);
     }
-    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    const sqlite::Statement stmt(raw);
     std::string value;
     if (sqlite3_step(stmt.get()) == SQLITE_ROW) {
         if (const auto* text = sqlite3_column_text(stmt.get(), 0)) {

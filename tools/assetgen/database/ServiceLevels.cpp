@@ -2,21 +2,16 @@
 
 #include <sqlite3.h>
 
-#include <memory>
 #include <system_error>
+
+#include "dbaccess/SqliteHandles.h"
 
 namespace lumora::assetgen {
 
 namespace {
 
-struct DatabaseCloser {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
-using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+using DatabaseHandle = sqlite::Connection;
+using StatementHandle = sqlite::Statement;
 
 // Language 1 is Japanese, the only language the shop shows. The left join
 // keeps text rows whose service row is missing, so they still get a picture.

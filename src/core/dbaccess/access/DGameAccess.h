@@ -3,15 +3,25 @@
 #include <string>
 #include <vector>
 
+#include "dbaccess/RowKeys.h"
 #include "dbaccess/TableAccess.h"
 #include "dbaccess/entity/PlayerRecords.h"
 
 namespace lumora {
 
-// Game record rows: 0 the shipped template, 1 the player's standing row, 2 the saved play.
+// Game record rows: the shipped template, the player's standing row and the
+// saved play.
 class DGameAccess : public TableAccess {
   public:
     static constexpr const char* TABLE_NM = "D_Game";
+
+    // The keys (Idx) of the three rows. The template holds a new player's
+    // values and a new play's start; the standing row the gold and what
+    // carries over between plays; the saved play exists only while a play
+    // can be continued.
+    static constexpr int shippedTemplate() { return rowkeys::kGameTemplate; }
+    static constexpr int standing() { return rowkeys::kGameStanding; }
+    static constexpr int savedPlay() { return rowkeys::kGameSavedPlay; }
 
     static constexpr const char* IDX = "Idx";
     static constexpr const char* CURRENT_GOLD = "CurrentGold";

@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "dbaccess/RowKeys.h"
 #include "dbaccess/TableAccess.h"
 #include "dbaccess/entity/PlayerRecords.h"
 
 namespace lumora {
 
-// Lifetime totals and bests, one row with Idx 1.
+// Lifetime totals and bests, in one row.
 class DHistoryAccess : public TableAccess {
   public:
     static constexpr const char* TABLE_NM = "D_History";
+
+    // The key (Idx) of that row.
+    static constexpr int lifetime() { return rowkeys::kLifetimeHistory; }
 
     static constexpr const char* IDX = "Idx";
     static constexpr const char* PLAY_GAME_COUNT = "PlayGameCount";

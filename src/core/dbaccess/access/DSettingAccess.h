@@ -3,15 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "dbaccess/RowKeys.h"
 #include "dbaccess/TableAccess.h"
 #include "dbaccess/entity/PlayerRecords.h"
 
 namespace lumora {
 
-// The player's settings, one row with Idx 1.
+// The player's settings, in one row.
 class DSettingAccess : public TableAccess {
   public:
     static constexpr const char* TABLE_NM = "D_Setting";
+
+    // The key (Idx) of that row.
+    static constexpr int settings() { return rowkeys::kSettings; }
 
     static constexpr const char* IDX = "Idx";
     static constexpr const char* SOUND_EFFECT = "SoundEffect";
