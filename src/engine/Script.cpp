@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <tuple>
 
 #include "engine/DecimalText.h"
 
@@ -35,6 +36,7 @@ const std::map<std::string_view, ScriptOp>& opNames() {
         {"expect-visible", ScriptOp::ExpectVisible},
         {"expect-hidden", ScriptOp::ExpectHidden},
         {"expect-focus", ScriptOp::ExpectFocus},
+        {"expect-sprite", ScriptOp::ExpectSprite},
         {"dump", ScriptOp::Dump},
         {"repeat", ScriptOp::Repeat},
         {"end", ScriptOp::End},
@@ -68,6 +70,12 @@ std::pair<std::string_view, std::string_view> splitWord(std::string_view s) {
         rest.remove_prefix(1);
     }
     return {s.substr(0, i), rest};
+}
+
+bool isExpectation(ScriptOp op) {
+    return op == ScriptOp::ExpectText || op == ScriptOp::ExpectVisible ||
+           op == ScriptOp::ExpectHidden || op == ScriptOp::ExpectFocus ||
+           op == ScriptOp::ExpectSprite;
 }
 
 bool hasBlank(std::string_view s) {
@@ -106,14 +114,35 @@ ParsedScript parseScript(std::string_view text) {
         if (content.empty() || content.front() == '#') {
             continue;
         }
-        const auto [word, rest] = splitWord(content);
+        std::string_view word;
+        std::string_view rest;
+        std::tie(word, rest) = splitWord(content);
+        double within = 0.0;
+        if (word == "within") {
+            const auto [amount, expectation] = splitWord(rest);
+            const auto seconds = parseDecimal(amount);
+            if (!seconds || *seconds <= 0.0 || *seconds > kMaxWaitSeconds ||
+                expectation.empty()) {
+                return ScriptError{lineNumber,
+                                   "malformed line: usage is 'within SECONDS expect-... ARGS' "
+                                   "with SECONDS above 0 and at most " +
+                                       std::to_string(kMaxWaitSeconds)};
+            }
+            within = *seconds;
+            std::tie(word, rest) = splitWord(expectation);
+        }
         const auto op = opNames().find(word);
         if (op == opNames().end()) {
             return ScriptError{lineNumber, "unknown command '" + std::string(word) + "'"};
         }
+        if (within > 0.0 && !isExpectation(op->second)) {
+            return ScriptError{lineNumber,
+                               "'within' takes an expect-* line, not '" + std::string(word) + "'"};
+        }
         ScriptCommand command;
         command.op = op->second;
         command.line = lineNumber;
+        command.within = within;
         const std::string usage = "malformed line: usage is '" + std::string(word);
         const auto malformed = [&](std::string_view arguments) {
             return ScriptError{
@@ -178,6 +207,15 @@ ParsedScript parseScript(std::string_view text) {
                     return malformed("PATH");
                 }
                 command.name = std::string(path);
+                break;
+            }
+            case ScriptOp::ExpectSprite: {
+                const auto [name, picture] = splitWord(trim(rest));
+                if (name.empty() || picture.empty() || hasBlank(picture)) {
+                    return malformed("NAME PICTURE");
+                }
+                command.name = std::string(name);
+                command.text = std::string(picture);
                 break;
             }
             case ScriptOp::ExpectText: {

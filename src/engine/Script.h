@@ -24,6 +24,10 @@ namespace lumora::engine {
 //   expect-visible NAME   active in the hierarchy
 //   expect-hidden NAME    not active in the hierarchy
 //   expect-focus NAME     the focus ring marks that control ("none": no ring)
+//   expect-sprite NAME PICTURE  the node shows that picture ("Images/Peka/LampOn_1")
+//   within SECONDS EXPECT an expect-* line that may come true later: it is
+//                         tried every frame and fails only once SECONDS have
+//                         passed, so a script can follow the game's own pace
 //   dump PATH             the scene trees as JSON
 //   repeat N ... end      the lines between, N times; blocks nest
 //   quit                  ends the run
@@ -39,6 +43,7 @@ enum class ScriptOp {
     ExpectVisible,
     ExpectHidden,
     ExpectFocus,
+    ExpectSprite,
     Dump,
     Repeat,
     End,
@@ -50,7 +55,8 @@ struct ScriptCommand {
     int line = 0;
     double seconds = 0.0;  // wait: seconds; scroll: layout units
     std::string name;      // object name, key name or path
-    std::string text;      // expected text
+    std::string text;      // expected text or picture
+    double within = 0.0;   // expect-*: seconds it may take to come true
     int count = 0;         // repeat count
     SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
     std::size_t jump = 0;  // repeat: its end; end: its repeat

@@ -1,5 +1,6 @@
 #include "engine/ScriptRunner.h"
 
+#include "engine/DecimalText.h"
 #include "engine/Node.h"
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
@@ -24,8 +25,29 @@ void ScriptRunner::frame(ScriptHost& host, double dt) {
         finish(0);
         return;
     }
-    const ScriptCommand& command = _script.commands[_pc++];
+    const ScriptCommand& command = _script.commands[_pc];
+    if (command.within > 0.0) {
+        awaitExpectation(command, host);
+        return;
+    }
+    ++_pc;
     execute(command, host);
+}
+
+void ScriptRunner::awaitExpectation(const ScriptCommand& command, ScriptHost& host) {
+    if (!_giveUpAt) {
+        _giveUpAt = _clock + command.within;
+    }
+    const std::optional<std::string> unmet = check(command, host);
+    if (unmet && _clock + kClockTolerance < *_giveUpAt) {
+        return;
+    }
+    _giveUpAt.reset();
+    ++_pc;
+    if (unmet) {
+        fail(command, *unmet + " after " +
+                          formatDecimal(static_cast<float>(command.within)) + " s");
+    }
 }
 
 void ScriptRunner::skipControl() {
@@ -128,48 +150,66 @@ void ScriptRunner::execute(const ScriptCommand& command, ScriptHost& host) {
                 fail(command, "cannot write dump " + command.name);
             }
             return;
-        case ScriptOp::ExpectText: {
-            Node* node = require(command, host);
-            if (node == nullptr) {
-                return;
-            }
-            if (!node->label) {
-                fail(command, "'" + command.name + "' has no text label");
-            } else if (node->label->text != command.text) {
-                fail(command, "'" + command.name + "' shows '" + node->label->text +
-                                  "', expected '" + command.text + "'");
-            }
-            return;
-        }
+        case ScriptOp::ExpectText:
         case ScriptOp::ExpectVisible:
-        case ScriptOp::ExpectHidden: {
-            Node* node = require(command, host);
-            if (node == nullptr) {
-                return;
-            }
-            const bool visible = node->activeInHierarchy();
-            if (command.op == ScriptOp::ExpectVisible && !visible) {
-                fail(command, "'" + command.name + "' is hidden");
-            } else if (command.op == ScriptOp::ExpectHidden && visible) {
-                fail(command, "'" + command.name + "' is visible");
+        case ScriptOp::ExpectHidden:
+        case ScriptOp::ExpectFocus:
+        case ScriptOp::ExpectSprite:
+            if (const std::optional<std::string> unmet = check(command, host)) {
+                fail(command, *unmet);
             }
             return;
-        }
-        case ScriptOp::ExpectFocus: {
-            const std::string focused = host.focusedControl();
-            const std::string expected = command.name == "none" ? std::string() : command.name;
-            if (focused != expected) {
-                fail(command, "the focus is on '" + (focused.empty() ? "none" : focused) +
-                                  "', expected '" + command.name + "'");
-            }
-            return;
-        }
         case ScriptOp::Quit:
             finish(0);
             return;
         case ScriptOp::Repeat:
         case ScriptOp::End:
             return;
+    }
+}
+
+std::optional<std::string> ScriptRunner::check(const ScriptCommand& command,
+                                               ScriptHost& host) const {
+    if (command.op == ScriptOp::ExpectFocus) {
+        const std::string focused = host.focusedControl();
+        const std::string expected = command.name == "none" ? std::string() : command.name;
+        if (focused != expected) {
+            return "the focus is on '" + (focused.empty() ? "none" : focused) + "', expected '" +
+                   command.name + "'";
+        }
+        return std::nullopt;
+    }
+    const Node* node = host.findNode(command.name);
+    if (node == nullptr) {
+        return "no object named '" + command.name + "'";
+    }
+    const std::string quoted = "'" + command.name + "'";
+    switch (command.op) {
+        case ScriptOp::ExpectText:
+            if (!node->label) {
+                return quoted + " has no text label";
+            }
+            if (node->label->text != command.text) {
+                return quoted + " shows '" + node->label->text + "', expected '" + command.text +
+                       "'";
+            }
+            return std::nullopt;
+        case ScriptOp::ExpectVisible:
+            return node->activeInHierarchy() ? std::nullopt
+                                             : std::optional<std::string>(quoted + " is hidden");
+        case ScriptOp::ExpectHidden:
+            return node->activeInHierarchy() ? std::optional<std::string>(quoted + " is visible")
+                                             : std::nullopt;
+        case ScriptOp::ExpectSprite: {
+            const std::string shown = node->image ? node->image->sprite.name : std::string();
+            if (shown != command.text) {
+                return quoted + " shows " + (shown.empty() ? "no picture" : "'" + shown + "'") +
+                       ", expected '" + command.text + "'";
+            }
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
     }
 }
 

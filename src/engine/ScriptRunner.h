@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ class ScriptRunner {
     // Moves over repeat/end lines to the next command that does something.
     void skipControl();
     void execute(const ScriptCommand& command, ScriptHost& host);
+    // A `within` expectation: tried this frame, failed once its time is up.
+    void awaitExpectation(const ScriptCommand& command, ScriptHost& host);
+    // Why an expectation does not hold now; nullopt when it does.
+    std::optional<std::string> check(const ScriptCommand& command, ScriptHost& host) const;
     Node* require(const ScriptCommand& command, ScriptHost& host);
     void fail(const ScriptCommand& command, const std::string& reason);
     void finish(int status);
@@ -63,6 +68,7 @@ class ScriptRunner {
     std::vector<Loop> _loops;
     double _clock = 0.0;
     double _waitUntil = 0.0;
+    std::optional<double> _giveUpAt;  // the clock at which a `within` line fails
     bool _finished = false;
     int _status = 0;
 };

@@ -86,6 +86,23 @@ TEST(ScriptParser, ExpectTextWithoutTextExpectsAnEmptyLabel) {
     EXPECT_EQ(script.commands[0].text, "");
 }
 
+TEST(ScriptParser, WithinGivesAnExpectationTimeToComeTrue) {
+    const Script script = parsed(
+        "within 2.5 expect-text txtPayOut 325 medals \n"
+        "within 60 expect-sprite imgPekaLamp Images/Peka/LampOn_1\n"
+        "expect-sprite imgPekaLamp Images/Peka/LampOff_1\n");
+    const auto& c = script.commands;
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[0].op, ScriptOp::ExpectText);
+    EXPECT_DOUBLE_EQ(c[0].within, 2.5);
+    EXPECT_EQ(c[0].name, "txtPayOut");
+    EXPECT_EQ(c[0].text, "325 medals ") << "the rest of the line, as without 'within'";
+    EXPECT_EQ(c[1].op, ScriptOp::ExpectSprite);
+    EXPECT_DOUBLE_EQ(c[1].within, 60.0);
+    EXPECT_EQ(c[1].text, "Images/Peka/LampOn_1");
+    EXPECT_DOUBLE_EQ(c[2].within, 0.0) << "an expectation holds at once by default";
+}
+
 TEST(ScriptParser, ErrorsNameTheirLine) {
     struct Case {
         const char* text;
@@ -107,6 +124,14 @@ TEST(ScriptParser, ErrorsNameTheirLine) {
         {"scroll lstRows far\n", 1, "usage is 'scroll NAME DY'"},
         {"screenshot\n", 1, "usage is 'screenshot PATH'"},
         {"expect-text\n", 1, "usage is 'expect-text NAME TEXT'"},
+        {"expect-sprite imgPekaLamp\n", 1, "usage is 'expect-sprite NAME PICTURE'"},
+        {"expect-sprite img a b\n", 1, "usage is 'expect-sprite NAME PICTURE'"},
+        {"within 5 tap btnStart\n", 1, "'within' takes an expect-* line, not 'tap'"},
+        {"within 5 fly\n", 1, "unknown command 'fly'"},
+        {"within 0 expect-visible btn\n", 1, "usage is 'within SECONDS expect-"},
+        {"within 3601 expect-visible btn\n", 1, "at most 3600"},
+        {"within soon expect-visible btn\n", 1, "usage is 'within SECONDS expect-"},
+        {"within 5\n", 1, "usage is 'within SECONDS expect-"},
         {"repeat\nend\n", 1, "usage is 'repeat N'"},
         {"repeat x\nend\n", 1, "usage is 'repeat N'"},
         {"quit now\n", 1, "usage is 'quit'"},
@@ -286,6 +311,40 @@ TEST(ScriptRunner, ExpectationsPassQuietly) {
     EXPECT_EQ(result.frames, 4) << "quit ends the run at once";
 }
 
+TEST(ScriptRunner, WithinWaitsForTheGameAndFailsOnlyWhenItsTimeIsUp) {
+    FakeHost host;
+    Node& lamp = host.root.createChild("imgLamp");
+    std::ostringstream errors;
+    ScriptRunner runner(parsed("within 1 expect-sprite imgLamp Lamp/On\n"
+                               "screenshot lit\n"
+                               "within 0.5 expect-visible imgLater\n"),
+                        errors);
+    const auto show = [&lamp](const char* picture) {
+        Sprite sprite;
+        sprite.name = picture;
+        lamp.setSprite(sprite);
+    };
+    show("Lamp/Off");
+    const auto frames = [&](int count) {
+        for (int i = 0; i < count && !runner.isFinished(); ++i) {
+            runner.frame(host, 1.0 / 60.0);
+        }
+    };
+    frames(30);
+    EXPECT_TRUE(host.log.empty()) << "the lamp is still off: the script waits";
+    show("Lamp/On");
+    frames(2);
+    EXPECT_EQ(host.log, std::vector<std::string>{"shot lit"});
+    EXPECT_EQ(errors.str(), "");
+
+    frames(29);
+    EXPECT_FALSE(runner.isFinished()) << "a node that does not exist yet may still come";
+    frames(2);
+    EXPECT_TRUE(runner.isFinished());
+    EXPECT_EQ(runner.exitStatus(), 1);
+    EXPECT_EQ(errors.str(), "script:3: no object named 'imgLater' after 0.5 s\n");
+}
+
 TEST(ScriptRunner, FailuresReportTheLineAndEndWithStatusOne) {
     struct Case {
         const char* text;
@@ -296,6 +355,9 @@ TEST(ScriptRunner, FailuresReportTheLineAndEndWithStatusOne) {
         {"expect-text btn x\n", "script:1: 'btn' has no text label\n"},
         {"expect-visible hidden\n", "script:1: 'hidden' is hidden\n"},
         {"expect-hidden btn\n", "script:1: 'btn' is visible\n"},
+        {"expect-sprite btn Lamp/On\n", "script:1: 'btn' shows no picture, expected 'Lamp/On'\n"},
+        {"within 0.1 expect-text txt done\n",
+         "script:1: 'txt' shows 'ready', expected 'done' after 0.1 s\n"},
         {"# c\ntap nobody\n", "script:2: no object named 'nobody'\n"},
         {"tap hidden\n", "script:1: 'hidden' is not visible\n"},
         {"press hidden\n", "script:1: 'hidden' is not visible\n"},
