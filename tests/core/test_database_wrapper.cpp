@@ -108,17 +108,25 @@ TEST(QueryPath, ARejectedWriteChangesNothingRaisesNothingAndIsLogged) {
     copy.CurrentGold = 777;
     LogCapture log;
 
-    EXPECT_NO_THROW(access.insertData(copy));  // Idx 0 exists: the key refuses it
+    EXPECT_FALSE(access.insertData(copy));  // Idx 0 exists: the key refuses it
 
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM D_Game"), 1);
     EXPECT_EQ(db.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 0"), 0);
     EXPECT_TRUE(log.contains("UNIQUE constraint failed"));
 }
 
-TEST(QueryPath, UnpreparableTextRaisesOnBothPaths) {
+// A write reports through its result on every access class, never by
+// raising: a text that cannot be prepared fails it, with SQLite's reason.
+TEST(QueryPath, UnpreparableTextFailsTheWriteOnEveryAccessClass) {
     TestDatabase db;
-    EXPECT_THROW(DGameAccess().updateData("NoSuchColumn", 1, 5), DatabaseError);
-    EXPECT_THROW(DAchievementAccess().updateData("NoSuchColumn", 1, 5), DatabaseError);
+    LogCapture log;
+    for (const WriteResult& result : {DGameAccess().updateData("NoSuchColumn", 1, 5),
+                                      DAchievementAccess().updateData("NoSuchColumn", 1, 5)}) {
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.reason().find("no such column: NoSuchColumn"), std::string::npos)
+            << result.reason();
+    }
+    EXPECT_TRUE(log.contains("NoSuchColumn"));
 }
 
 TEST(QueryPath, ADamagedWorkingFileRaisesAndIsLeftUntouched) {

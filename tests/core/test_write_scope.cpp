@@ -7,7 +7,7 @@
 
 #include "dbaccess/SharedConnection.h"
 #include "dbaccess/SqliteDatabase.h"
-#include "dbaccess/WriteScope.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
@@ -50,10 +50,10 @@ void writeAllThree() {
     MSystemAccess().updateData(MSystemAccess::MENU_B_OPEN_FLG, 1);
 }
 
-TEST(WriteScope, WritesOfEveryAccessClassLandAtCommitAndNotBefore) {
+TEST(WriteTransaction, WritesOfEveryAccessClassLandAtCommitAndNotBefore) {
     TestDatabase db;
     const std::string before = state(db);
-    WriteScope scope;
+    WriteTransaction scope;
     writeAllThree();
     // Another connection sees nothing of an open transaction.
     EXPECT_EQ(state(db), before);
@@ -62,15 +62,15 @@ TEST(WriteScope, WritesOfEveryAccessClassLandAtCommitAndNotBefore) {
     EXPECT_EQ(state(db), "500 77 1");
 }
 
-TEST(WriteScope, AScopeLeftWithoutCommitWritesNothing) {
+TEST(WriteTransaction, ATransactionLeftWithoutCommitWritesNothing) {
     TestDatabase db;
     const std::string before = state(db);
     {
-        WriteScope outer;
+        WriteTransaction outer;
         {
-            WriteScope inner;
+            WriteTransaction inner;
             writeAllThree();
-            EXPECT_TRUE(inner.commit()) << "a nested scope commits with the outer one";
+            EXPECT_TRUE(inner.commit()) << "a nested transaction commits with the outer one";
         }
     }
     EXPECT_EQ(state(db), before);
@@ -79,7 +79,7 @@ TEST(WriteScope, AScopeLeftWithoutCommitWritesNothing) {
     EXPECT_EQ(db.scalar("SELECT CurrentGold FROM D_Game WHERE Idx = 0"), 9);
 }
 
-TEST(WriteScope, AfterARefusedWriteNothingOfTheScopeLandsNotEvenTheWritesAfterIt) {
+TEST(WriteTransaction, AfterARefusedWriteNothingOfItLandsNotEvenTheWritesAfterIt) {
     // Each table refuses in turn; the writes before and after it must not land.
     const char* refusals[] = {"BEFORE UPDATE ON D_Game", "BEFORE UPDATE ON D_History",
                               "BEFORE UPDATE ON M_System"};
@@ -90,7 +90,7 @@ TEST(WriteScope, AfterARefusedWriteNothingOfTheScopeLandsNotEvenTheWritesAfterIt
                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
         const std::string before = state(db);
         LogCapture log;
-        WriteScope scope;
+        WriteTransaction scope;
         writeAllThree();
         EXPECT_FALSE(scope.commit());
         EXPECT_EQ(state(db), before);
@@ -98,7 +98,7 @@ TEST(WriteScope, AfterARefusedWriteNothingOfTheScopeLandsNotEvenTheWritesAfterIt
     }
 }
 
-TEST(WriteScope, ADatabaseHeldByAnotherWriterCommitsNothing) {
+TEST(WriteTransaction, ADatabaseHeldByAnotherWriterCommitsNothing) {
     TestDatabase db;
     const std::string before = state(db);
     db.exec("SELECT 1");
@@ -107,7 +107,7 @@ TEST(WriteScope, ADatabaseHeldByAnotherWriterCommitsNothing) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
-        WriteScope scope;
+        WriteTransaction scope;
         writeAllThree();
         EXPECT_FALSE(scope.commit());
     }
@@ -188,14 +188,14 @@ TEST(SharedConnection, CountsEveryCommittedWriteAndNothingElse) {
     EXPECT_EQ(countAfter([] { DGameAccess().updateData(DGameAccess::CURRENT_GOLD, 0, 5); }), 1u)
         << "a write alone";
     EXPECT_EQ(countAfter([] {
-                  WriteScope scope;
+                  WriteTransaction scope;
                   writeAllThree();
                   EXPECT_TRUE(scope.commit());
               }),
               1u)
         << "a scope of three writes";
     EXPECT_EQ(countAfter([] {
-                  WriteScope scope;
+                  WriteTransaction scope;
                   writeAllThree();
               }),
               0u)

@@ -13,6 +13,7 @@
 #include "dbaccess/SqliteHandles.h"
 #include "dbaccess/UpgradeByValue.h"
 #include "dbaccess/UpgradeSql.h"
+#include "dbaccess/WriteTransaction.h"
 
 namespace lumora {
 namespace {
@@ -305,8 +306,12 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
             fs::path(workingPath).concat(".v" + std::to_string(report.fromVersion) + ".bak");
         writeBackup(db.get(), report.backupPath);
 
-        exec(db.get(), "BEGIN IMMEDIATE");
-        try {
+        {
+            // Left by a failure, the transaction rolls back: the file stays as it was.
+            WriteTransaction transaction(db.get());
+            if (!transaction.begun()) {
+                throw UpgradeError(transaction.commit().reason());
+            }
             const ColumnSets before = existingColumns(db.get());
             addMissingSchema(db.get(), before);
             upgrade::rememberOldMasterRows(db.get());
@@ -318,10 +323,9 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
             const upgrade::ValueCarryOver carried = upgrade::carryOverByValue(db.get(), localNow());
             report.refundedGold = carried.refundedGold;
             report.missionsCompleted = carried.missionsCompleted;
-            exec(db.get(), "COMMIT");
-        } catch (const UpgradeError&) {
-            sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
+            if (const WriteResult committed = transaction.commit(); !committed) {
+                throw UpgradeError(committed.reason());
+            }
         }
         report.outcome = DatabaseUpgradeReport::OUTCOME::UPGRADED;
         log::debug("player data upgraded from version ", report.fromVersion, " to ",

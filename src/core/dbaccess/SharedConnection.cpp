@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 
 namespace lumora {
@@ -118,47 +117,52 @@ void SharedConnection::close() {
     current.reset();
 }
 
-void SharedConnection::noteFailure() {
-    if (inScope()) {
+void SharedConnection::noteFailure(const std::string& reason) {
+    if (inScope() && !_scopeFailed) {
         _scopeFailed = true;
+        _scopeFailure = reason;
     }
 }
 
-bool SharedConnection::enterScope() {
+WriteResult SharedConnection::enterScope() {
     if (_scopeDepth++ > 0) {
-        return !_scopeFailed;
+        return _scopeFailed ? WriteResult::failed(_scopeFailure) : WriteResult::written();
     }
     _scopeFailed = false;
+    _scopeFailure.clear();
     // IMMEDIATE takes the write lock at once, so a database held by another
     // writer fails here, before anything is written.
     if (!run(_db.get(), "BEGIN IMMEDIATE;")) {
-        log::error("transaction could not begin: ", sqlite3_errmsg(_db.get()));
-        _scopeFailed = true;
-        return false;
+        noteFailure(std::string("the transaction could not begin: ") + sqlite3_errmsg(_db.get()));
+        return WriteResult::failed(_scopeFailure);
     }
-    return true;
+    return WriteResult::written();
 }
 
-bool SharedConnection::leaveScope(bool commit) {
+WriteResult SharedConnection::leaveScope(bool commit) {
     if (_scopeDepth == 0) {
-        return false;
+        return WriteResult::failed("no transaction is open");
     }
     if (!commit) {
-        _scopeFailed = true;
+        noteFailure("the transaction was left without a commit");
     }
     if (--_scopeDepth > 0) {
-        return !_scopeFailed;
-    }
-    if (!_scopeFailed && run(_db.get(), "COMMIT;")) {
-        return true;
+        return _scopeFailed ? WriteResult::failed(_scopeFailure) : WriteResult::written();
     }
     if (!_scopeFailed) {
-        log::error("transaction could not be committed: ", sqlite3_errmsg(_db.get()));
+        if (run(_db.get(), "COMMIT;")) {
+            return WriteResult::written();
+        }
+        _scopeFailed = true;
+        _scopeFailure =
+            std::string("the transaction could not be committed: ") + sqlite3_errmsg(_db.get());
     }
     // SQLite may have ended the transaction itself; a second rollback is harmless.
     run(_db.get(), "ROLLBACK;");
+    const WriteResult rolledBack = WriteResult::failed(_scopeFailure);
     _scopeFailed = false;
-    return false;
+    _scopeFailure.clear();
+    return rolledBack;
 }
 
 }  // namespace lumora

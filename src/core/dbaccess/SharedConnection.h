@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "dbaccess/SqliteHandles.h"
+#include "dbaccess/WriteResult.h"
 
 namespace lumora {
 
@@ -44,17 +46,19 @@ class SharedConnection {
     // as soon as it lands, never on a guess of when saves happen.
     static std::uint64_t commitCount();
 
-    // Transaction scopes (WriteScope). While one is open, every statement of
-    // every access class runs inside it; after the first failure no further
-    // write runs, so nothing lands outside the transaction.
+    // The scopes of open transactions (WriteTransaction). While one is open,
+    // every statement of every access class runs inside it; after the first
+    // failure no further write runs, so nothing lands outside the
+    // transaction.
     bool inScope() const { return _scopeDepth > 0; }
     bool scopeFailed() const { return _scopeFailed; }
-    void noteFailure();
-    // False, with the scope marked failed, when the transaction cannot begin.
-    bool enterScope();
+    // Marks the open transaction failed; the first reason is the one told.
+    void noteFailure(const std::string& reason);
+    // Failed, with the scope marked so, when the transaction cannot begin.
+    WriteResult enterScope();
     // Commits (or rolls back, when `commit` is false or anything failed) as
-    // the outermost scope ends; true when everything was written.
-    bool leaveScope(bool commit);
+    // the outermost scope ends; written when everything landed.
+    WriteResult leaveScope(bool commit);
 
   private:
     SharedConnection(std::filesystem::path path, sqlite::Connection db, dev_t device, ino_t inode);
@@ -68,6 +72,7 @@ class SharedConnection {
     ino_t _inode;
     int _scopeDepth = 0;
     bool _scopeFailed = false;
+    std::string _scopeFailure;
 };
 
 }  // namespace lumora

@@ -52,7 +52,6 @@ void execute(SharedConnection& connection, const std::string& sql) {
     }
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        connection.noteFailure();
         throw DatabaseError(std::string("statement failed \"") + sql + "\": " + sqlite3_errmsg(db));
     }
 }
@@ -118,34 +117,22 @@ SqliteDatabase SqliteDatabase::open(std::string_view fileName) {
     return SqliteDatabase(std::move(working), usable);
 }
 
-void SqliteDatabase::runStatement(const std::string& sql) const {
+WriteResult SqliteDatabase::runWrite(const std::string& sql) const {
     if (!_usable) {
         log::error("database not usable, statement skipped: ", sql);
-        return;
+        return WriteResult::failed("the database is not usable");
     }
-    execute(SharedConnection::to(_workingPath), sql);
-}
-
-void SqliteDatabase::runTransaction(const std::vector<std::string>& statements) const {
-    if (!_usable) {
-        throw DatabaseError("database not usable, transaction not run");
-    }
-    SharedConnection& connection = SharedConnection::to(_workingPath);
-    if (!connection.enterScope()) {
-        connection.leaveScope(false);
-        throw DatabaseError(std::string("transaction could not begin: ") +
-                            sqlite3_errmsg(connection.get()));
-    }
+    SharedConnection* connection = nullptr;
     try {
-        for (const std::string& sql : statements) {
-            execute(connection, sql);
+        connection = &SharedConnection::to(_workingPath);
+        execute(*connection, sql);
+        return WriteResult::written();
+    } catch (const DatabaseError& error) {
+        if (connection) {
+            connection->noteFailure(error.what());
         }
-    } catch (const DatabaseError&) {
-        connection.leaveScope(false);
-        throw;
-    }
-    if (!connection.leaveScope(true)) {
-        throw DatabaseError("transaction could not be committed");
+        log::error(error.what());
+        return WriteResult::failed(error.what());
     }
 }
 
@@ -182,11 +169,12 @@ std::optional<ResultTable> SqliteDatabase::runQuery(const std::string& sql) cons
         table.rows.emplace_back(table.columns, std::move(values));
     }
     if (rc != SQLITE_DONE) {
-        // Writes on this path report nothing to their caller; the log keeps
-        // the failure from going unnoticed, and an open transaction learns
-        // that it must not commit.
-        connection.noteFailure();
-        log::error("query failed \"", sql, "\": ", sqlite3_errmsg(db));
+        // An open transaction learns that what it read is incomplete, and
+        // must not commit writes made from it.
+        const std::string failure =
+            std::string("query failed \"") + sql + "\": " + sqlite3_errmsg(db);
+        connection.noteFailure(failure);
+        log::error(failure);
     }
     return table;
 }

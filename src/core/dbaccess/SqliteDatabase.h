@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "dbaccess/ResultTable.h"
+#include "dbaccess/WriteResult.h"
 
 namespace lumora {
 
 // Handle on the working copy of one database file. Opening provisions the
 // working copy from the packaged one; every run goes through the process's
-// one connection to it (SharedConnection), inside a WriteScope when one is
-// open.
+// one connection to it (SharedConnection), inside a WriteTransaction when
+// one is open.
 class SqliteDatabase {
   public:
     // Provisions (first open after installation) and returns the handle.
@@ -23,15 +24,11 @@ class SqliteDatabase {
     bool usable() const { return _usable; }
     const std::filesystem::path& workingPath() const { return _workingPath; }
 
-    // A statement that returns no rows. Throws DatabaseError when it cannot be
-    // prepared or does not run to completion.
-    void runStatement(const std::string& sql) const;
-
-    // Statements that return no rows, on one connection between BEGIN and
-    // COMMIT: all of them are written or none. Throws DatabaseError, after
-    // rolling back, when the handle is unusable, the database is held by
-    // another writer, or any statement cannot be prepared or run.
-    void runTransaction(const std::vector<std::string>& statements) const;
+    // A statement that returns no rows. Failed, with a log line, when the
+    // handle is unusable, the text cannot be prepared, the database refuses
+    // it, or an earlier write of the open transaction failed; inside a
+    // transaction the failure marks it, so that it commits nothing.
+    WriteResult runWrite(const std::string& sql) const;
 
     // All rows of one statement. Throws DatabaseError when it cannot be
     // prepared; a failing step ends the rows and is logged with SQLite's

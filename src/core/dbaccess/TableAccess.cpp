@@ -13,8 +13,8 @@ std::optional<ResultTable> TableAccess::query(const std::string& sql) {
     return openDatabase().runQuery(sql);
 }
 
-void TableAccess::statement(const std::string& sql) {
-    openDatabase().runStatement(sql);
+WriteResult TableAccess::write(const std::string& sql) {
+    return openDatabase().runWrite(sql);
 }
 
 }  // namespace lumora

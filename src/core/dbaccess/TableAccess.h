@@ -5,6 +5,7 @@
 
 #include "dbaccess/ResultTable.h"
 #include "dbaccess/SqliteDatabase.h"
+#include "dbaccess/WriteResult.h"
 
 namespace lumora {
 
@@ -17,8 +18,11 @@ class TableAccess {
 
   protected:
     const SqliteDatabase& openDatabase();
+    // Reads. Throws DatabaseError when the text cannot be prepared.
     std::optional<ResultTable> query(const std::string& sql);
-    void statement(const std::string& sql);
+    // Every write of every access class: inside an open WriteTransaction
+    // its failure fails the transaction.
+    WriteResult write(const std::string& sql);
 };
 
 }  // namespace lumora

@@ -7,8 +7,7 @@
 #include "base/GameRandom.h"
 #include "base/LocalClock.h"
 #include "base/Log.h"
-#include "dbaccess/DatabaseError.h"
-#include "dbaccess/WriteScope.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
@@ -523,9 +522,9 @@ int MainDataController::getStartRemainingGameCount(int defaultNum) {
     return saturatedAdd(defaultNum, ownedServiceValueSum(SERVICE_TYPE::PLUS_GAME_COUNT));
 }
 
-bool MainDataController::saveGameData() {
+WriteResult MainDataController::saveGameData() {
     if (!_savingEnabled) {
-        return true;
+        return WriteResult::written();
     }
     DGameEntity& game = _localData.dGameEntity;
     game.Idx = DGameAccess::savedPlay();
@@ -541,7 +540,7 @@ bool MainDataController::saveGameData() {
     // The record, the bonuses it counts and its graph are written together,
     // so a saved play never lists more or fewer bonuses or games than its
     // record; what a failed save did not write is written by the next one.
-    WriteScope save;
+    WriteTransaction save;
     if (_bonusHistoryStale) {
         _dBonusHistoryAccs.deleteDataAll();
     }
@@ -559,26 +558,23 @@ bool MainDataController::saveGameData() {
         _dGameAccs.insertData(game);
     }
     saveSlumpGraph();
-    if (!save.commit()) {
+    const WriteResult saved = save.commit();
+    if (!saved) {
         log::error("DGameの保存に失敗しました");
-        return false;
+        return saved;
     }
     _storedBonusHistoryNum = history.size();
     _bonusHistoryStale = false;
     _slumpGraphStale = false;
     _localData.slumpGraph.markSaved();
     _localData.unsavedAchievements.clear();
-    return true;
+    return saved;
 }
 
 void MainDataController::writeUnsavedAchievements() {
-    try {
-        for (const DAchievementEntity& completion : _localData.unsavedAchievements) {
-            DAchievementAccess().insertData(completion);
-        }
-    } catch (const DatabaseError& error) {
-        // The failed statement has marked the transaction: it writes nothing.
-        log::error("the mission could not be recorded: ", error.what());
+    // A refused insert fails the caller's transaction: it writes nothing.
+    for (const DAchievementEntity& completion : _localData.unsavedAchievements) {
+        DAchievementAccess().insertData(completion);
     }
 }
 
@@ -595,9 +591,9 @@ void MainDataController::saveSlumpGraph() {
     }
 }
 
-void MainDataController::initSlumpGraphData() {
-    _dSlumpGraphAccs.deleteDataAll();
+WriteResult MainDataController::initSlumpGraphData() {
     _localData.slumpGraph.clear();
+    return WriteTransaction::run([this] { _dSlumpGraphAccs.deleteDataAll(); });
 }
 
 void MainDataController::setSlumpGraph() {
@@ -642,10 +638,10 @@ void MainDataController::deleteSaveGameData() {
     _dGameAccs.deleteData(DGameAccess::savedPlay());
 }
 
-void MainDataController::initBonusHistoryData() {
-    _dBonusHistoryAccs.deleteDataAll();
+WriteResult MainDataController::initBonusHistoryData() {
     _localData.dBonusHistory.clear();
     _storedBonusHistoryNum = 0;
+    return WriteTransaction::run([this] { _dBonusHistoryAccs.deleteDataAll(); });
 }
 
 void MainDataController::setBonusHistory() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/GameRandom.h"
+#include "dbaccess/WriteResult.h"
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DPlayRecordAccess.h"
@@ -92,20 +93,20 @@ class MainDataController {
     int getStartMedal(int defaultNum);
     int getStartRemainingGameCount(int defaultNum);
     // Writes the working record as the saved play, with the bonuses not yet
-    // stored, in one transaction. False when the disk refused it: nothing
+    // stored, in one transaction. Failed when the disk refused it: nothing
     // was written, and the next save writes all of it.
-    bool saveGameData();
+    WriteResult saveGameData();
     // Writes LocalData::unsavedAchievements inside the caller's transaction
     // (the settlement's); the caller clears them once it has committed.
     void writeUnsavedAchievements();
     void deleteSaveGameData();
-    void initBonusHistoryData();
+    WriteResult initBonusHistoryData();
     void setBonusHistory();
     // Appends the bonus to the play's history; the next saveGameData writes it.
     void insertBonusHistory(GlobalData::BONUS bonusType, int gameCount);
     // The play's graph: emptied with a new play's first save, read back on
     // a continue, written with every save of the play.
-    void initSlumpGraphData();
+    WriteResult initSlumpGraphData();
     void setSlumpGraph();
     // Keeps the settled play (with a small graph) among the past plays; part
     // of the settlement's writes.

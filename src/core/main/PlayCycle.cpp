@@ -80,10 +80,10 @@ LocalData::START_BUTTON_MODE PlayCycle::modeOf(State state) {
 
 std::string_view PlayCycle::nameOf(State state) {
     constexpr std::string_view names[STATE_COUNT] = {
-        "NOT_LOADED",      "LENDING",      "IDLE",           "GAME_HELD",       "AUTO_GAME",
-        "PAYING",          "LAMP_LIT",     "BONUS_ARMED",    "BONUS_READY",     "BONUS_SPUN",
+        "NOT_LOADED",      "LENDING",         "IDLE",         "GAME_HELD",       "AUTO_GAME",
+        "PAYING",          "LAMP_LIT",        "BONUS_ARMED",  "BONUS_READY",     "BONUS_SPUN",
         "REEL_1_READY",    "REEL_1_STOPPING", "REEL_2_READY", "REEL_2_STOPPING", "REEL_3_READY",
-        "REEL_3_STOPPING", "BONUS_LINED_UP", "BONUS_PAYING", "BONUS_SETTLING"};
+        "REEL_3_STOPPING", "BONUS_LINED_UP",  "BONUS_PAYING", "BONUS_SETTLING"};
     return names[static_cast<int>(state)];
 }
 
@@ -572,11 +572,11 @@ bool PlayCycle::creditLinedUpBonus(PlayEffects& out) {
     local.yuguNow = false;
     game.BonusAfterGameCount = 0;
     // Both complete on an exact figure that this bonus alone reaches.
-    emitMission(out, MISSION::BONUS_TOTAL_COUNT,
-                saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
-                          local.dHistoryEntity.TotalRegBonus + game.RegBonusCount +
-                          game.BigBonusCount),
-                true);
+    emitMission(
+        out, MISSION::BONUS_TOTAL_COUNT,
+        saturated(std::int64_t{local.dHistoryEntity.TotalBigBonus} +
+                  local.dHistoryEntity.TotalRegBonus + game.RegBonusCount + game.BigBonusCount),
+        true);
     emitMission(out, MISSION::BONUS_COMBO, game.ComboCount, true);
     // The payout, its history entry, the end of the held bonus and its
     // missions are saved together, so continuing can neither pay it again,

@@ -19,34 +19,34 @@ namespace lumora {
 // are shown from the record as it stands.
 struct PlayEffect {
     enum class Kind {
-        SOUND,                 // text: the effect's name
-        BUTTON_LIGHT,          // a: on
-        REEL_FACES_DOWN,       // a: down (the stopped faces sink while held)
-        AUTO_SWITCH_SHOWN,     // a: on
-        AUTO_CREDITS_SHOWN,    // a: the credits
-        MEDALS_COUNTED_UP,     // a: the starting medals, counted from 0
-        BET_SHOWN,             // medals, games and an empty payout after the bet
-        NO_GAMES_LEFT,         // a: a video may still add games to this play
-        NO_MEDALS_LEFT,        //
-        ROLE_SHOWN,            // the stop symbols, medal difference and grape count
-        LAMP,                  // a: on
-        CHERRY_PAID_AT_ONCE,   // a: the payout, b: the medals after it
-        PAYOUT_COUNTED_UP,     // a: the payout, b: a bonus's (1) or a role's (0)
-        PAYOUT_SHOWN,          // the medals after the payout and the difference
-        GAME_END_SHOWN,        // a: games per bonus, b: games since the last bonus
-        MISSION_CHECK,         // mission: the type, a: the figure, b: held (1) for the
-                               // next save and announced later, or announced at once (0)
+        SOUND,                    // text: the effect's name
+        BUTTON_LIGHT,             // a: on
+        REEL_FACES_DOWN,          // a: down (the stopped faces sink while held)
+        AUTO_SWITCH_SHOWN,        // a: on
+        AUTO_CREDITS_SHOWN,       // a: the credits
+        MEDALS_COUNTED_UP,        // a: the starting medals, counted from 0
+        BET_SHOWN,                // medals, games and an empty payout after the bet
+        NO_GAMES_LEFT,            // a: a video may still add games to this play
+        NO_MEDALS_LEFT,           //
+        ROLE_SHOWN,               // the stop symbols, medal difference and grape count
+        LAMP,                     // a: on
+        CHERRY_PAID_AT_ONCE,      // a: the payout, b: the medals after it
+        PAYOUT_COUNTED_UP,        // a: the payout, b: a bonus's (1) or a role's (0)
+        PAYOUT_SHOWN,             // the medals after the payout and the difference
+        GAME_END_SHOWN,           // a: games per bonus, b: games since the last bonus
+        MISSION_CHECK,            // mission: the type, a: the figure, b: held (1) for the
+                                  // next save and announced later, or announced at once (0)
         HELD_MISSIONS_ANNOUNCED,  // the held missions' banners
-        SAVE,                  //
-        AWAY_CREDITS_ADDED,    // a: the credits earned while away
-        BONUS_REELS_SPINNING,  // the bonus spin's counters and hidden symbols
-        REEL_STOPPED,          // a: the reel, 1 to 3
-        ALL_REELS_STOPPED,     //
-        BONUS_LINED_UP,        // a: the BONUS lined up
-        BONUS_RECORDED,        // the bonus counts, the chain and the odds shown
-        BONUS_PAYOUT_STARTED,  //
-        BONUS_PAID,            // the bonus event over, its history and credits shown
-        TIMER,                 // timer: which, seconds: after how long
+        SAVE,                     //
+        AWAY_CREDITS_ADDED,       // a: the credits earned while away
+        BONUS_REELS_SPINNING,     // the bonus spin's counters and hidden symbols
+        REEL_STOPPED,             // a: the reel, 1 to 3
+        ALL_REELS_STOPPED,        //
+        BONUS_LINED_UP,           // a: the BONUS lined up
+        BONUS_RECORDED,           // the bonus counts, the chain and the odds shown
+        BONUS_PAYOUT_STARTED,     //
+        BONUS_PAID,               // the bonus event over, its history and credits shown
+        TIMER,                    // timer: which, seconds: after how long
     };
     // The timers the cycle waits for: its own delays, and the ends of the
     // count-ups it asked for (their length is the display's).
@@ -95,18 +95,18 @@ using PlayEffects = std::vector<PlayEffect>;
 class PlayCycle {
   public:
     enum class State {
-        NOT_LOADED,      // no record: nothing is played
-        LENDING,         // a new play's starting medals are counted up
-        IDLE,            // the button starts a normal game
-        GAME_HELD,       // a pressed game waits for its release
-        AUTO_GAME,       // an auto game waits for its timed release
-        PAYING,          // a role's payout is counted up
-        LAMP_LIT,        // the lamp is lit; the bonus spin comes after a wait
-        BONUS_ARMED,     // the lamp lit while the button was held: its release readies the bonus spin
-        BONUS_READY,     // the button spins the reels for the held bonus
-        BONUS_SPUN,      // the reels spin; the release readies the first stop
-        REEL_1_READY,    // the button stops reel 1
-        REEL_1_STOPPING, // reel 1 stopped; the release readies the next stop
+        NOT_LOADED,    // no record: nothing is played
+        LENDING,       // a new play's starting medals are counted up
+        IDLE,          // the button starts a normal game
+        GAME_HELD,     // a pressed game waits for its release
+        AUTO_GAME,     // an auto game waits for its timed release
+        PAYING,        // a role's payout is counted up
+        LAMP_LIT,      // the lamp is lit; the bonus spin comes after a wait
+        BONUS_ARMED,   // the lamp lit while the button was held: its release readies the bonus spin
+        BONUS_READY,   // the button spins the reels for the held bonus
+        BONUS_SPUN,    // the reels spin; the release readies the first stop
+        REEL_1_READY,  // the button stops reel 1
+        REEL_1_STOPPING,  // reel 1 stopped; the release readies the next stop
         REEL_2_READY,
         REEL_2_STOPPING,
         REEL_3_READY,

@@ -3,8 +3,7 @@
 #include <cstdint>
 
 #include "base/Log.h"
-#include "dbaccess/DatabaseError.h"
-#include "dbaccess/WriteScope.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 #include "main/MachineRules.h"
@@ -78,9 +77,7 @@ SettlementResult Settlement::settle(bool adHidden, bool checkMission) {
     // write of the settlement lands together or none does, so a kill or a
     // refused write can neither lose the play's gold nor leave it continuable
     // after it was counted.
-    bool written = false;
-    try {
-        WriteScope settlement;
+    const WriteResult written = WriteTransaction::run([&] {
         result.highSettingPoints = _mainDataCtrl.getSetteiHighPoint(game.TotalGameCount);
         _mainDataCtrl.updateSetteiHighPoint(result.highSettingPoints);
         log::debug("取得した高設定ポイント", result.highSettingPoints);
@@ -94,8 +91,8 @@ SettlementResult Settlement::settle(bool adHidden, bool checkMission) {
                 saturatedAdd(_localData.dHistoryEntity.TotalGetMedalCount, game.CurrentMedal));
         }
         _mainDataCtrl.updateHisttory(game.TotalGameCount, game.BigBonusCount, game.RegBonusCount,
-                                     result.medalDiff, game.CurrentMedal,
-                                     game.ComboCountCurrentMax, game.NoBonusGameCurrentMax);
+                                     result.medalDiff, game.CurrentMedal, game.ComboCountCurrentMax,
+                                     game.NoBonusGameCurrentMax);
         result.achievementsWaiting = _mainDataCtrl.chackDAchievementExist();
         _mainDataCtrl.deleteSaveGameData();
         const TitleEvent event = titleEvent(adHidden);
@@ -113,10 +110,7 @@ SettlementResult Settlement::settle(bool adHidden, bool checkMission) {
         result.gold = gold(result.medalDiff);
         _mainDataCtrl.updateCurrentGold(saturatedAdd(game.CurrentGold, result.gold));
         _mainDataCtrl.insertPlayRecord(result.medalDiff, result.gold);
-        written = settlement.commit();
-    } catch (const DatabaseError& error) {
-        log::error("the settlement was rolled back: ", error.what());
-    }
+    });
     if (!written) {
         log::error("精算の書き込みに失敗しました");
         // The mission reached by this attempt was not recorded: the checker

@@ -29,8 +29,8 @@ struct SettlementResult {
 // The end of a play: the net medals become gold, the games high-setting
 // points; the lifetime history, the player's gold, the past plays, the menus
 // opened by the play and its missions (merged into the mission table) are
-// written and the saved play deleted, in one transaction. The figures are worked out by the same functions for the
-// result screen and for the simulations.
+// written and the saved play deleted, in one transaction. The figures are worked out by the same
+// functions for the result screen and for the simulations.
 class Settlement {
   public:
     // The title's event after a play, and which menu the play opens.

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 
@@ -101,15 +102,16 @@ bool CommonUtil::fitBanners(SCREEN_ASPECT aspect) {
     return room;
 }
 
-void CommonUtil::addViewMovieCount() {
-    DHistoryAccess access;
-    const auto rows =
-        access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, DHistoryAccess::lifetime());
-    if (rows.empty()) {
-        return;
-    }
-    access.updateData(DHistoryAccess::VIEW_AD_MOVIE_COUNT, DHistoryAccess::lifetime(),
-                      rows.front().ViewAdMovieCount + 1);
+WriteResult CommonUtil::addViewMovieCount() {
+    return WriteTransaction::run([] {
+        DHistoryAccess access;
+        const auto rows =
+            access.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY, DHistoryAccess::lifetime());
+        if (!rows.empty()) {
+            access.updateData(DHistoryAccess::VIEW_AD_MOVIE_COUNT, DHistoryAccess::lifetime(),
+                              rows.front().ViewAdMovieCount + 1);
+        }
+    });
 }
 
 std::string CommonUtil::getAppURL(OS, PELLWICK_APP app, bool isShortUrl) const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "dbaccess/WriteResult.h"
 #include "global/SingleInstance.h"
 
 namespace lumora {
@@ -87,8 +88,9 @@ class CommonUtil : public SingleInstance<CommonUtil> {
     // they are shown. Called at the title's start and at every change of the
     // screen's shape, so the banners always match the layout drawn.
     bool fitBanners(SCREEN_ASPECT aspect);
-    // Adds 1 to the lifetime count of rewarded videos watched, at once.
-    void addViewMovieCount();
+    // Adds 1 to the lifetime count of rewarded videos watched, at once (with
+    // the caller's transaction, when one is open).
+    WriteResult addViewMovieCount();
 
     // The store address of app; the empty text for NONE. `os` selects nothing.
     std::string getAppURL(OS os, PELLWICK_APP app, bool isShortUrl) const;

@@ -1,18 +1,18 @@
 #include "util/PendingAchievements.h"
 
-#include "dbaccess/WriteScope.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
 
 namespace lumora {
 
-bool mergePendingAchievements() {
+WriteResult mergePendingAchievements() {
     DAchievementAccess pending;
     const auto rows = pending.selectData(DAchievementAccess::D_ACHIEVEMENT_SELECT_ALL);
     if (rows.empty()) {
-        return true;
+        return WriteResult::written();
     }
-    WriteScope merge;
+    WriteTransaction merge;
     MAchievementAccess missions;
     for (const DAchievementEntity& row : rows) {
         missions.updateCompDT(row.AchievementNo, row.CompleteYear, row.CompleteMonth,

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "dbaccess/DatabaseError.h"
 #include "dbaccess/DatabaseFolders.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "engine/App.h"
 #include "engine/Button.h"
@@ -547,9 +548,15 @@ void MainSceneManager::playAdMovieAfter() {
     addSaturated(game.CountForAutoPlay, kMovieAddAutoGames);
     _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
     _mainDataCtrl->addRemainingGameAddCount();
-    _services.common.addViewMovieCount();
+    // The count of videos and the mission it completes land together.
+    const WriteResult counted = WriteTransaction::run([this] {
+        _services.common.addViewMovieCount();
+        checkToUpdateViewAdMovie();
+    });
+    if (!counted) {
+        log::warn("the video was not counted: ", counted.reason());
+    }
     addSaturated(_localData->dHistoryEntity.ViewAdMovieCount, 1);
-    checkToUpdateViewAdMovie();
     saveGameData();
     _services.global.setReplacementText(std::to_string(kMovieAddGames),
                                         std::to_string(kMovieAddAutoGames), "");

@@ -252,11 +252,10 @@ void AchievementMenuManager::receiveReward() {
     // The gold and every reward flag are written together, so a failure
     // half-way can never pay a reward twice or mark one paid without gold.
     WriteTransaction transaction;
-    transaction.add(game.updateSql(DGameAccess::CURRENT_GOLD, DGameAccess::standing(),
-                                   waiting.sum + rows.front().CurrentGold));
+    game.updateData(DGameAccess::CURRENT_GOLD, DGameAccess::standing(),
+                    waiting.sum + rows.front().CurrentGold);
     for (const int achievementNo : waiting.achievementNos) {
-        transaction.add(
-            _mAchievementAccs.updateSql(MAchievementAccess::RECEIVED_REWARD, achievementNo, 1));
+        _mAchievementAccs.updateData(MAchievementAccess::RECEIVED_REWARD, achievementNo, 1);
     }
     if (!transaction.commit()) {
         log::debug("ミッション報酬の受け取りに失敗しました");

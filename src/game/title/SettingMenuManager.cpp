@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Log.h"
+#include "dbaccess/WriteTransaction.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -372,7 +373,11 @@ void SettingMenuManager::closeThis(bool forced) {
 
 void SettingMenuManager::updateChangedSetting() {
     if (_currentSetting) {
-        _dSettingAccs.updateDataAll(*_currentSetting);
+        const WriteResult saved =
+            WriteTransaction::run([this] { _dSettingAccs.updateDataAll(*_currentSetting); });
+        if (!saved) {
+            log::warn("the settings were not saved: ", saved.reason());
+        }
     }
     _services.audio.ChangeVolume(_bgmVolume, _seVolume);
 }

@@ -316,32 +316,30 @@ void ShopMenuManager::purchase() {
     // a failure half-way can neither hand out a level for free nor take the
     // gold for nothing.
     WriteTransaction transaction;
-    transaction.add(_mServiceAccs.updateSql(MServiceAccess::OPEN_FLG, bought.ServiceNo,
-                                            bought.ServiceSubNo, 1));
-    transaction.add(_dGameAccs.updateSql(DGameAccess::CURRENT_GOLD, dGameData->Idx,
-                                         dGameData->CurrentGold - bought.ServicePrice));
-    const DSettingAccess settings;
+    _mServiceAccs.updateData(MServiceAccess::OPEN_FLG, bought.ServiceNo, bought.ServiceSubNo, 1);
+    _dGameAccs.updateData(DGameAccess::CURRENT_GOLD, dGameData->Idx,
+                          dGameData->CurrentGold - bought.ServicePrice);
+    DSettingAccess settings;
     switch (static_cast<SERVICE_TYPE_ENUM>(bought.ServiceType)) {
         case SERVICE_TYPE_ENUM::SCREEN_TAP_SPIN:
-            transaction.add(
-                settings.updateSql(DSettingAccess::TAP_SCREEN_PLAY, DSettingAccess::settings(), 1));
+            settings.updateData(DSettingAccess::TAP_SCREEN_PLAY, DSettingAccess::settings(), 1);
             break;
         case SERVICE_TYPE_ENUM::SETTEI_LEVEL:
-            transaction.add(settings.updateSql(DSettingAccess::SETTEI_LEVEL,
-                                               DSettingAccess::settings(), bought.ServiceValue));
+            settings.updateData(DSettingAccess::SETTEI_LEVEL, DSettingAccess::settings(),
+                                bought.ServiceValue);
             if (completesLine) {
-                updateAchievementServiceMax(transaction, kSetteiLevelMissionValue);
+                updateAchievementServiceMax(kSetteiLevelMissionValue);
             }
             break;
         case SERVICE_TYPE_ENUM::CHANGE_RATE:
-            transaction.add(settings.updateSql(DSettingAccess::CHANGE_RATE,
-                                               DSettingAccess::settings(), bought.ServiceValue));
+            settings.updateData(DSettingAccess::CHANGE_RATE, DSettingAccess::settings(),
+                                bought.ServiceValue);
             if (completesLine) {
-                updateAchievementServiceMax(transaction, kChangeRateMissionValue);
+                updateAchievementServiceMax(kChangeRateMissionValue);
             }
             break;
         case SERVICE_TYPE_ENUM::AD_HIDDEN:
-            transaction.add(MSystemAccess().updateSql(MSystemAccess::AD_HIDDEN_FLG, 1));
+            MSystemAccess().updateData(MSystemAccess::AD_HIDDEN_FLG, 1);
             break;
         default:
             break;
@@ -362,7 +360,7 @@ void ShopMenuManager::purchase() {
     }
 }
 
-void ShopMenuManager::updateAchievementServiceMax(WriteTransaction& purchase, int val) {
+void ShopMenuManager::updateAchievementServiceMax(int val) {
     MAchievementAccess missions;
     const auto rows = missions.selectData(
         MAchievementAccess::M_ACHIEVEMENT_SELECT_BY_TYPE_AND_VAL,
@@ -371,8 +369,8 @@ void ShopMenuManager::updateAchievementServiceMax(WriteTransaction& purchase, in
         return;
     }
     const LocalDateTime now = localNow();
-    purchase.add(missions.updateCompDTSql(rows.front().AchievementNo, now.year, now.month, now.day,
-                                          now.hour, now.minute, now.second, 1));
+    missions.updateCompDT(rows.front().AchievementNo, now.year, now.month, now.day, now.hour,
+                          now.minute, now.second, 1);
 }
 
 void ShopMenuManager::sendServiceLineAnalytics() {

@@ -14,10 +14,6 @@
 #include "engine/Templates.h"
 #include "services/Services.h"
 
-namespace lumora {
-class WriteTransaction;
-}
-
 namespace lumora::game {
 
 class TitleSceneManager;
@@ -101,9 +97,9 @@ class ShopMenuManager : public engine::Component {
     std::optional<MServiceNmEntity> serviceNames(const MServiceEntity& service);
     bool checkSetteiLevelIsMax();
     bool checkMaxLevelServicePurchased(int serviceNo, int serviceSubNo);
-    // Adds the service-level mission of `val` to the purchase, when the
-    // master data has one.
-    void updateAchievementServiceMax(WriteTransaction& purchase, int val);
+    // Completes the service-level mission of `val` with the purchase (inside
+    // its transaction), when the master data has one.
+    void updateAchievementServiceMax(int val);
     void sendServiceLineAnalytics();
     void afterAdHidden();
 

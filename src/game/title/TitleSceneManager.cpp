@@ -4,6 +4,7 @@
 
 #include "base/LocalClock.h"
 #include "base/Log.h"
+#include "dbaccess/WriteTransaction.h"
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
@@ -22,6 +23,18 @@
 #include "util/PendingAchievements.h"
 
 namespace lumora::game {
+namespace {
+
+// The title's own writes are told only in the log when refused: nothing of
+// them is written then, and the next visit to the title tries again.
+void noteRefused(const WriteResult& result, const char* what) {
+    if (!result) {
+        log::warn(what, " was not written: ", result.reason());
+    }
+}
+
+}  // namespace
+
 void TitleSceneManager::awake() {
     engine::Scene& owner = scene();
     if (engine::Node* node = owner.find("Canvas")) {
@@ -58,7 +71,7 @@ void TitleSceneManager::checkToInitDGameData() {
     }
     DGameEntity player = rows.front();
     player.Idx = DGameAccess::standing();
-    access.insertData(player);
+    noteRefused(WriteTransaction::run([&] { access.insertData(player); }), "the player's row");
 }
 
 void TitleSceneManager::setSoundSettingData() {
@@ -118,7 +131,9 @@ void TitleSceneManager::offerContinueOrReturnEvent() {
             startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
             break;
         case GlobalData::RETURN_TITLE_EVENT::PLEASE_REVIEW:
-            _mSysAccs.updateData(MSystemAccess::REVIEW_FLG, 1);
+            noteRefused(WriteTransaction::run(
+                            [this] { _mSysAccs.updateData(MSystemAccess::REVIEW_FLG, 1); }),
+                        "the review flag");
             startAlertEvent(ALERT_TYPE_ENUM::PLEASE_REVIEW);
             break;
         case GlobalData::RETURN_TITLE_EVENT::MISSION_OPEN:
@@ -223,14 +238,20 @@ void TitleSceneManager::showTitleMenu(MenuController::TITLE_MENU titleMenu) {
 void TitleSceneManager::playAdMovieAfter() {
     GlobalData& global = _services.global;
     global.isSetteiHighByMovieAdReward = true;
-    DGameAccess game;
-    const auto rows = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
-    if (!rows.empty()) {
-        game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(),
-                        rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
-    }
-    _services.common.addViewMovieCount();
-    checkToUpdateViewAdMovie();
+    // The points the video cost, the count of videos and the mission that
+    // count completes land together.
+    noteRefused(WriteTransaction::run([this] {
+                    DGameAccess game;
+                    const auto rows =
+                        game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::standing());
+                    if (!rows.empty()) {
+                        game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(),
+                                        rows.front().SetteiHighPoint - rules::kVideoSetteiHighCost);
+                    }
+                    _services.common.addViewMovieCount();
+                    checkToUpdateViewAdMovie();
+                }),
+                "the video's cost and count");
     global.setReplacementText(std::to_string(rules::kVideoSetteiHighMedals),
                               std::to_string(rules::kVideoSetteiHighAutoGames), "");
     startAlertEvent(ALERT_TYPE_ENUM::VIEW_MOVIE_COMP_TITLE);
@@ -269,47 +290,56 @@ void TitleSceneManager::playGameStartSE() {
 
 void TitleSceneManager::debug(int debugNum) {
     DGameAccess game;
+    const auto together = [](const auto& writes) {
+        noteRefused(WriteTransaction::run(writes), "the debug change");
+    };
     switch (debugNum) {
         case 1:
-            game.updateData(DGameAccess::CURRENT_GOLD, DGameAccess::standing(), 9999999);
-            game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(), 10000);
+            together([&] {
+                game.updateData(DGameAccess::CURRENT_GOLD, DGameAccess::standing(), 9999999);
+                game.updateData(DGameAccess::SETTEI_HIGH_POINT, DGameAccess::standing(), 10000);
+            });
             break;
         case 2:
-            DAchievementAccess().deleteDataAll();
-            MAchievementAccess().updateInitAll();
+            together([] {
+                DAchievementAccess().deleteDataAll();
+                MAchievementAccess().updateInitAll();
+            });
             break;
-        case 4: {
-            DHistoryAccess history;
-            const auto rows = history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
-                                                 DHistoryAccess::lifetime());
-            if (!rows.empty()) {
-                history.updateData(DHistoryAccess::TOTAL_GANE_COUNT, DHistoryAccess::lifetime(),
-                                   rows.front().TotalGameCount + 1000);
-            }
+        case 4:
+            together([] {
+                DHistoryAccess history;
+                const auto rows = history.selectData(DHistoryAccess::D_HISTORY_SELECT_BY_KEY,
+                                                     DHistoryAccess::lifetime());
+                if (!rows.empty()) {
+                    history.updateData(DHistoryAccess::TOTAL_GANE_COUNT, DHistoryAccess::lifetime(),
+                                       rows.front().TotalGameCount + 1000);
+                }
+            });
             break;
-        }
         case 5:
             startAlertEvent(ALERT_TYPE_ENUM::AD_INTERSTITIAL);
             break;
         case 6:
             startAlertEvent(ALERT_TYPE_ENUM::AD_MOVIE_TITLE);
             break;
-        case 7: {
-            const auto templateRow =
-                game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::shippedTemplate());
-            if (!templateRow.empty()) {
-                DGameEntity player = templateRow.front();
-                player.Idx = DGameAccess::standing();
-                game.updateDataAll(player);
-            }
-            DHistoryEntity empty{};
-            empty.Idx = DHistoryAccess::lifetime();
-            DHistoryAccess().updateDataAll(empty);
-            MAchievementAccess().updateInitAll();
-            DAchievementAccess().deleteDataAll();
-            MServiceAccess().updateInitAll();
+        case 7:
+            together([&] {
+                const auto templateRow = game.selectData(DGameAccess::D_GAME_SELECT_BY_KEY,
+                                                         DGameAccess::shippedTemplate());
+                if (!templateRow.empty()) {
+                    DGameEntity player = templateRow.front();
+                    player.Idx = DGameAccess::standing();
+                    game.updateDataAll(player);
+                }
+                DHistoryEntity empty{};
+                empty.Idx = DHistoryAccess::lifetime();
+                DHistoryAccess().updateDataAll(empty);
+                MAchievementAccess().updateInitAll();
+                DAchievementAccess().deleteDataAll();
+                MServiceAccess().updateInitAll();
+            });
             break;
-        }
         case 8:
             _services.common.OnShare();
             break;

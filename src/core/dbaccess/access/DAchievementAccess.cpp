@@ -45,29 +45,29 @@ bool DAchievementAccess::checkDataExist(int keyVal) {
                                 sql::num(keyVal) + ";"));
 }
 
-void DAchievementAccess::insertData(const DAchievementEntity& entity) {
+WriteResult DAchievementAccess::insertData(const DAchievementEntity& entity) {
     if (!databaseUsable()) {
-        return;
+        return WriteResult::failed("the database is not usable");
     }
     if (checkDataExist(entity.AchievementNo)) {
         log::debug("データが存在するためInsert処理を行いませんでした");
-        return;
+        return WriteResult::written();
     }
-    statement(insertDataSql(entity));
+    return write(insertDataSql(entity));
 }
 
-void DAchievementAccess::updateData(const std::string& column, int key, int val) {
+WriteResult DAchievementAccess::updateData(const std::string& column, int key, int val) {
     if (!databaseUsable()) {
-        return;
+        return WriteResult::failed("the database is not usable");
     }
-    statement(updateSql(column, key, val));
+    return write(updateSql(column, key, val));
 }
 
-void DAchievementAccess::deleteDataAll() {
+WriteResult DAchievementAccess::deleteDataAll() {
     if (!databaseUsable()) {
-        return;
+        return WriteResult::failed("the database is not usable");
     }
-    statement("Delete From D_Achievement");
+    return write("Delete From D_Achievement");
 }
 
 std::string DAchievementAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

@@ -32,9 +32,9 @@ class DAchievementAccess : public TableAccess {
                                                int C = 0);
     bool checkDataExist(int keyVal);
     // Refuses a number that already has a row, with a log line.
-    void insertData(const DAchievementEntity& entity);
-    void updateData(const std::string& column, int key, int val);
-    void deleteDataAll();
+    WriteResult insertData(const DAchievementEntity& entity);
+    WriteResult updateData(const std::string& column, int key, int val);
+    WriteResult deleteDataAll();
 
   private:
     bool databaseUsable();

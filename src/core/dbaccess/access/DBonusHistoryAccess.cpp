@@ -20,12 +20,12 @@ std::vector<DBonusHistoryEntity> DBonusHistoryAccess::selectData(SELECT_PATERN s
     return sql::records<DBonusHistoryEntity>(query(selectSql(selectPatern, A)), kColumns);
 }
 
-void DBonusHistoryAccess::insertData(const DBonusHistoryEntity& entity) {
-    query(insertSql(entity));
+WriteResult DBonusHistoryAccess::insertData(const DBonusHistoryEntity& entity) {
+    return write(insertSql(entity));
 }
 
-void DBonusHistoryAccess::deleteDataAll() {
-    query("Delete From D_BonusHistory");
+WriteResult DBonusHistoryAccess::deleteDataAll() {
+    return write("Delete From D_BonusHistory");
 }
 
 std::string DBonusHistoryAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

@@ -24,8 +24,8 @@ class DBonusHistoryAccess : public TableAccess {
 
     std::vector<DBonusHistoryEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                                 int C = 0);
-    void insertData(const DBonusHistoryEntity& entity);
-    void deleteDataAll();
+    WriteResult insertData(const DBonusHistoryEntity& entity);
+    WriteResult deleteDataAll();
 
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;

@@ -67,20 +67,20 @@ bool DGameAccess::checkDataExist(int keyVal) {
         query("Select Count(*) as cnt from D_Game Where Idx = " + sql::num(keyVal) + ";"));
 }
 
-void DGameAccess::updateData(const std::string& column, int key, int val) {
-    query(updateSql(column, key, val));
+WriteResult DGameAccess::updateData(const std::string& column, int key, int val) {
+    return write(updateSql(column, key, val));
 }
 
-void DGameAccess::updateDataAll(const DGameEntity& entity) {
-    query(updateDataAllSql(entity));
+WriteResult DGameAccess::updateDataAll(const DGameEntity& entity) {
+    return write(updateDataAllSql(entity));
 }
 
-void DGameAccess::insertData(const DGameEntity& entity) {
-    query(insertSql(entity));
+WriteResult DGameAccess::insertData(const DGameEntity& entity) {
+    return write(insertSql(entity));
 }
 
-void DGameAccess::deleteData(int key) {
-    query(deleteSql(key));
+WriteResult DGameAccess::deleteData(int key) {
+    return write(deleteSql(key));
 }
 
 std::string DGameAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

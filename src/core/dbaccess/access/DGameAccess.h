@@ -77,16 +77,13 @@ class DGameAccess : public TableAccess {
     std::vector<DGameEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                         int C = 0);
     bool checkDataExist(int keyVal);
-    void updateData(const std::string& column, int key, int val);
-    void updateDataAll(const DGameEntity& entity);
-    void insertData(const DGameEntity& entity);
-    void deleteData(int key);
-
-    // The text updateData runs, for writes that must land together with
-    // others (WriteTransaction).
-    std::string updateSql(const std::string& column, int key, int val) const;
+    WriteResult updateData(const std::string& column, int key, int val);
+    WriteResult updateDataAll(const DGameEntity& entity);
+    WriteResult insertData(const DGameEntity& entity);
+    WriteResult deleteData(int key);
 
   private:
+    std::string updateSql(const std::string& column, int key, int val) const;
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;
     std::string updateDataAllSql(const DGameEntity& entity) const;
     std::string insertSql(const DGameEntity& entity) const;

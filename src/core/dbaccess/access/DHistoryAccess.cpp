@@ -27,12 +27,12 @@ std::vector<DHistoryEntity> DHistoryAccess::selectData(SELECT_PATERN selectPater
     return sql::records<DHistoryEntity>(query(selectSql(selectPatern, A)), kColumns);
 }
 
-void DHistoryAccess::updateData(const std::string& column, int key, int val) {
-    query(updateSql(column, key, val));
+WriteResult DHistoryAccess::updateData(const std::string& column, int key, int val) {
+    return write(updateSql(column, key, val));
 }
 
-void DHistoryAccess::updateDataAll(const DHistoryEntity& entity) {
-    query(updateDataAllSql(entity));
+WriteResult DHistoryAccess::updateDataAll(const DHistoryEntity& entity) {
+    return write(updateDataAllSql(entity));
 }
 
 std::string DHistoryAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

@@ -35,8 +35,8 @@ class DHistoryAccess : public TableAccess {
 
     std::vector<DHistoryEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                            int C = 0);
-    void updateData(const std::string& column, int key, int val);
-    void updateDataAll(const DHistoryEntity& entity);
+    WriteResult updateData(const std::string& column, int key, int val);
+    WriteResult updateDataAll(const DHistoryEntity& entity);
 
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;

@@ -51,17 +51,17 @@ std::vector<DPlayRecordGraphEntity> DPlayRecordAccess::selectGraph(int playNo) {
         kGraphColumns);
 }
 
-void DPlayRecordAccess::insertData(const DPlayRecordEntity& entity) {
-    query(insertSql<DPlayRecordEntity>(TABLE_NM, entity, kColumns));
+WriteResult DPlayRecordAccess::insertData(const DPlayRecordEntity& entity) {
+    return write(insertSql<DPlayRecordEntity>(TABLE_NM, entity, kColumns));
 }
 
-void DPlayRecordAccess::insertGraph(const DPlayRecordGraphEntity& entity) {
-    query(insertSql<DPlayRecordGraphEntity>(GRAPH_TABLE_NM, entity, kGraphColumns));
+WriteResult DPlayRecordAccess::insertGraph(const DPlayRecordGraphEntity& entity) {
+    return write(insertSql<DPlayRecordGraphEntity>(GRAPH_TABLE_NM, entity, kGraphColumns));
 }
 
-void DPlayRecordAccess::deleteOldGraphs(int newestPlayNo) {
-    query(std::string("Delete From ") + GRAPH_TABLE_NM +
-          " Where PlayNo <= " + sql::num(newestPlayNo - GRAPH_KEPT_PLAYS) + ";");
+WriteResult DPlayRecordAccess::deleteOldGraphs(int newestPlayNo) {
+    return write(std::string("Delete From ") + GRAPH_TABLE_NM +
+                 " Where PlayNo <= " + sql::num(newestPlayNo - GRAPH_KEPT_PLAYS) + ";");
 }
 
 std::string DPlayRecordAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

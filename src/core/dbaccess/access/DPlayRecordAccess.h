@@ -26,10 +26,10 @@ class DPlayRecordAccess : public TableAccess {
                                               int C = 0);
     // The graph points of play A, in order.
     std::vector<DPlayRecordGraphEntity> selectGraph(int playNo);
-    void insertData(const DPlayRecordEntity& entity);
-    void insertGraph(const DPlayRecordGraphEntity& entity);
+    WriteResult insertData(const DPlayRecordEntity& entity);
+    WriteResult insertGraph(const DPlayRecordGraphEntity& entity);
     // Drops the graphs of every play older than the last GRAPH_KEPT_PLAYS up to `newestPlayNo`.
-    void deleteOldGraphs(int newestPlayNo);
+    WriteResult deleteOldGraphs(int newestPlayNo);
 
   private:
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;

@@ -26,12 +26,12 @@ std::vector<DSettingEntity> DSettingAccess::selectData(SELECT_PATERN selectPater
     return sql::records<DSettingEntity>(query(selectSql(selectPatern, A)), kColumns);
 }
 
-void DSettingAccess::updateData(const std::string& column, int key, int val) {
-    query(updateSql(column, key, val));
+WriteResult DSettingAccess::updateData(const std::string& column, int key, int val) {
+    return write(updateSql(column, key, val));
 }
 
-void DSettingAccess::updateDataAll(const DSettingEntity& entity) {
-    query(updateDataAllSql(entity));
+WriteResult DSettingAccess::updateDataAll(const DSettingEntity& entity) {
+    return write(updateDataAllSql(entity));
 }
 
 std::string DSettingAccess::selectSql(SELECT_PATERN selectPatern, int A) const {

@@ -34,14 +34,11 @@ class DSettingAccess : public TableAccess {
 
     std::vector<DSettingEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                            int C = 0);
-    void updateData(const std::string& column, int key, int val);
-    void updateDataAll(const DSettingEntity& entity);
-
-    // The text updateData runs, for writes that must land together with
-    // others (WriteTransaction).
-    std::string updateSql(const std::string& column, int key, int val) const;
+    WriteResult updateData(const std::string& column, int key, int val);
+    WriteResult updateDataAll(const DSettingEntity& entity);
 
   private:
+    std::string updateSql(const std::string& column, int key, int val) const;
     std::string selectSql(SELECT_PATERN selectPatern, int A) const;
     std::string updateDataAllSql(const DSettingEntity& entity) const;
 };

@@ -21,17 +21,17 @@ std::vector<DSlumpGraphEntity> DSlumpGraphAccess::selectData(SELECT_PATERN selec
     return sql::records<DSlumpGraphEntity>(query(selectSql(selectPatern)), kColumns);
 }
 
-void DSlumpGraphAccess::insertData(const DSlumpGraphEntity& entity) {
-    query(insertSql(entity));
+WriteResult DSlumpGraphAccess::insertData(const DSlumpGraphEntity& entity) {
+    return write(insertSql(entity));
 }
 
-void DSlumpGraphAccess::deleteThinned(int stride) {
-    query(std::string("Delete From ") + TABLE_NM + " Where BonusType = 0 And GameCount % " +
-          sql::num(stride) + " != 0;");
+WriteResult DSlumpGraphAccess::deleteThinned(int stride) {
+    return write(std::string("Delete From ") + TABLE_NM + " Where BonusType = 0 And GameCount % " +
+                 sql::num(stride) + " != 0;");
 }
 
-void DSlumpGraphAccess::deleteDataAll() {
-    query(std::string("Delete From ") + TABLE_NM);
+WriteResult DSlumpGraphAccess::deleteDataAll() {
+    return write(std::string("Delete From ") + TABLE_NM);
 }
 
 std::string DSlumpGraphAccess::selectSql(SELECT_PATERN selectPatern) const {

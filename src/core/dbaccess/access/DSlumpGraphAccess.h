@@ -25,10 +25,10 @@ class DSlumpGraphAccess : public TableAccess {
     std::vector<DSlumpGraphEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                               int C = 0);
     // A point of a game already stored replaces it.
-    void insertData(const DSlumpGraphEntity& entity);
+    WriteResult insertData(const DSlumpGraphEntity& entity);
     // Drops the points without a bonus whose game is not a multiple of `stride`.
-    void deleteThinned(int stride);
-    void deleteDataAll();
+    WriteResult deleteThinned(int stride);
+    WriteResult deleteDataAll();
 
   private:
     std::string selectSql(SELECT_PATERN selectPatern) const;

@@ -29,17 +29,17 @@ std::vector<MAchievementEntity> MAchievementAccess::selectData(SELECT_PATERN sel
     return sql::records<MAchievementEntity>(query(selectSql(selectPatern, A, B)), kColumns);
 }
 
-void MAchievementAccess::updateData(const std::string& column, int key, int val) {
-    query(updateSql(column, key, val));
+WriteResult MAchievementAccess::updateData(const std::string& column, int key, int val) {
+    return write(updateSql(column, key, val));
 }
 
-void MAchievementAccess::updateCompDT(int key, int year, int month, int day, int hour, int minute,
-                                      int sec, int flg) {
-    query(updateCompDTSql(key, year, month, day, hour, minute, sec, flg));
+WriteResult MAchievementAccess::updateCompDT(int key, int year, int month, int day, int hour,
+                                             int minute, int sec, int flg) {
+    return write(updateCompDTSql(key, year, month, day, hour, minute, sec, flg));
 }
 
-void MAchievementAccess::updateInitAll() {
-    query(updateInitSql());
+WriteResult MAchievementAccess::updateInitAll() {
+    return write(updateInitSql());
 }
 
 std::string MAchievementAccess::selectSql(SELECT_PATERN selectPatern, int A, int B) const {

@@ -49,19 +49,16 @@ class MAchievementAccess : public TableAccess {
     };
     std::vector<MAchievementEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                                int C = 0);
-    void updateData(const std::string& column, int key, int val);
-    void updateCompDT(int key, int year, int month, int day, int hour, int minute, int sec,
-                      int flg);
+    WriteResult updateData(const std::string& column, int key, int val);
+    WriteResult updateCompDT(int key, int year, int month, int day, int hour, int minute, int sec,
+                             int flg);
     // Clears every completion; rewards already received stay received.
-    void updateInitAll();
+    WriteResult updateInitAll();
 
-    // The texts updateData and updateCompDT run, for writes that must land
-    // together with others (WriteTransaction).
+  private:
     std::string updateSql(const std::string& column, int key, int val) const;
     std::string updateCompDTSql(int key, int year, int month, int day, int hour, int minute,
                                 int sec, int flg) const;
-
-  private:
     std::string selectSql(SELECT_PATERN selectPatern, int A, int B) const;
     std::string updateInitSql() const;
 };

@@ -24,12 +24,12 @@ std::vector<MServiceEntity> MServiceAccess::selectData(SELECT_PATERN selectPater
     return sql::records<MServiceEntity>(query(selectSql(selectPatern, A, B)), kColumns);
 }
 
-void MServiceAccess::updateData(const std::string& column, int key1, int key2, int val) {
-    query(updateSql(column, key1, key2, val));
+WriteResult MServiceAccess::updateData(const std::string& column, int key1, int key2, int val) {
+    return write(updateSql(column, key1, key2, val));
 }
 
-void MServiceAccess::updateInitAll() {
-    query(updateInitSql());
+WriteResult MServiceAccess::updateInitAll() {
+    return write(updateInitSql());
 }
 
 std::string MServiceAccess::selectSql(SELECT_PATERN selectPatern, int A, int B) const {

@@ -44,15 +44,12 @@ class MServiceAccess : public TableAccess {
     };
     std::vector<MServiceEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                            int C = 0);
-    void updateData(const std::string& column, int key1, int key2, int val);
+    WriteResult updateData(const std::string& column, int key1, int key2, int val);
     // Forgets every purchase.
-    void updateInitAll();
-
-    // The text updateData runs, for writes that must land together with
-    // others (WriteTransaction).
-    std::string updateSql(const std::string& column, int key1, int key2, int val) const;
+    WriteResult updateInitAll();
 
   private:
+    std::string updateSql(const std::string& column, int key1, int key2, int val) const;
     std::string selectSql(SELECT_PATERN selectPatern, int A, int B) const;
     std::string updateInitSql() const;
 };

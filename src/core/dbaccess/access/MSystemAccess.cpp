@@ -25,8 +25,8 @@ std::vector<MSystemEntity> MSystemAccess::selectData(SELECT_PATERN selectPatern,
     return sql::records<MSystemEntity>(query(selectSql(selectPatern)), kColumns);
 }
 
-void MSystemAccess::updateData(const std::string& column, int val) {
-    query(updateSql(column, val));
+WriteResult MSystemAccess::updateData(const std::string& column, int val) {
+    return write(updateSql(column, val));
 }
 
 std::string MSystemAccess::selectSql(SELECT_PATERN selectPatern) const {

@@ -30,13 +30,10 @@ class MSystemAccess : public TableAccess {
     std::vector<MSystemEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                           int C = 0);
     // Writes every row: the table has no key.
-    void updateData(const std::string& column, int val);
-
-    // The text updateData runs, for writes that must land together with
-    // others (WriteTransaction).
-    std::string updateSql(const std::string& column, int val) const;
+    WriteResult updateData(const std::string& column, int val);
 
   private:
+    std::string updateSql(const std::string& column, int val) const;
     std::string selectSql(SELECT_PATERN selectPatern) const;
 };
 
