@@ -4,15 +4,19 @@
 // the bonus spin. Each reports the CPU time of the frames that drew (p50,
 // p99, max) and the pixels they wrote as a multiple of the screen. Last, the
 // time the start button's release takes to put the new symbols in place.
+// Next to each figure stands its floor, one blended copy of a whole screen
+// measured in the same run, and the figure as a multiple of it (x_floor).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "BlendFloor.h"
 #include "PlaySceneFixture.h"
 #include "PlayScenePictures.h"
 #include "ServiceContext.h"
@@ -58,7 +62,9 @@ class FrameRecorder {
         _pixels = 0.0;
     }
 
-    void report(benchmark::State& state) const {
+    // Reports the frames under `phase` ("cpu_p50_ms" or "opening_cpu_p50_ms"),
+    // each time also as a multiple of the floor.
+    void report(benchmark::State& state, const std::string& phase = "") const {
         std::vector<double> sorted = _cpu;
         std::sort(sorted.begin(), sorted.end());
         const auto at = [&sorted](double share) {
@@ -67,13 +73,19 @@ class FrameRecorder {
                        : sorted[std::min(sorted.size() - 1,
                                          static_cast<std::size_t>(share * sorted.size()))];
         };
-        const double screen = static_cast<double>(_app.screen().pixelWidth()) *
-                              static_cast<double>(_app.screen().pixelHeight());
-        state.counters["cpu_p50_ms"] = at(0.50);
-        state.counters["cpu_p99_ms"] = at(0.99);
-        state.counters["cpu_max_ms"] = maxMs();
-        state.counters["drawn"] = static_cast<double>(sorted.size());
-        state.counters["pixels_x_screen"] =
+        const int width = _app.screen().pixelWidth();
+        const int height = _app.screen().pixelHeight();
+        const double screen = static_cast<double>(width) * static_cast<double>(height);
+        const double floor = blendedScreenCopyMs(width, height);
+        const std::string name = phase.empty() ? "" : phase + "_";
+        state.counters["floor_ms"] = floor;
+        state.counters[name + "cpu_p50_ms"] = at(0.50);
+        state.counters[name + "cpu_p99_ms"] = at(0.99);
+        state.counters[name + "cpu_max_ms"] = maxMs();
+        state.counters[name + "p50_x_floor"] = floor > 0.0 ? at(0.50) / floor : 0.0;
+        state.counters[name + "max_x_floor"] = floor > 0.0 ? maxMs() / floor : 0.0;
+        state.counters[name + "drawn"] = static_cast<double>(sorted.size());
+        state.counters[name + "pixels_x_screen"] =
             sorted.empty() ? 0.0 : _pixels / static_cast<double>(sorted.size()) / screen;
     }
 
@@ -161,17 +173,24 @@ void BM_TitleIdle(benchmark::State& state) {
     recorder.report(state);
 }
 
-// A dialog pops in, stays a second and is closed.
+// A dialog pops in, stays a second and is closed; each phase is reported on
+// its own: the pop-in (0.2 s), the dialog at rest and the frames after it
+// closes.
 void BM_Dialog(benchmark::State& state) {
     TitleScene title(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    FrameRecorder recorder(title.app());
+    FrameRecorder opening(title.app());
+    FrameRecorder open(title.app());
+    FrameRecorder closing(title.app());
     for (auto _ : state) {
         title.tap("btnHighModePoint");
-        recorder.frames(60);
+        opening.frames(14);
+        open.frames(46);
         title.tap("btnDialogA1");
-        recorder.frames(30);
+        closing.frames(30);
     }
-    recorder.report(state);
+    opening.report(state, "opening");
+    open.report(state, "open");
+    closing.report(state, "closing");
 }
 
 // The shop opens, stays a second and closes; the first opening, when none of
