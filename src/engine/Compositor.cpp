@@ -74,6 +74,7 @@ bool Compositor::ensureTarget(TextureHandle& texture, int width, int height) {
 
 void Compositor::forget() {
     _layerContents.clear();
+    _baseContents.clear();
     _kept = Kept::Nothing;
 }
 
@@ -158,21 +159,54 @@ std::vector<bool> Compositor::chooseLayer(const std::vector<DrawCommand>& comman
         }
     }
     if (rebuild) {
+        buildLayer(commands, inLayer, std::move(contents), clear, width, height);
+    }
+    return inLayer;
+}
+
+void Compositor::buildLayer(const std::vector<DrawCommand>& commands,
+                            const std::vector<bool>& inLayer, std::vector<std::uint64_t> contents,
+                            SDL_Color clear, int width, int height) {
+    _stats.layerRebuilt = true;
+    if (!_baseContents.empty() && contents == _baseContents) {
+        std::swap(_layer, _base);
+        std::swap(_layerContents, _baseContents);
+        return;
+    }
+    // Members are kept in the order they are drawn: when the old ones lead
+    // the new list, every new one lies over all of them.
+    const bool grows = _layerContents.size() > 1 && contents.size() > _layerContents.size() &&
+                       std::equal(_layerContents.begin(), _layerContents.end(), contents.begin());
+    SDL_Texture* output = SDL_GetRenderTarget(_renderer);
+    if (grows && ensureTarget(_base, width, height)) {
+        std::swap(_layer, _base);
+        SDL_SetRenderTarget(_renderer, _layer.get());
+        DrawCommand copy;
+        copy.texture = _base.get();
+        copy.blend = SDL_BLENDMODE_NONE;
+        copy.source = {0, 0, width, height};
+        copy.target = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        send(copy, width, height);
+        std::size_t member = 0;
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (inLayer[i] && ++member >= _layerContents.size()) {
+                send(commands[i], width, height);
+            }
+        }
+        _baseContents = std::move(_layerContents);
+    } else {
         std::vector<DrawCommand> members;
         for (std::size_t i = 0; i < commands.size(); ++i) {
             if (inLayer[i]) {
                 members.push_back(commands[i]);
             }
         }
-        SDL_Texture* output = SDL_GetRenderTarget(_renderer);
         SDL_SetRenderTarget(_renderer, _layer.get());
         drawDirect(members, clear, width, height);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderTarget(_renderer, output);
-        _layerContents = std::move(contents);
-        _stats.layerRebuilt = true;
     }
-    return inLayer;
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderTarget(_renderer, output);
+    _layerContents = std::move(contents);
 }
 
 std::size_t Compositor::firstDrawn(const std::vector<DrawCommand>& commands,
@@ -260,6 +294,8 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
     _stats = {};
     if (width != _width || height != _height) {
         _layer.reset();
+        _base.reset();
+        _baseContents.clear();
         _canvas.reset();
         _layerContents.clear();
         _kept = Kept::Nothing;
@@ -271,6 +307,7 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
+    const SDL_Rect screen{0, 0, width, height};
     std::vector<DrawEntry> entries(commands.size());
     std::vector<bool> steady(commands.size(), false);
     std::vector<bool> settled(commands.size(), false);
@@ -286,11 +323,13 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
             history.unblockedSince = frame;
         }
         history.seen = frame;
-        steady[i] = frame - history.since >= STABLE_FRAMES;
+        const bool cover = contains(entries[i].reach, screen);
+        steady[i] = frame - history.since >= (cover ? COVER_FRAMES : STABLE_FRAMES);
         if (overlapsAny(entries[i].reach, changing)) {
             history.unblockedSince = frame;
         }
-        settled[i] = steady[i] && frame - history.unblockedSince >= SETTLE_FRAMES;
+        settled[i] =
+            steady[i] && frame - history.unblockedSince >= (cover ? COVER_FRAMES : SETTLE_FRAMES);
         if (!steady[i] && entries[i].reach.w > 0 && entries[i].reach.h > 0) {
             changing.push_back(entries[i].reach);
         }
@@ -304,7 +343,6 @@ void Compositor::compose(const std::vector<DrawCommand>& commands, SDL_Color cle
     visible.reserve(entries.size());
     std::copy_if(entries.begin(), entries.end(), std::back_inserter(visible),
                  [](const DrawEntry& entry) { return entry.reach.w > 0 && entry.reach.h > 0; });
-    const SDL_Rect screen{0, 0, width, height};
     const bool shownKnown = _kept != Kept::Nothing && _shownClear == keyOf(clear);
     std::vector<SDL_Rect> rects =
         shownKnown ? damageBetween(_shown, visible) : std::vector<SDL_Rect>{screen};

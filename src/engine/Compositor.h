@@ -26,7 +26,10 @@ struct DrawStats {
 // frame's are drawn again; the rest keeps its pixels. Inside them, a cached
 // layer of steady draws (a draw that has stayed the same for a while, with
 // nothing changing beneath it) is copied instead of drawn, and nothing under
-// an opaque draw that covers a rectangle is drawn at all.
+// an opaque draw that covers a rectangle is drawn at all. A layer that grows
+// by draws over all of its own (a dim and a dialog over a steady scene) is
+// drawn over a copy of the old one, which is kept: when they go, the old
+// layer serves again without a draw.
 //
 // The picture is the same to the pixel as a full redraw: every pixel sees
 // its draws in the same order, and a scaled picture is never cut by a
@@ -41,6 +44,10 @@ class Compositor {
     // it: a frame over a strip that moves every other frame stays out
     // instead of joining and leaving the layer by turns.
     static constexpr std::uint64_t SETTLE_FRAMES = 10;
+    // A draw over the whole screen (the dim under a dialog) joins as soon
+    // as it stays one frame over a steady scene: it costs a full pass every
+    // frame it is drawn, and what changes over it is usually small.
+    static constexpr std::uint64_t COVER_FRAMES = 1;
 
     // `format` is the output's pixel format: the layer must match it for
     // its copy to be exact.
@@ -101,9 +108,16 @@ class Compositor {
     void redraw(const std::vector<DrawCommand>& commands, const std::vector<DrawEntry>& entries,
                 const std::vector<bool>& inLayer, const SDL_Rect& rect, int width, int height);
 
+    // Makes the layer hold `contents`, the members' signatures after the clear.
+    void buildLayer(const std::vector<DrawCommand>& commands, const std::vector<bool>& inLayer,
+                    std::vector<std::uint64_t> contents, SDL_Color clear, int width, int height);
+
     SDL_Renderer* _renderer;
     Uint32 _format;
     TextureHandle _layer;
+    // The layer the current one was grown from, and what it holds.
+    TextureHandle _base;
+    std::vector<std::uint64_t> _baseContents;
     TextureHandle _canvas;
     int _width = 0;
     int _height = 0;

@@ -23,6 +23,13 @@ SDL_Rect outerPixels(const SDL_FRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// Whether a span from `start` of `length` covers [0, size) once the software
+// renderer truncates it to whole pixels, wherever the output's viewport lies.
+bool spanCovers(float start, float length, int size) {
+    const auto whole = static_cast<float>(size);
+    return (start == 0.0f && length >= whole) || (start <= -1.0f && start + length >= whole + 2.0f);
+}
+
 SDL_FRect fitted(const SDL_FRect& rect, const SDL_Rect& source) {
     if (source.w <= 0 || source.h <= 0 || rect.w <= 0 || rect.h <= 0) {
         return rect;
@@ -152,6 +159,15 @@ bool Renderer::prepareNode(const Node& node, const WorldTransform& transform, bo
 void Renderer::emit(DrawCommand command, const Node& owner) {
     if (_preparing) {
         return;
+    }
+    // A fill over the whole screen writes the same pixels wherever its edges
+    // lie beyond it: one target for all keeps it the same draw while its node
+    // grows past the edges, as the dim under a dialog that pops in does.
+    const int width = _screen.pixelWidth();
+    const int height = _screen.pixelHeight();
+    if (command.texture == nullptr && spanCovers(command.target.x, command.target.w, width) &&
+        spanCovers(command.target.y, command.target.h, height)) {
+        command.target = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
     }
     command.owner = &owner;
     command.part = _part++;

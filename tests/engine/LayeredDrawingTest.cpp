@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "TempFolder.h"
 #include "engine/App.h"
 #include "engine/Compositor.h"
+#include "engine/DrawCommand.h"
+#include "engine/Node.h"
 #include "engine/Resources.h"
 
 namespace lumora::engine {
@@ -99,6 +102,59 @@ void buildScene(Scene& scene) {
     glass.color = {1.0f, 1.0f, 1.0f, 0.8f};
 }
 
+// A steady scene under a dialog that pops in over a dim as the game's do
+// (fading in while it grows, then shrinking back), stays while its panel
+// changes tint, sees a value under the dim change, and closes. `step`
+// counts the frames since the dialog opened; every state follows from it,
+// so a fresh application can be put in the state of any frame.
+class DialogTimeline : public Component {
+  public:
+    static constexpr int kOpensAt = static_cast<int>(Compositor::STABLE_FRAMES) + 20;
+    static constexpr int kTintsAt = 20;
+    static constexpr int kValueChangesAt = 30;
+    static constexpr int kClosesAt = 40;
+
+    void update(float) override { apply(++step); }
+    void apply(int frame) {
+        Node& root = node();
+        Node& dialog = *root.find("objDialog");
+        const int since = frame - kOpensAt;
+        dialog.setActive(since >= 0 && since < kClosesAt);
+        const float pop = static_cast<float>(std::clamp(since, 0, 12));
+        dialog.groupAlpha = std::min(1.0f, pop / 6.0f);
+        const float grown = pop <= 6.0f ? pop / 6.0f : (12.0f - pop) / 6.0f;
+        dialog.scale = {1.0f + 0.05f * grown, 1.0f + 0.05f * grown};
+        const bool tinted = since >= kTintsAt && since < kTintsAt + 5;
+        root.find("imgPanel")->color = {1.0f, tinted ? 0.1f * static_cast<float>(since % 5) : 1.0f,
+                                        1.0f, 1.0f};
+        root.find("imgValue")->color =
+            since >= kValueChangesAt ? colors::white : Color{0.9f, 0.2f, 0.1f, 1.0f};
+    }
+
+    int step = 0;
+};
+
+void buildDialogScene(Scene& scene) {
+    Resources& resources = scene.app().resources();
+    Node& background = scene.root().createChild("imgBackground");
+    background.size = {540.0f, 960.0f};
+    background.setSprite(resources.sprite("Images/Test/Opaque"));
+    Node& value = scene.root().createChild("imgValue");
+    value.size = {120.0f, 40.0f};
+    value.position = {0.0f, 300.0f};
+    value.setSprite({});
+    Node& dialog = scene.root().createChild("objDialog");
+    dialog.size = {540.0f, 960.0f};
+    Node& dim = dialog.createChild("imgDim");
+    dim.size = {540.0f, 2400.0f};
+    dim.setSprite({});
+    dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
+    Node& panel = dialog.createChild("imgPanel");
+    panel.size = {400.0f, 260.0f};
+    panel.setSprite(resources.sprite("Images/Test/Corner"));
+    scene.root().addComponent<DialogTimeline>().apply(0);
+}
+
 class LayeredDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -108,7 +164,8 @@ class LayeredDrawingTest : public ::testing::Test {
 
     // A landscape output boxes the game: the frame is then kept in a texture
     // of its own instead of in the output.
-    std::unique_ptr<App> startApp(int width = kWidth, int height = kHeight) {
+    std::unique_ptr<App> startApp(int width = kWidth, int height = kHeight,
+                                  void (*build)(Scene&) = buildScene) {
         AppConfig config;
         config.headless = true;
         config.screenWidth = width;
@@ -116,7 +173,7 @@ class LayeredDrawingTest : public ::testing::Test {
         config.dataDir = folder.path() / "data";
         config.assetDir = folder.path() / "assets";
         auto app = std::make_unique<App>(config);
-        app->registerScene("Test", buildScene);
+        app->registerScene("Test", build);
         app->setFirstScene("Test");
         EXPECT_TRUE(app->start());
         return app;
@@ -157,6 +214,40 @@ TEST_F(LayeredDrawingTest, AFrameKeptInItsOwnTextureIsTheFullDrawToThePixel) {
     expectEveryFrameAsDrawnWhole(kHeight, kHeight);
 }
 
+// Each frame of a dialog's life against the same state drawn whole; while
+// only its panel changes, the scene and the dim under it are not drawn again.
+TEST_F(LayeredDrawingTest, ADialogOverADimIsTheFullDrawToThePixel) {
+    const double screen = static_cast<double>(kWidth) * kHeight;
+    const auto composed = startApp(kWidth, kHeight, buildDialogScene);
+    auto& timeline = *composed->find("imgBackground")->parent()->getComponent<DialogTimeline>();
+    bool dimKept = false;
+    while (timeline.step < DialogTimeline::kOpensAt + DialogTimeline::kClosesAt + 3) {
+        composed->frame();
+        const int since = timeline.step - DialogTimeline::kOpensAt;
+        if (since < 0) {
+            continue;
+        }
+        if (since > DialogTimeline::kTintsAt && since < DialogTimeline::kTintsAt + 5) {
+            ASSERT_TRUE(composed->frameDrawn());
+            // The panel's old and new place copied from the layer and the panel.
+            EXPECT_LT(static_cast<double>(composed->drawStats().pixels) / screen, 0.5)
+                << "frame " << since << " after the dialog opened";
+            dimKept = true;
+        }
+        ASSERT_TRUE(composed->captureScreen(folder.path() / "composed.png"));
+        const auto whole = startApp(kWidth, kHeight, buildDialogScene);
+        whole->find("imgBackground")->parent()->getComponent<DialogTimeline>()->step =
+            timeline.step - 1;
+        whole->frame();
+        ASSERT_TRUE(whole->captureScreen(folder.path() / "whole.png"));
+        const auto picture = readBytes(folder.path() / "composed.png");
+        ASSERT_FALSE(picture.empty());
+        ASSERT_EQ(picture, readBytes(folder.path() / "whole.png"))
+            << "frame " << since << " after the dialog opened";
+    }
+    EXPECT_TRUE(dimKept);
+}
+
 TEST_F(LayeredDrawingTest, OnlyWhatChangedIsDrawnAgain) {
     const double screen = static_cast<double>(kWidth) * kHeight;
     const auto kept = startApp();
@@ -177,6 +268,77 @@ TEST_F(LayeredDrawingTest, OnlyWhatChangedIsDrawnAgain) {
     const double boxedScreen = static_cast<double>(boxed->screen().pixelWidth()) *
                                static_cast<double>(boxed->screen().pixelHeight());
     EXPECT_LT(static_cast<double>(boxed->drawStats().pixels) / boxedScreen, 1.5);
+}
+
+// The draws of a window of that size: a steady scene, and from `dimFrom` on
+// a dim over all of it with a panel whose tint changes every frame.
+std::vector<DrawCommand> windowDraws(int width, int height, int frame, int dimFrom,
+                                     const std::vector<Node>& owners) {
+    const auto fill = [&owners](std::size_t owner, SDL_FRect target, SDL_Color color) {
+        DrawCommand command;
+        command.owner = &owners[owner];
+        command.target = target;
+        command.color = color;
+        command.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        return command;
+    };
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    std::vector<DrawCommand> draws{
+        fill(0, {0.0f, 0.0f, w, h}, {40, 90, 160, 255}),
+        fill(1, {w * 0.1f, h * 0.2f, w * 0.5f, h * 0.3f}, {250, 200, 30, 180}),
+        fill(2, {w * 0.3f, h * 0.6f, w * 0.6f, h * 0.1f}, {200, 40, 90, 255})};
+    if (frame >= dimFrom) {
+        draws.push_back(fill(3, {-10.0f, -10.0f, w + 20.0f, h + 20.0f}, {0, 0, 0, 140}));
+        draws.push_back(fill(4, {w * 0.2f, h * 0.35f, w * 0.6f, h * 0.3f},
+                             {255, static_cast<Uint8>(frame * 37 % 256), 255, 230}));
+    }
+    return draws;
+}
+
+// A window resized while a dialog is open: the layers under it were drawn
+// for the old size and must not serve the new one.
+TEST(LayeredDrawing, AResizeWithADialogOpenDrawsTheNewSizeWhole) {
+    constexpr int kLargest = 320;
+    SurfaceHandle output(
+        SDL_CreateRGBSurfaceWithFormat(0, kLargest, kLargest, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(output.get()));
+    ASSERT_NE(renderer, nullptr);
+    const std::vector<Node> owners(5);
+    const auto pixels = [&](int width, int height) {
+        std::vector<Uint32> shown(static_cast<std::size_t>(width) * height);
+        const SDL_Rect rect{0, 0, width, height};
+        SDL_RenderReadPixels(renderer.get(), &rect, SDL_PIXELFORMAT_RGBA32, shown.data(),
+                             width * 4);
+        return shown;
+    };
+    const SDL_Color clear{0, 0, 0, 255};
+    Compositor kept(renderer.get(), SDL_PIXELFORMAT_RGBA32);
+    const int dimFrom = static_cast<int>(Compositor::STABLE_FRAMES) + 5;
+    struct Size {
+        int width;
+        int height;
+    };
+    int frame = 1;
+    for (const Size size : {Size{200, 300}, Size{300, 200}, Size{320, 320}, Size{200, 300}}) {
+        for (int i = 0; i < dimFrom + 4; ++i, ++frame) {
+            kept.compose(windowDraws(size.width, size.height, frame, dimFrom, owners), clear,
+                         size.width, size.height, static_cast<std::uint64_t>(frame), true);
+        }
+        ASSERT_LT(kept.stats().pixels, static_cast<std::uint64_t>(size.width) * size.height)
+            << "the dim should be in the layer by now";
+        const std::vector<Uint32> composed = pixels(size.width, size.height);
+        SDL_SetRenderDrawColor(renderer.get(), 255, 0, 255, 255);
+        SDL_RenderClear(renderer.get());
+        Compositor fresh(renderer.get(), SDL_PIXELFORMAT_RGBA32);
+        fresh.compose(windowDraws(size.width, size.height, frame - 1, dimFrom, owners), clear,
+                      size.width, size.height, 1, true);
+        EXPECT_EQ(composed, pixels(size.width, size.height))
+            << "at " << size.width << "x" << size.height;
+        // The next size starts from this picture, as a window's output does.
+        kept.compose(windowDraws(size.width, size.height, frame - 1, dimFrom, owners), clear,
+                     size.width, size.height, static_cast<std::uint64_t>(frame), true);
+    }
 }
 
 // A renderer may lose the pixels of its target textures; the frame after
