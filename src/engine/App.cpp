@@ -11,7 +11,6 @@
 #include "base/DataFolder.h"
 #include "base/Log.h"
 #include "engine/BrowserPage.h"
-#include "engine/FrameSignature.h"
 #include "engine/SceneDump.h"
 #include "engine/Screenshot.h"
 #include "engine/WindowSystem.h"
@@ -432,7 +431,8 @@ void App::frame() {
     _director.fireTimers();
     _input->refreshFocus();
     // An unchanged screen is not drawn again: the window keeps its picture.
-    const std::uint64_t signature = screenSignature();
+    collectFrame();
+    const std::uint64_t signature = _renderer->pendingSignature();
     _frameDrawn = _redrawNeeded || signature != _lastSignature;
     if (_frameDrawn) {
         drawFrame();
@@ -441,6 +441,7 @@ void App::frame() {
         _lastSignature = signature;
         _redrawNeeded = false;
     } else {
+        _renderer->discard();
         // A frame with nothing to draw readies the texts of hidden panels.
         prepareHiddenText();
     }
@@ -506,13 +507,14 @@ void App::pollEvents() {
     }
 }
 
-std::uint64_t App::screenSignature() {
-    std::uint64_t signature = 0;
-    if (const Scene* scene = _director.current()) {
-        signature = frameSignature(scene->root(), signature);
+void App::collectFrame() {
+    if (Scene* scene = _director.current()) {
+        _renderer->draw(scene->root(), _screen);
     }
-    signature = frameSignature(_director.persistent().root(), signature);
-    return frameSignature(_input->focusRing().root(), signature);
+    // Service objects may draw overlays on top of every scene.
+    _renderer->draw(_director.persistent().root(), _screen);
+    // The focus ring is over everything, so no overlay hides where keys act.
+    _renderer->draw(_input->focusRing().root(), _screen);
 }
 
 // The game draws into its own portrait screen; the viewport places that
@@ -527,13 +529,6 @@ void App::drawFrame() {
     const PixelRect& game = _view.game();
     const SDL_Rect viewport{game.x, game.y, game.w, game.h};
     SDL_RenderSetViewport(_sdlRenderer.get(), &viewport);
-    if (Scene* scene = _director.current()) {
-        _renderer->draw(scene->root(), _screen);
-    }
-    // Service objects may draw overlays on top of every scene.
-    _renderer->draw(_director.persistent().root(), _screen);
-    // The focus ring is over everything, so no overlay hides where keys act.
-    _renderer->draw(_input->focusRing().root(), _screen);
     // Our own off-screen surface keeps its pixels between frames unless the
     // backdrop was just drawn over it; a window's or a page's output may not.
     _renderer->present(
@@ -638,6 +633,7 @@ bool App::captureScreen(const std::filesystem::path& file) {
         log::error("screenshot before the display is open");
         return false;
     }
+    collectFrame();
     drawFrame();
     return saveScreenshot(_sdlRenderer.get(), file);
 }

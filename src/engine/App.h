@@ -137,8 +137,10 @@ class App {
     void pollEvents();
     void prepareHiddenText();
     void refreshScreen();
+    // Adds the draws of every tree on screen to the renderer's frame.
+    void collectFrame();
+    // Puts the collected frame on the output.
     void drawFrame();
-    std::uint64_t screenSignature();
     void pace(std::uint64_t frameStart);
 
     AppConfig _config;

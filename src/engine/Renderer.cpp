@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/FrameSignature.h"
 #include "engine/Node.h"
 
 namespace lumora::engine {
@@ -109,6 +110,10 @@ void Renderer::draw(const Node& root, const Screen& screen) {
     _screen = screen;
     const WorldTransform base = root.parent() ? worldTransformOf(*root.parent()) : WorldTransform{};
     drawNode(root, childTransform(base, root), 1.0f, std::nullopt);
+}
+
+std::uint64_t Renderer::pendingSignature() const {
+    return frameSignature(_commands, _screen.pixelWidth(), _screen.pixelHeight());
 }
 
 void Renderer::present(Color clearColor, std::uint64_t frame, bool outputKept) {

@@ -35,6 +35,11 @@ class Renderer {
     // output still holds the frame presented before.
     void draw(const Node& root, const Screen& screen);
     void present(Color clearColor, std::uint64_t frame, bool outputKept);
+    // A hash of the draws added since the last present or discard: two
+    // frames with the same one write the same pixels.
+    std::uint64_t pendingSignature() const;
+    // Drops the draws added, for a frame that keeps the picture it has.
+    void discard() { _commands.clear(); }
     // Renders the texts of hidden nodes ahead of time, for at most that many
     // seconds, so a panel that opens finds them ready.
     void prepareHiddenText(const Node& root, const Screen& screen, double seconds);

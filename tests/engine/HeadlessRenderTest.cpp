@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,6 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Fonts.h"
-#include "engine/FrameSignature.h"
 #include "engine/Resources.h"
 
 namespace lumora::engine {
@@ -216,66 +217,179 @@ TEST_F(HeadlessRenderTest, JapaneseLabelIsDrawn) {
     EXPECT_NE(readBytes(render("plain.png", false)), readBytes(render("text.png", true)));
 }
 
-// The frame signature against the pixels: each drawable field of an outlined,
-// shadowed label changed in turn, and a few changes that draw nothing; the
-// signature must change exactly when the picture does, or an idle screen
-// would keep a stale picture (or be drawn for nothing).
-TEST_F(HeadlessRenderTest, TheSignatureChangesExactlyWhenThePixelsDo) {
+// The frame signature against the pixels: every drawable field of a node,
+// its picture, its label and its line changed in turn on a running screen,
+// and changes that draw nothing. The next frame must be drawn exactly when
+// the picture changed: a change missed leaves a stale picture on an idle
+// screen, one seen for nothing draws a frame in vain.
+TEST_F(HeadlessRenderTest, AFrameIsDrawnExactlyWhenItsPixelsChange) {
     if (!matchFont(":lang=ja", U'\u3042')) {
         GTEST_SKIP() << "no Japanese font installed";
     }
-    using Change = void (*)(TextLabel&, Node&);
+    const auto build = [](Scene& scene) {
+        Resources& resources = scene.app().resources();
+        Node& background = scene.root().createChild("imgBackground");
+        background.size = {540.0f, 960.0f};
+        background.setSprite({});
+        background.color = {0.1f, 0.1f, 0.2f, 1.0f};
+        // A 40 x 20 picture in a square node, so that fitting it shows.
+        Node& block = scene.root().createChild("imgBlock");
+        block.size = {200.0f, 200.0f};
+        block.position = {-120.0f, 300.0f};
+        block.setSprite(resources.sprite("Images/Test/Block"));
+        Node& frame = scene.root().createChild("imgFrame");
+        frame.size = {200.0f, 120.0f};
+        frame.position = {130.0f, 300.0f};
+        frame.setSprite(resources.sprite("Images/Test/Frame").withBorder({10, 10, 10, 10}));
+        Node& text = scene.root().createChild("txtHello");
+        text.size = {500.0f, 120.0f};
+        text.position = {0.0f, 100.0f};
+        TextLabel& label = text.setText("1 / 250");
+        label.fontSize = 48.0f;
+        label.outline = TextOutline{};
+        label.shadow = TextShadow{};
+        Node& longText = scene.root().createChild("txtLong");
+        longText.size = {160.0f, 100.0f};
+        longText.position = {0.0f, -40.0f};
+        longText.setText("one two three four").fontSize = 24.0f;
+        Node& line = scene.root().createChild("objLine");
+        line.size = {300.0f, 100.0f};
+        line.position = {0.0f, -180.0f};
+        line.polyline = Polyline{{{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.2f}}, colors::white, 4.0f};
+        Node& list = scene.root().createChild("objList");
+        list.size = {100.0f, 100.0f};
+        list.position = {-150.0f, -350.0f};
+        list.clipChildren = true;
+        Node& content = list.createChild("imgContent");
+        content.size = {160.0f, 60.0f};
+        content.setSprite({});
+        content.color = {1.0f, 0.0f, 0.0f, 1.0f};
+        Node& hidden = scene.root().createChild("imgHidden");
+        hidden.size = {80.0f, 80.0f};
+        hidden.position = {150.0f, -350.0f};
+        hidden.setSprite({});
+        hidden.setActive(false);
+        hidden.createChild("txtHidden").setText("unseen");
+        Node& faded = scene.root().createChild("objFaded");
+        faded.groupAlpha = 0.0f;
+        faded.createChild("txtFaded").setText("faded");
+    };
+    const auto node = [](App& app, const char* name) -> Node& { return *app.find(name); };
+    const auto label = [node](App& app) -> TextLabel& { return *node(app, "txtHello").label; };
+    const auto image = [node](App& app) -> Image& { return *node(app, "imgBlock").image; };
+    const auto polyline = [node](App& app) -> Polyline& { return *node(app, "objLine").polyline; };
+    // Whether the change shows; empty where it depends on the fonts installed.
     const struct {
         const char* what;
-        Change change;
+        std::optional<bool> visible;
+        std::function<void(App&)> change;
     } changes[] = {
-        {"text", [](TextLabel& l, Node&) { l.text = "1 / 287"; }},
-        {"font size", [](TextLabel& l, Node&) { l.fontSize = 40.0f; }},
-        {"colour", [](TextLabel& l, Node&) { l.color = {1.0f, 0.5f, 0.0f, 1.0f}; }},
-        {"alignment", [](TextLabel& l, Node&) { l.align = TextAlign::Left; }},
-        {"outline colour", [](TextLabel& l, Node&) { l.outline->color = {0.0f, 0.0f, 1.0f, 1.0f}; }},
-        {"outline width", [](TextLabel& l, Node&) { l.outline->width = 5.0f; }},
-        {"no outline", [](TextLabel& l, Node&) { l.outline.reset(); }},
-        {"shadow colour", [](TextLabel& l, Node&) { l.shadow->color = {1.0f, 0.0f, 0.0f, 1.0f}; }},
-        {"shadow offset x", [](TextLabel& l, Node&) { l.shadow->offset.x = 8.0f; }},
-        {"shadow offset y", [](TextLabel& l, Node&) { l.shadow->offset.y = -8.0f; }},
-        {"no shadow", [](TextLabel& l, Node&) { l.shadow.reset(); }},
-        {"position", [](TextLabel&, Node& n) { n.position.x += 20.0f; }},
-        {"unchanged", [](TextLabel&, Node&) {}},
-        {"same text again", [](TextLabel& l, Node&) { l.text = std::string(l.text); }},
+        // The node.
+        {"position", true, [&](App& a) { node(a, "imgBlock").position.x += 20.0f; }},
+        {"size", true, [&](App& a) { node(a, "imgFrame").size.x = 160.0f; }},
+        {"scale", true,
+         [&](App& a) {
+             node(a, "imgFrame").scale = {0.8f, 0.8f};
+         }},
+        {"tint", true,
+         [&](App& a) {
+             node(a, "imgBlock").color = {0.5f, 1.0f, 1.0f, 1.0f};
+         }},
+        {"group alpha", true, [&](App& a) { node(a, "imgFrame").groupAlpha = 0.5f; }},
+        {"hidden", true, [&](App& a) { node(a, "imgBlock").setActive(false); }},
+        {"shown", true, [&](App& a) { node(a, "imgHidden").setActive(true); }},
+        {"destroyed", true, [&](App& a) { node(a, "imgFrame").destroy(); }},
+        {"clipping off", true, [&](App& a) { node(a, "objList").clipChildren = false; }},
+        {"new child with a picture", true,
+         [&](App& a) { node(a, "objList").createChild("imgMore").setSprite({}); }},
+        // Its picture.
+        {"picture", true,
+         [&](App& a) { image(a).sprite = a.resources().sprite("Images/Test/Frame"); }},
+        {"region", true,
+         [&](App& a) {
+             image(a).sprite.region = SDL_Rect{0, 0, 20, 20};
+         }},
+        {"border", true,
+         [&](App& a) {
+             node(a, "imgFrame").image->sprite.border = {4.0f, 4.0f, 4.0f, 4.0f};
+         }},
+        {"fitted", true, [&](App& a) { image(a).preserveAspect = true; }},
+        // Its label.
+        {"text", true, [&](App& a) { label(a).text = "1 / 287"; }},
+        {"font size", true, [&](App& a) { label(a).fontSize = 40.0f; }},
+        {"text colour", true,
+         [&](App& a) {
+             label(a).color = {1.0f, 0.5f, 0.0f, 1.0f};
+         }},
+        {"alignment", true, [&](App& a) { label(a).align = TextAlign::Left; }},
+        {"wrap", true, [&](App& a) { node(a, "txtLong").label->wrap = true; }},
+        {"face", std::nullopt, [&](App& a) { label(a).face = FontFace::Emoji; }},
+        {"outline colour", true,
+         [&](App& a) {
+             label(a).outline->color = {0.0f, 0.0f, 1.0f, 1.0f};
+         }},
+        {"outline width", true, [&](App& a) { label(a).outline->width = 5.0f; }},
+        {"no outline", true, [&](App& a) { label(a).outline.reset(); }},
+        {"shadow colour", true,
+         [&](App& a) {
+             label(a).shadow->color = {1.0f, 0.0f, 0.0f, 1.0f};
+         }},
+        {"shadow offset x", true, [&](App& a) { label(a).shadow->offset.x = 8.0f; }},
+        {"shadow offset y", true, [&](App& a) { label(a).shadow->offset.y = -8.0f; }},
+        {"no shadow", true, [&](App& a) { label(a).shadow.reset(); }},
+        // Its line.
+        {"line colour", true,
+         [&](App& a) {
+             polyline(a).color = {0.0f, 1.0f, 0.0f, 1.0f};
+         }},
+        {"line width", true, [&](App& a) { polyline(a).width = 10.0f; }},
+        {"line points", true, [&](App& a) { polyline(a).points[1].y = 0.5f; }},
+        // Nothing that draws.
+        {"unchanged", false, [](App&) {}},
+        {"same text again", false, [&](App& a) { label(a).text = std::string(label(a).text); }},
+        {"renamed", false, [&](App& a) { node(a, "imgBlock").setName("imgRenamed"); }},
+        {"blocks input", false, [&](App& a) { node(a, "imgBlock").blocksInput = true; }},
+        {"new empty child", false, [&](App& a) { node(a, "objList").createChild("objEmpty"); }},
+        {"tint of a node that draws nothing", false,
+         [&](App& a) {
+             node(a, "objList").color = {0.0f, 1.0f, 0.0f, 1.0f};
+         }},
+        {"inside a hidden node", false,
+         [&](App& a) {
+             node(a, "txtHidden").position.x = 99.0f;
+             node(a, "txtHidden").label->text = "still unseen";
+         }},
+        {"inside a transparent group", false,
+         [&](App& a) { node(a, "txtFaded").label->text = "still faded"; }},
     };
-    const auto build = [](Change change) {
-        return [change](Scene& scene) {
-            Node& background = scene.root().createChild("imgBackground");
-            background.size = {540.0f, 960.0f};
-            background.setSprite({});
-            background.color = {0.1f, 0.1f, 0.2f, 1.0f};
-            Node& text = scene.root().createChild("txtHello");
-            text.size = {500.0f, 200.0f};
-            TextLabel& label = text.setText("1 / 250");
-            label.fontSize = 48.0f;
-            label.outline = TextOutline{};
-            label.shadow = TextShadow{};
-            if (change != nullptr) {
-                change(label, text);
-            }
-        };
-    };
-    // The change made to a built tree, as the game makes it between frames.
-    const auto signatureChanges = [&build](Change change) {
-        Scene scene("Test");
-        build(nullptr)(scene);
-        const std::uint64_t before = frameSignature(scene.root(), 0);
-        Node& text = *scene.find("txtHello");
-        change(*text.label, text);
-        return frameSignature(scene.root(), 0) != before;
-    };
-    const std::vector<char> basePixels = readBytes(renderScene("base.png", build(nullptr)));
     for (const auto& c : changes) {
         SCOPED_TRACE(c.what);
-        const bool pixelsChanged =
-            readBytes(renderScene(std::string(c.what) + ".png", build(c.change))) != basePixels;
-        EXPECT_EQ(signatureChanges(c.change), pixelsChanged);
+        AppConfig config;
+        config.headless = true;
+        config.screenWidth = 270;
+        config.screenHeight = 480;
+        config.dataDir = folder.path() / "data";
+        config.assetDir = folder.path() / "assets";
+        App app(config);
+        app.registerScene("Test", build);
+        app.setFirstScene("Test");
+        ASSERT_TRUE(app.start());
+        for (int i = 0; i < 3; ++i) {
+            app.frame();
+        }
+        ASSERT_FALSE(app.frameDrawn()) << "an idle screen is drawn again";
+        const fs::path before = folder.path() / "before.png";
+        const fs::path after = folder.path() / "after.png";
+        ASSERT_TRUE(app.captureScreen(before));
+        c.change(app);
+        app.frame();
+        const bool drawn = app.frameDrawn();
+        ASSERT_TRUE(app.captureScreen(after));
+        const bool pixelsChanged = readBytes(after) != readBytes(before);
+        if (c.visible) {
+            EXPECT_EQ(pixelsChanged, *c.visible) << "the case does not test what it says";
+        }
+        EXPECT_EQ(drawn, pixelsChanged);
     }
 }
 
