@@ -58,8 +58,15 @@ PlayScene::PlayScene(PlaySceneOptions options) {
         };
         return true;
     };
-    app.registerScene("MainScene",
-                      [this](engine::Scene& scene) { game::buildMainScene(scene, services()); });
+    app.registerScene("MainScene", [this, missing = options.missingObjects](engine::Scene& scene) {
+        game::buildMainLayout(scene, services());
+        for (const std::string& name : missing) {
+            if (engine::Node* node = scene.find(name)) {
+                node->destroy();
+            }
+        }
+        game::wireMainScene(scene, services());
+    });
     app.registerScene("MiddleScene", [](engine::Scene&) {});
     app.setFirstScene("MainScene");
     if (!app.start()) {

@@ -38,6 +38,9 @@ struct PlaySceneOptions {
     game::AdFillMode ads = game::AdFillMode::Fill;
     // Compose as a window or a page does, which keep no frame of their own.
     bool outputForgetsFrame = false;
+    // Objects taken out of the layout before its controllers are wired, as
+    // a faulty layout would lack them.
+    std::vector<std::string> missingObjects{};
 };
 
 // The play scene in a headless application of its own, with the services

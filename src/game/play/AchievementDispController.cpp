@@ -6,7 +6,6 @@
 #include "engine/TweenManager.h"
 #include "global/GlobalData.h"
 #include "play/LocalDataComponent.h"
-#include "play/SceneLookup.h"
 #include "services/AudioManager.h"
 
 namespace lumora::game {
@@ -19,20 +18,15 @@ constexpr double kAfterFade = 0.5;
 }  // namespace
 
 void AchievementDispController::awake() {
-    const engine::Scene& owner = scene();
-    objMainMngr = findSceneNode(owner, "ObjMainManager");
-    if (objMainMngr != nullptr) {
-        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
+    objMainMngr = &_objects->objMainManager;
+    if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
-    objAchievement = findSceneNode(owner, "objAchievement");
-    txtAchievement = findSceneNode(owner, "txtAchievement");
-    if (objAchievement != nullptr) {
-        _defaultYPos = objAchievement->position.y;
-        _toYPos = _defaultYPos + kRise;
-        objAchievement->setActive(false);
-    }
+    objAchievement = &_objects->objAchievement;
+    txtAchievement = &_objects->txtAchievement;
+    _defaultYPos = objAchievement->position.y;
+    _toYPos = _defaultYPos + kRise;
+    objAchievement->setActive(false);
 }
 
 void AchievementDispController::onScreenResized(const engine::Screen& /*screen*/) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <utility>
+
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/MAchievementAccess.h"
 #include "dbaccess/access/MAchievementNmAccess.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
+#include "play/MainSceneObjects.h"
 #include "services/Services.h"
 
 namespace lumora::game {
@@ -15,7 +18,8 @@ namespace lumora::game {
 // LocalData.aryAchieve are shown one after the other.
 class AchievementDispController : public engine::Component {
   public:
-    explicit AchievementDispController(Services& services) : _services(services) {}
+    AchievementDispController(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     static constexpr float kRise = 20.0f;
 
@@ -46,6 +50,7 @@ class AchievementDispController : public engine::Component {
     void onBannerDone();
 
     Services& _services;
+    MainSceneObjectsRef _objects;
     LocalData* _localData = nullptr;
     MAchievementAccess _mAchievementAccs;
     MAchievementNmAccess _mAchievementNmAccs;

@@ -7,7 +7,6 @@
 #include "engine/Easing.h"
 #include "engine/Scene.h"
 #include "play/DataDispController.h"
-#include "play/SceneLookup.h"
 
 namespace lumora::game {
 namespace {
@@ -27,26 +26,22 @@ void show(engine::Node* node, bool isShown) {
 }  // namespace
 
 void BonusEventController::awake() {
-    const engine::Scene& owner = scene();
-    imgCabinetFlash = findSceneNode(owner, "imgCabinetFlash");
-    imgPekaLamp = findSceneNode(owner, "imgPekaLamp");
-    txtBonusLetter = findSceneNode(owner, "txtBonusLetter");
-    objBonusPayOut = findSceneNode(owner, "objBonusPayOut");
-    txtBonusPayOut = findSceneNode(owner, "txtBonusPayOut");
-    if (engine::Node* canvas = findSceneNode(owner, "Canvas")) {
-        if (auto* data = canvas->getComponent<DataDispController>()) {
-            data->onPayOutShown = [this](int num) {
-                if (_paying && txtBonusPayOut != nullptr) {
-                    txtBonusPayOut->setText(std::to_string(num));
-                }
-            };
-        }
+    const MainSceneObjects& objects = *_objects;
+    imgCabinetFlash = &objects.imgCabinetFlash;
+    imgPekaLamp = &objects.imgPekaLamp;
+    txtBonusLetter = &objects.txtBonusLetter;
+    objBonusPayOut = &objects.objBonusPayOut;
+    txtBonusPayOut = &objects.txtBonusPayOut;
+    if (auto* data = objects.canvas.getComponent<DataDispController>()) {
+        data->onPayOutShown = [this](int num) {
+            if (_paying) {
+                txtBonusPayOut->setText(std::to_string(num));
+            }
+        };
     }
-    objChain = findSceneNode(owner, "objChain");
-    txtChain = findSceneNode(owner, "txtChain");
-    if (imgPekaLamp != nullptr) {
-        _lampScale = imgPekaLamp->scale;
-    }
+    objChain = &objects.objChain;
+    txtChain = &objects.txtChain;
+    _lampScale = imgPekaLamp->scale;
 }
 
 void BonusEventController::startBonusEvent(BONUS bonus) {

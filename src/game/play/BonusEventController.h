@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "global/GlobalData.h"
+#include "play/MainSceneObjects.h"
 
 namespace lumora::game {
 
@@ -13,6 +16,7 @@ namespace lumora::game {
 // It only shows: the play cycle tells it when each part begins.
 class BonusEventController : public engine::Component {
   public:
+    explicit BonusEventController(MainSceneObjectsRef objects) : _objects(std::move(objects)) {}
     using BONUS = GlobalData::BONUS;
 
     // The bonus tunes run at 120 beats a minute.
@@ -47,6 +51,7 @@ class BonusEventController : public engine::Component {
     engine::Node* txtChain = nullptr;
 
   private:
+    MainSceneObjectsRef _objects;
     void showFlash();
     void showLamp();
     void showLettering();

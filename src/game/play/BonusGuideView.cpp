@@ -16,11 +16,9 @@ constexpr float kBlinkPeriod = 0.8f;
 }  // namespace
 
 void BonusGuideView::awake() {
-    txtBonusPush = scene().find("txtBonusPush");
-    txtBonusStopsLeft = scene().find("txtBonusStopsLeft");
-    if (engine::Node* manager = scene().find("ObjMainManager")) {
-        _mainSceneMngr = manager->getComponent<MainSceneManager>();
-    }
+    txtBonusPush = &_objects->txtBonusPush;
+    txtBonusStopsLeft = &_objects->txtBonusStopsLeft;
+    _mainSceneMngr = _objects->objMainManager.getComponent<MainSceneManager>();
 }
 
 void BonusGuideView::update(float dt) {

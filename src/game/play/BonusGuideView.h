@@ -1,7 +1,10 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Node.h"
+#include "play/MainSceneObjects.h"
 
 namespace lumora::game {
 
@@ -13,6 +16,7 @@ class MainSceneManager;
 // carry it.
 class BonusGuideView : public engine::Component {
   public:
+    explicit BonusGuideView(MainSceneObjectsRef objects) : _objects(std::move(objects)) {}
     void awake() override;
     void update(float dt) override;
 
@@ -20,6 +24,7 @@ class BonusGuideView : public engine::Component {
     engine::Node* txtBonusStopsLeft = nullptr;
 
   private:
+    MainSceneObjectsRef _objects;
     MainSceneManager* _mainSceneMngr = nullptr;
     float _blink = 0.0f;
 };

@@ -6,7 +6,6 @@
 #include "base/Log.h"
 #include "engine/App.h"
 #include "engine/Scene.h"
-#include "play/SceneLookup.h"
 
 namespace lumora::game {
 namespace {
@@ -20,13 +19,9 @@ constexpr int kShownBonuses = 8;
 }  // namespace
 
 void BonusHistoryController::awake() {
-    const engine::Scene& owner = scene();
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        objHistory[static_cast<std::size_t>(slot)] =
-            findSceneNode(owner, "objHistory_" + std::to_string(slot));
-        imgHitory_Bottom[static_cast<std::size_t>(slot)] =
-            findSceneNode(owner, "imgHitory_Bottom_" + std::to_string(slot + 1));
-    }
+    static_assert(MainSceneObjects::kHistorySlots == kSlotCount);
+    objHistory = _objects->objHistory;
+    imgHitory_Bottom = _objects->imgHitory_Bottom;
     // The lights are addressed by index from here on.
     for (int slot = 0; slot < kSlotCount; ++slot) {
         engine::Node* column = objHistory[static_cast<std::size_t>(slot)];

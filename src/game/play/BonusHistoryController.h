@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "dbaccess/access/DBonusHistoryAccess.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "play/MainSceneObjects.h"
 
 namespace lumora::game {
 
@@ -14,6 +16,7 @@ namespace lumora::game {
 // games, with a marker for the bonus kind under each past bonus.
 class BonusHistoryController : public engine::Component {
   public:
+    explicit BonusHistoryController(MainSceneObjectsRef objects) : _objects(std::move(objects)) {}
     static constexpr int kSlotCount = 9;
     static constexpr int kLightCount = 10;
     using Gage = std::array<engine::Node*, kLightCount>;
@@ -45,6 +48,7 @@ class BonusHistoryController : public engine::Component {
     Gage& gage(int slot);
 
   private:
+    MainSceneObjectsRef _objects;
     void setPoint(engine::Node* light, const engine::Sprite& sprite);
 
     DBonusHistoryAccess _dBonusHistoryAccs;

@@ -6,7 +6,6 @@
 #include "engine/Scene.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainSceneManager.h"
-#include "play/SceneLookup.h"
 #include "services/AudioManager.h"
 #include "util/Saturating.h"
 
@@ -30,25 +29,23 @@ void setLabelText(engine::Node* label, const std::string& text) {
 }
 
 void DataDispController::awake() {
-    const engine::Scene& owner = scene();
-    txtBB = findSceneNode(owner, "txtBB");
-    txtRB = findSceneNode(owner, "txtRB");
-    txtGameCount = findSceneNode(owner, "txtGameCount");
-    txtTotalGameCount = findSceneNode(owner, "txtTotalGameCount");
-    txtRange = findSceneNode(owner, "txtRange");
-    txtRemainingGameCount = findSceneNode(owner, "txtRemainingGameCount");
-    txtCurrentMedal = findSceneNode(owner, "txtCurrentMedal");
-    txtMedalDiff = findSceneNode(owner, "txtMedalDiff");
-    txtPayOutNum = findSceneNode(owner, "txtPayOutNum");
-    txtAutoPlay = findSceneNode(owner, "txtAutoPlay");
-    objBudoCount = findSceneNode(owner, "objBudoCount");
-    txtBudoCount = findSceneNode(owner, "txtBudoCount");
-    objMainManager = findSceneNode(owner, "ObjMainManager");
-    if (objMainManager != nullptr) {
-        _mainSceneMngr = objMainManager->getComponent<MainSceneManager>();
-        if (auto* data = objMainManager->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
+    const MainSceneObjects& objects = *_objects;
+    txtBB = &objects.txtBB;
+    txtRB = &objects.txtRB;
+    txtGameCount = &objects.txtGameCount;
+    txtTotalGameCount = &objects.txtTotalGameCount;
+    txtRange = &objects.txtRange;
+    txtRemainingGameCount = &objects.txtRemainingGameCount;
+    txtCurrentMedal = &objects.txtCurrentMedal;
+    txtMedalDiff = &objects.txtMedalDiff;
+    txtPayOutNum = &objects.txtPayOutNum;
+    txtAutoPlay = &objects.txtAutoPlay;
+    objBudoCount = &objects.objBudoCount;
+    txtBudoCount = &objects.txtBudoCount;
+    objMainManager = &objects.objMainManager;
+    _mainSceneMngr = objMainManager->getComponent<MainSceneManager>();
+    if (auto* data = objMainManager->getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
+#include "play/MainSceneObjects.h"
 #include "play/StepChain.h"
 #include "services/Services.h"
 
@@ -25,8 +27,11 @@ class DataDispController : public engine::Component {
     static constexpr double kBonusPayOutDelay = 0.01;
     static constexpr int kPayOutSoundEvery = 110;
 
-    explicit DataDispController(Services& services)
-        : _services(services), _medalChain(*this), _payOutChain(*this) {}
+    DataDispController(Services& services, MainSceneObjectsRef objects)
+        : _services(services),
+          _objects(std::move(objects)),
+          _medalChain(*this),
+          _payOutChain(*this) {}
 
     void awake() override;
 
@@ -66,6 +71,7 @@ class DataDispController : public engine::Component {
 
   private:
     Services& _services;
+    MainSceneObjectsRef _objects;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     StepChain _medalChain;

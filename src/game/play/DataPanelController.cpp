@@ -12,7 +12,6 @@
 #include "main/SettingEstimate.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainDataControllerComponent.h"
-#include "play/SceneLookup.h"
 #include "play/layout/DataPanelView.h"
 #include "play/layout/MainLook.h"
 #include "title/SettingMenuManager.h"
@@ -45,15 +44,12 @@ std::string percentText(double p) {
 }  // namespace
 
 void DataPanelController::awake() {
-    if (Node* manager = findSceneNode(scene(), "ObjMainManager")) {
-        if (auto* data = manager->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
+    const Node& manager = _objects->objMainManager;
+    if (auto* data = manager.getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
-    if (Node* manager = findSceneNode(scene(), "ObjMainManager")) {
-        if (auto* data = manager->getComponent<MainDataControllerComponent>()) {
-            _mainDataCtrl = &data->mainDataController;
-        }
+    if (auto* data = manager.getComponent<MainDataControllerComponent>()) {
+        _mainDataCtrl = &data->mainDataController;
     }
     if (Node* close = node().find("btnDataClose")) {
         close->makeButton().onClick = [this] { closeThis(); };

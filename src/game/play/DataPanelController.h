@@ -1,11 +1,13 @@
 #pragma once
 
 #include <tuple>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
+#include "play/MainSceneObjects.h"
 
 namespace lumora::game {
 
@@ -15,6 +17,7 @@ namespace lumora::game {
 // game or a bonus changes them.
 class DataPanelController : public engine::Component {
   public:
+    explicit DataPanelController(MainSceneObjectsRef objects) : _objects(std::move(objects)) {}
     enum class PAGE { COUNTER, ESTIMATE };
 
     void awake() override;
@@ -27,6 +30,7 @@ class DataPanelController : public engine::Component {
     void dispData();
 
   private:
+    MainSceneObjectsRef _objects;
     using Signature = std::tuple<int, int, int, std::size_t, int, int>;
     Signature signature() const;
     void dispFigures();

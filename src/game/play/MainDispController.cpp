@@ -7,7 +7,6 @@
 #include "global/GlobalData.h"
 #include "play/LocalDataComponent.h"
 #include "play/MainSceneManager.h"
-#include "play/SceneLookup.h"
 #include "play/layout/MainLayout.h"
 #include "play/layout/ScreenFit.h"
 #include "services/AdManager.h"
@@ -26,33 +25,27 @@ constexpr int kBlackReelColor = 2;
 }  // namespace
 
 void MainDispController::awake() {
-    const engine::Scene& owner = scene();
-    objMainMngr = findSceneNode(owner, "ObjMainManager");
-    if (objMainMngr != nullptr) {
-        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
-        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
+    const MainSceneObjects& objects = *_objects;
+    objMainMngr = &objects.objMainManager;
+    _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+    if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
-    pnlHeader = findSceneNode(owner, "pnlHeader");
-    pnlFotter = findSceneNode(owner, "pnlFotter");
-    imgPekaLamp = findSceneNode(owner, "imgPekaLamp");
-    imgStartButtonBase = findSceneNode(owner, "imgStartButtonBase");
-    if (engine::Node* screenStart = owner.find("btnScreenStart")) {
-        btnScreenStart = screenStart->ref();
-    }
-    btnAutoPlay = findSceneNode(owner, "btnAutoPlay");
-    imgHighModePlate = findSceneNode(owner, "imgHighModePlate");
-    imgReelL = findSceneNode(owner, "imgReelL");
-    imgReelC = findSceneNode(owner, "imgReelC");
-    imgReelR = findSceneNode(owner, "imgReelR");
-    imgSpinReelL = findSceneNode(owner, "imgSpinReelL");
-    imgSpinReelC = findSceneNode(owner, "imgSpinReelC");
-    imgSpinReelR = findSceneNode(owner, "imgSpinReelR");
-    objDialog = findSceneNode(owner, "objDialog");
-    if (objDialog != nullptr) {
-        _dialog.emplace(*objDialog);
-    }
+    pnlHeader = &objects.pnlHeader;
+    pnlFotter = &objects.pnlFotter;
+    imgPekaLamp = &objects.imgPekaLamp;
+    imgStartButtonBase = &objects.imgStartButtonBase;
+    btnScreenStart = objects.btnScreenStart.ref();
+    btnAutoPlay = &objects.btnAutoPlay;
+    imgHighModePlate = &objects.imgHighModePlate;
+    imgReelL = &objects.imgReelL;
+    imgReelC = &objects.imgReelC;
+    imgReelR = &objects.imgReelR;
+    imgSpinReelL = &objects.imgSpinReelL;
+    imgSpinReelC = &objects.imgSpinReelC;
+    imgSpinReelR = &objects.imgSpinReelR;
+    objDialog = &objects.objDialog;
+    _dialog.emplace(*objDialog);
 
     engine::Resources& resources = app().resources();
     sprtStartButtonBaseEnable = resources.sprite("Images/Cabinet/StartButtonBaseOn");

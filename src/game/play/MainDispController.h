@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
@@ -9,6 +10,7 @@
 #include "engine/NodeRef.h"
 #include "engine/Sprite.h"
 #include "main/LocalData.h"
+#include "play/MainSceneObjects.h"
 #include "services/Services.h"
 #include "ui/DialogView.h"
 
@@ -22,7 +24,8 @@ class MainSceneManager;
 // scene's alert dialogs. It shows what it is told and keeps no game state.
 class MainDispController : public engine::Component {
   public:
-    explicit MainDispController(Services& services) : _services(services) {}
+    MainDispController(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using BUTTON_TYPE_ENUM = MAlertAccess::BUTTON_TYPE_ENUM;
@@ -79,6 +82,7 @@ class MainDispController : public engine::Component {
 
   private:
     Services& _services;
+    MainSceneObjectsRef _objects;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     std::optional<DialogView> _dialog;

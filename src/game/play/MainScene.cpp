@@ -1,6 +1,7 @@
 #include "play/MainScene.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/App.h"
 #include "engine/Node.h"
@@ -14,6 +15,7 @@
 #include "play/MainDataControllerComponent.h"
 #include "play/MainDispController.h"
 #include "play/MainSceneManager.h"
+#include "play/MainSceneObjects.h"
 #include "play/MainTapManager.h"
 #include "play/ReelController.h"
 #include "play/ResultController.h"
@@ -54,7 +56,7 @@ void buildScreenStartButton(Node& canvas) {
 
 }  // namespace
 
-void buildMainScene(engine::Scene& scene, Services& services) {
+void buildMainLayout(engine::Scene& scene, Services& services) {
     engine::App& app = scene.app();
     engine::Resources& resources = app.resources();
     const SpriteCache& sprites = services.sprites;
@@ -81,7 +83,7 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     // The mission banner is a notice over the play and its result; a panel the
     // player opens lies above it, as dialogs do.
     layout::buildAchievementBanner(canvas, resources, layout::bannerY(bands.cabinet));
-    layout::buildDataPanel(canvas, resources, aspect).addComponent<DataPanelController>();
+    layout::buildDataPanel(canvas, resources, aspect);
     DialogView::build(canvas, resources, sprites);
     layout::buildDebugPanel(canvas, resources);
     layout::fitBands(canvas, height, aspect);
@@ -93,24 +95,39 @@ void buildMainScene(engine::Scene& scene, Services& services) {
     opener.color = engine::colors::clear;
 #endif
 
-    canvas.addComponent<MainDispController>(services);
-    canvas.addComponent<DataDispController>(services);
-    canvas.addComponent<ReelController>(services);
-    canvas.addComponent<AchievementDispController>(services);
-    canvas.addComponent<BonusEventController>();
-    canvas.addComponent<BonusGuideView>();
-    canvas.addComponent<MainTapManager>(services);
+    root.createChild("ObjMainManager");
+}
+
+void wireMainScene(engine::Scene& scene, Services& services) {
+    const auto objects = std::make_shared<const MainSceneObjects>(scene);
+    Node& canvas = objects->canvas;
+    canvas.addComponent<MainDispController>(services, objects);
+    canvas.addComponent<DataDispController>(services, objects);
+    canvas.addComponent<ReelController>(services, objects);
+    canvas.addComponent<AchievementDispController>(services, objects);
+    canvas.addComponent<BonusEventController>(objects);
+    canvas.addComponent<BonusGuideView>(objects);
+    canvas.addComponent<MainTapManager>(services, objects);
+    // A panel the layout lacks gets no controller: a stand-in never wakes.
     if (Node* history = canvas.find("objBonusHistory")) {
-        history->addComponent<BonusHistoryController>();
+        history->addComponent<BonusHistoryController>(objects);
     }
     if (Node* result = canvas.find("pnlResult")) {
-        result->addComponent<ResultController>(services);
+        result->addComponent<ResultController>(services, objects);
+    }
+    if (Node* data = canvas.find("pnlData")) {
+        data->addComponent<DataPanelController>(objects);
     }
 
-    Node& manager = root.createChild("ObjMainManager");
+    Node& manager = objects->objMainManager;
     auto& localData = manager.addComponent<LocalDataComponent>();
     manager.addComponent<MainDataControllerComponent>(localData.localData, services.global);
-    manager.addComponent<MainSceneManager>(services);
+    manager.addComponent<MainSceneManager>(services, objects);
+}
+
+void buildMainScene(engine::Scene& scene, Services& services) {
+    buildMainLayout(scene, services);
+    wireMainScene(scene, services);
 }
 
 }  // namespace lumora::game

@@ -10,4 +10,9 @@ namespace lumora::game {
 // "ObjMainManager" with the scene's manager, state and data controller.
 void buildMainScene(engine::Scene& scene, Services& services);
 
+// The two steps of buildMainScene: the tree, then its controllers, which
+// find the objects they use once, as the tree is then.
+void buildMainLayout(engine::Scene& scene, Services& services);
+void wireMainScene(engine::Scene& scene, Services& services);
+
 }  // namespace lumora::game

@@ -26,7 +26,6 @@
 #include "play/MainDispController.h"
 #include "play/ReelController.h"
 #include "play/ResultController.h"
-#include "play/SceneLookup.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
 #include "services/MovieAdManager.h"
@@ -54,7 +53,7 @@ KOYAKU_IMG symbol(int stored) {
 void MainSceneManager::awake() {
     // One finger only: the engine's input already tracks a single pointer,
     // so presses and releases of the start button arrive in pairs.
-    const engine::Scene& owner = scene();
+    const MainSceneObjects& objects = *_objects;
     if (auto* data = node().getComponent<LocalDataComponent>()) {
         _localData = &data->localData;
     }
@@ -67,40 +66,32 @@ void MainSceneManager::awake() {
     if (_localData != nullptr && _mainDataCtrl != nullptr) {
         _cycle = std::make_unique<PlayCycle>(*_localData, *_mainDataCtrl);
     }
-    canvas = findSceneNode(owner, "Canvas");
-    objBonusHistory = findSceneNode(owner, "objBonusHistory");
-    pnlResult = findSceneNode(owner, "pnlResult");
-    if (canvas != nullptr) {
-        _mainDispCtrl = canvas->getComponent<MainDispController>();
-        _dataDispCtrl = canvas->getComponent<DataDispController>();
-        _reelCtrl = canvas->getComponent<ReelController>();
-        _achievementDispCtrl = canvas->getComponent<AchievementDispController>();
-        _bonusEventCtrl = canvas->getComponent<BonusEventController>();
-    }
-    if (objBonusHistory != nullptr) {
-        _bonusHistoryCtrl = objBonusHistory->getComponent<BonusHistoryController>();
-    }
-    if (pnlResult != nullptr) {
-        _resultCtrl = pnlResult->getComponent<ResultController>();
-    }
+    canvas = &objects.canvas;
+    objBonusHistory = &objects.objBonusHistory;
+    pnlResult = &objects.pnlResult;
+    _mainDispCtrl = canvas->getComponent<MainDispController>();
+    _dataDispCtrl = canvas->getComponent<DataDispController>();
+    _reelCtrl = canvas->getComponent<ReelController>();
+    _achievementDispCtrl = canvas->getComponent<AchievementDispController>();
+    _bonusEventCtrl = canvas->getComponent<BonusEventController>();
+    _bonusHistoryCtrl = objBonusHistory->getComponent<BonusHistoryController>();
+    _resultCtrl = pnlResult->getComponent<ResultController>();
 
-    objDebug = findSceneNode(owner, "objDebug");
-    btnDebug01 = findSceneNode(owner, "btnDebug01");
-    btnDebug02 = findSceneNode(owner, "btnDebug02");
-    btnDebug03 = findSceneNode(owner, "btnDebug03");
-    btnDebug04 = findSceneNode(owner, "btnDebug04");
-    btnDebug05 = findSceneNode(owner, "btnDebug05");
-    btnDebug06 = findSceneNode(owner, "btnDebug06");
+    objDebug = &objects.objDebug;
+    btnDebug01 = objects.btnDebug0[0];
+    btnDebug02 = objects.btnDebug0[1];
+    btnDebug03 = objects.btnDebug0[2];
+    btnDebug04 = objects.btnDebug0[3];
+    btnDebug05 = objects.btnDebug0[4];
+    btnDebug06 = objects.btnDebug0[5];
     engine::Resources& resources = app().resources();
     sprtSwitchOn = resources.sprite("Images/UI/SwitchOn");
     sprtSwitchOff = resources.sprite("Images/UI/SwitchOff");
-    for (int number = 1; number <= 9; ++number) {
-        const std::string name = "btnDebug0" + std::to_string(number);
-        if (engine::Node* button = owner.find(name)) {
-            button->makeButton().onClick = [this, number] { debug(number); };
-        }
+    for (std::size_t i = 0; i < objects.btnDebug0.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        objects.btnDebug0[i]->makeButton().onClick = [this, number] { debug(number); };
     }
-    if (engine::Node* opener = owner.find("btnDebug")) {
+    if (engine::Node* opener = objects.btnDebug) {
         opener->makeButton().onClick = [this] { debugDisp(); };
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dbaccess/access/MAchievementAccess.h"
@@ -12,6 +13,7 @@
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
 #include "main/PlayCycle.h"
+#include "play/MainSceneObjects.h"
 #include "services/ProgressManager.h"
 #include "services/Services.h"
 
@@ -34,7 +36,8 @@ class ResultController;
 // sounds, saves and timers, and feeds its timers back to it.
 class MainSceneManager : public engine::Component {
   public:
-    explicit MainSceneManager(Services& services) : _services(services) {}
+    MainSceneManager(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
     using ACHIEVE_TYPE = MAchievementAccess::ACHIEVE_TYPE;
@@ -121,6 +124,7 @@ class MainSceneManager : public engine::Component {
     void setSwitchPicture(engine::Node* button, bool isOn);
 
     Services& _services;
+    MainSceneObjectsRef _objects;
     LocalData* _localData = nullptr;
     MainDataController* _mainDataCtrl = nullptr;
     MainDispController* _mainDispCtrl = nullptr;

@@ -11,7 +11,6 @@
 #include "play/MainDispController.h"
 #include "play/MainSceneManager.h"
 #include "play/ResultController.h"
-#include "play/SceneLookup.h"
 #include "util/CommonUtil.h"
 
 namespace lumora::game {
@@ -26,56 +25,46 @@ ALERT_TYPE_ENUM alertOnScreen(const GlobalData& global) {
 }  // namespace
 
 void MainTapManager::awake() {
-    const engine::Scene& owner = scene();
-    objMainMngr = findSceneNode(owner, "ObjMainManager");
-    canvas = findSceneNode(owner, "Canvas");
-    btnStart = findSceneNode(owner, "btnStart");
-    if (objMainMngr != nullptr) {
-        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
-        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
+    const MainSceneObjects& objects = *_objects;
+    objMainMngr = &objects.objMainManager;
+    canvas = &objects.canvas;
+    btnStart = &objects.btnStart;
+    _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+    if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
-    if (canvas != nullptr) {
-        _mainDispCtrl = canvas->getComponent<MainDispController>();
-    }
+    _mainDispCtrl = canvas->getComponent<MainDispController>();
     wireControls();
 }
 
 void MainTapManager::wireControls() {
-    const engine::Scene& owner = scene();
-    for (std::string_view name : {"btnStart", "btnScreenStart"}) {
-        if (engine::Node* node = owner.find(name)) {
-            engine::Button& button = node->makeButton();
-            button.onPress = [this] { tapStart(); };
-            button.onRelease = [this] { tapOffStart(); };
-        }
+    const MainSceneObjects& objects = *_objects;
+    for (engine::Node* node : {&objects.btnStart, &objects.btnScreenStart}) {
+        engine::Button& button = node->makeButton();
+        button.onPress = [this] { tapStart(); };
+        button.onRelease = [this] { tapOffStart(); };
     }
     // Not a button to the player: the result's count-up is skipped silently.
-    if (engine::Node* node = owner.find("btnSkipChangeGold")) {
-        node->makeButton().onClick = [this] { tapSkipChangeGold(); };
-    }
+    objects.btnSkipChangeGold.makeButton().onClick = [this] { tapSkipChangeGold(); };
     // Every other control answers a tap with the general button sound.
-    const auto onClick = [this, &owner](std::string_view name, std::function<void()> handler) {
-        if (engine::Node* node = owner.find(name)) {
-            node->makeButton().onClick = [this, handler = std::move(handler)] {
-                if (_mainSceneMngr != nullptr) {
-                    _mainSceneMngr->playMainSE();
-                }
-                handler();
-            };
-        }
+    const auto onClick = [this](engine::Node& node, std::function<void()> handler) {
+        node.makeButton().onClick = [this, handler = std::move(handler)] {
+            if (_mainSceneMngr != nullptr) {
+                _mainSceneMngr->playMainSE();
+            }
+            handler();
+        };
     };
-    onClick("btnAutoPlay", [this] { tapAutoPlay(); });
-    onClick("btnExit", [this] { tapExit(); });
-    onClick("btnKaiseki", [this] { tapKaiseki(); });
-    onClick("btnData", [this] { tapData(); });
-    onClick("btnShare", [this] { tapShare(); });
-    onClick("btnReturnTitle", [this] { tapReturn(); });
-    onClick("btnDialogA1", [this] { tapDialogA1(); });
-    onClick("btnDialogB1", [this] { tapDialogB1(); });
-    onClick("btnDialogB2", [this] { tapDialogB2(); });
-    onClick("btnDialogClose", [this] {
+    onClick(objects.btnAutoPlay, [this] { tapAutoPlay(); });
+    onClick(objects.btnExit, [this] { tapExit(); });
+    onClick(objects.btnKaiseki, [this] { tapKaiseki(); });
+    onClick(objects.btnData, [this] { tapData(); });
+    onClick(objects.btnShare, [this] { tapShare(); });
+    onClick(objects.btnReturnTitle, [this] { tapReturn(); });
+    onClick(objects.btnDialogA1, [this] { tapDialogA1(); });
+    onClick(objects.btnDialogB1, [this] { tapDialogB1(); });
+    onClick(objects.btnDialogB2, [this] { tapDialogB2(); });
+    onClick(objects.btnDialogClose, [this] {
         if (_mainDispCtrl != nullptr) {
             _mainDispCtrl->hiddenDialog();
         }
@@ -125,7 +114,7 @@ void MainTapManager::tapKaiseki() {
 }
 
 void MainTapManager::tapData() {
-    if (DataPanelController* panel = findSceneComponent<DataPanelController>(scene(), "pnlData")) {
+    if (auto* panel = _objects->pnlData.getComponent<DataPanelController>()) {
         panel->showThis();
     }
 }
@@ -141,7 +130,7 @@ void MainTapManager::tapReturn() {
 }
 
 void MainTapManager::tapSkipChangeGold() {
-    if (auto* result = findSceneComponent<ResultController>(scene(), "pnlResult")) {
+    if (auto* result = _objects->pnlResult.getComponent<ResultController>()) {
         result->skipChangeGold();
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
+#include "play/MainSceneObjects.h"
 #include "services/Services.h"
 
 namespace lumora::game {
@@ -16,7 +19,8 @@ class MainSceneManager;
 // and the dialog buttons. It keeps no state of its own.
 class MainTapManager : public engine::Component {
   public:
-    explicit MainTapManager(Services& services) : _services(services) {}
+    MainTapManager(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     static constexpr float kPressedScale = 0.85f;
     static constexpr float kReleasedScale = 0.9f;
@@ -45,6 +49,7 @@ class MainTapManager : public engine::Component {
     void scaleStartButton(float scale);
 
     Services& _services;
+    MainSceneObjectsRef _objects;
     MainSceneManager* _mainSceneMngr = nullptr;
     LocalData* _localData = nullptr;
     MainDispController* _mainDispCtrl = nullptr;

@@ -6,7 +6,6 @@
 #include "dbaccess/access/MReelAccess.h"
 #include "engine/Scene.h"
 #include "engine/Tween.h"
-#include "play/SceneLookup.h"
 #include "ui/SpriteCache.h"
 
 namespace lumora::game {
@@ -70,20 +69,20 @@ void showKoyakuPicture(engine::Node* image, const std::optional<engine::Sprite>&
 }
 
 void ReelController::awake() {
-    const engine::Scene& owner = scene();
-    objKoyakuReel = findSceneNode(owner, "objKoyakuReel");
-    imgKoyakuReelL_Base = findSceneNode(owner, "imgKoyakuReelL_Base");
-    imgKoyakuReelC_Base = findSceneNode(owner, "imgKoyakuReelC_Base");
-    imgKoyakuReelR_Base = findSceneNode(owner, "imgKoyakuReelR_Base");
-    imgKoyakuL = findSceneNode(owner, "imgKoyakuL");
-    imgKoyakuC = findSceneNode(owner, "imgKoyakuC");
-    imgKoyakuR = findSceneNode(owner, "imgKoyakuR");
-    imgKoyakuL2 = findSceneNode(owner, "imgKoyakuL2");
-    imgKoyakuC2 = findSceneNode(owner, "imgKoyakuC2");
-    imgKoyakuR2 = findSceneNode(owner, "imgKoyakuR2");
-    imgSpinReelL_Base = findSceneNode(owner, "imgSpinReelL_Base");
-    imgSpinReelC_Base = findSceneNode(owner, "imgSpinReelC_Base");
-    imgSpinReelR_Base = findSceneNode(owner, "imgSpinReelR_Base");
+    const MainSceneObjects& objects = *_objects;
+    objKoyakuReel = &objects.objKoyakuReel;
+    imgKoyakuReelL_Base = &objects.imgKoyakuReelL_Base;
+    imgKoyakuReelC_Base = &objects.imgKoyakuReelC_Base;
+    imgKoyakuReelR_Base = &objects.imgKoyakuReelR_Base;
+    imgKoyakuL = &objects.imgKoyakuL;
+    imgKoyakuC = &objects.imgKoyakuC;
+    imgKoyakuR = &objects.imgKoyakuR;
+    imgKoyakuL2 = &objects.imgKoyakuL2;
+    imgKoyakuC2 = &objects.imgKoyakuC2;
+    imgKoyakuR2 = &objects.imgKoyakuR2;
+    imgSpinReelL_Base = &objects.imgSpinReelL_Base;
+    imgSpinReelC_Base = &objects.imgSpinReelC_Base;
+    imgSpinReelR_Base = &objects.imgSpinReelR_Base;
     imgSpinReelL_Koyaku = childImages(imgSpinReelL_Base);
     imgSpinReelC_Koyaku = childImages(imgSpinReelC_Base);
     imgSpinReelR_Koyaku = childImages(imgSpinReelR_Base);

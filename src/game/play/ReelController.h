@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -9,6 +10,7 @@
 #include "engine/Sprite.h"
 #include "engine/TweenManager.h"
 #include "global/GlobalData.h"
+#include "play/MainSceneObjects.h"
 #include "services/Services.h"
 
 namespace lumora::game {
@@ -20,7 +22,8 @@ namespace lumora::game {
 // ignored.
 class ReelController : public engine::Component {
   public:
-    explicit ReelController(Services& services) : _services(services) {}
+    ReelController(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     using KOYAKU_IMG = GlobalData::KOYAKU_IMG;
 
@@ -90,6 +93,7 @@ class ReelController : public engine::Component {
     const engine::TweenHandle* spinReelTweener(int reelNo) const;
 
     Services& _services;
+    MainSceneObjectsRef _objects;
     engine::Vec2 _defaultKoyakuReelPos{};
     engine::TweenHandle _spinReelL_Tweener;
     engine::TweenHandle _spinReelC_Tweener;

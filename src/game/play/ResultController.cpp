@@ -18,7 +18,6 @@
 #include "play/LocalDataComponent.h"
 #include "play/MainDataControllerComponent.h"
 #include "play/MainSceneManager.h"
-#include "play/SceneLookup.h"
 #include "play/layout/MainLayout.h"
 #include "services/AudioManager.h"
 #include "ui/GoldText.h"
@@ -31,49 +30,34 @@ namespace {
 
 using RETURN_TITLE_EVENT = GlobalData::RETURN_TITLE_EVENT;
 
-engine::Node* panelPart(const engine::Node& panel, std::string_view name) {
-    engine::Node* part = panel.find(name);
-    if (part == nullptr) {
-        log::error("the result panel has no object named ", name);
-    }
-    return part;
-}
-
 }  // namespace
 
 void ResultController::awake() {
-    const engine::Node& panel = node();
-    txtBigNum = panelPart(panel, "txtBigNum");
-    txtRegNum = panelPart(panel, "txtRegNum");
-    // Named apart from the counter panel's "txtTotalGameCount", so that a
-    // name always means one object of the scene.
-    txtTotalGameCount = panelPart(panel, "txtResultTotalGameCount");
-    txtTotalRange = panelPart(panel, "txtTotalRange");
-    txtGetMedalNum = panelPart(panel, "txtGetMedalNum");
-    txtGetMedalNumDiff = panelPart(panel, "txtGetMedalNumDiff");
-    txtLastResultNum = panelPart(panel, "txtLastResultNum");
-    objOpenSettei = panelPart(panel, "objOpenSettei");
-    txtOpenSettei = panelPart(panel, "txtOpenSettei");
-    txtChangeRate = panelPart(panel, "txtChangeRate");
-    txtHighModePoint = panelPart(panel, "txtHighModePoint");
-    btnReturnTitle = panelPart(panel, "btnReturnTitle");
-    objMainMngr = findSceneNode(scene(), "ObjMainManager");
-    if (objMainMngr != nullptr) {
-        if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
-            _localData = &data->localData;
-        }
-        if (auto* data = objMainMngr->getComponent<MainDataControllerComponent>()) {
-            _mainDataCtrl = &data->mainDataController;
-        }
-        _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
+    const MainSceneObjects& objects = *_objects;
+    txtBigNum = &objects.txtBigNum;
+    txtRegNum = &objects.txtRegNum;
+    txtTotalGameCount = &objects.txtResultTotalGameCount;
+    txtTotalRange = &objects.txtTotalRange;
+    txtGetMedalNum = &objects.txtGetMedalNum;
+    txtGetMedalNumDiff = &objects.txtGetMedalNumDiff;
+    txtLastResultNum = &objects.txtLastResultNum;
+    objOpenSettei = &objects.objOpenSettei;
+    txtOpenSettei = &objects.txtOpenSettei;
+    txtChangeRate = &objects.txtChangeRate;
+    txtHighModePoint = &objects.txtHighModePoint;
+    btnReturnTitle = &objects.btnReturnTitle;
+    objMainMngr = &objects.objMainManager;
+    if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
+        _localData = &data->localData;
     }
+    if (auto* data = objMainMngr->getComponent<MainDataControllerComponent>()) {
+        _mainDataCtrl = &data->mainDataController;
+    }
+    _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
 }
 
 void ResultController::dispSlumpGraph() {
-    engine::Node* area = node().find("objResultGraph");
-    if (area == nullptr) {
-        return;
-    }
+    engine::Node& area = _objects->objResultGraph;
     const DGameEntity& game = _localData->dGameEntity;
     std::vector<DSlumpGraphEntity> points = _localData->slumpGraph.points();
     const int medalDiff = game.MedalOutCount - game.MedalInCount;
@@ -81,9 +65,8 @@ void ResultController::dispSlumpGraph() {
         points.push_back({game.TotalGameCount, medalDiff, 0, game.CurrentMedal});
     }
     // The frame is scaled down on short screens; its axis labels make up for it.
-    const engine::Node* frame = node().find("imgResultFrame");
-    const float scale = frame != nullptr ? frame->scale.y : 1.0f;
-    ui::drawSlumpGraph(*area, points,
+    const float scale = _objects->imgResultFrame.scale.y;
+    ui::drawSlumpGraph(area, points,
                        {.axisLabels = true,
                         .lineWidth = 2.0f,
                         .markerSize = 7.0f,

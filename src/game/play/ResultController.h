@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
+#include "play/MainSceneObjects.h"
 #include "play/StepChain.h"
 #include "services/Services.h"
 
@@ -24,7 +26,8 @@ class ResultController : public engine::Component {
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;
 
-    explicit ResultController(Services& services) : _services(services), _goldChain(*this) {}
+    ResultController(Services& services, MainSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)), _goldChain(*this) {}
 
     void awake() override;
 
@@ -66,6 +69,7 @@ class ResultController : public engine::Component {
 
   private:
     Services& _services;
+    MainSceneObjectsRef _objects;
     LocalData* _localData = nullptr;
     MainSceneManager* _mainSceneMngr = nullptr;
     MainDataController* _mainDataCtrl = nullptr;
