@@ -3,17 +3,25 @@
 // either land whole or not at all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "TitleSceneFixture.h"
+#include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/MAlertAccess.h"
+#include "dbaccess/access/MServiceAccess.h"
 #include "engine/Button.h"
 #include "engine/ScrollView.h"
 #include "engine/Transform.h"
 #include "global/GlobalData.h"
+#include "main/LocalData.h"
+#include "main/MainDataController.h"
+#include "sim/EconomyData.h"
+#include "sim/ShopState.h"
 #include "support/LogCapture.h"
 #include "title/MenuController.h"
 #include "title/ShopMenuManager.h"
@@ -286,6 +294,97 @@ TEST_F(ShopMenu, CompletingServiceLinesIsReportedToAnalytics) {
     EXPECT_NE(lines.find("\"COMP_SERVICE_RANK_2\""), std::string::npos);
     EXPECT_EQ(lines.find("\"COMP_SERVICE_RANK_3\""), std::string::npos);
 }
+
+// The campaign's shop held to the real one over every shipped line and
+// level, in both of the campaign's buying orders: each level it buys next is
+// the one the shop's button offers on that line at that moment, sold for the
+// same gold, and after each purchase a new play starts as the game starts
+// it. Lines are taken from the shipped data, whatever their type.
+class CampaignShop : public ShopMenu, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CampaignShop, BuysWhatTheShopSellsForItsPriceAndGetsWhatItGives) {
+    std::string problem;
+    const auto data = sim::readEconomyData(LUMORA_TEST_PACKAGED_DB, problem);
+    ASSERT_TRUE(data) << problem;
+    ASSERT_FALSE(data->shop.empty());
+    long long total = 0;
+    std::set<int> lines;
+    std::set<int> types;
+    for (const sim::ShopLevel& level : data->shop) {
+        total += level.price;
+        lines.insert(level.line);
+        types.insert(level.type);
+    }
+    db.exec(seedGold(static_cast<int>(total)));
+    openShop();
+    const DGameEntity shipped =
+        DGameAccess()
+            .selectData(DGameAccess::D_GAME_SELECT_BY_KEY, DGameAccess::shippedTemplate())
+            .at(0);
+    const bool recommended = GetParam();
+    sim::ShopState campaign(data->shop);
+    std::size_t bought = 0;
+    while (const sim::ShopLevel* next =
+               recommended ? campaign.recommendedNext() : campaign.cheapestNext()) {
+        SCOPED_TRACE("line " + std::to_string(next->line) + " level " +
+                     std::to_string(next->level));
+        // The shop's buttons, one a line, from the list the shop builds them from.
+        const auto offered =
+            MServiceAccess().selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_NO_GROUP);
+        const auto button =
+            std::find_if(offered.begin(), offered.end(),
+                         [&](const MServiceEntity& row) { return row.ServiceNo == next->line; });
+        ASSERT_NE(button, offered.end());
+        EXPECT_EQ(button->ServiceSubNo, next->level);
+        EXPECT_EQ(button->ServicePrice, next->price);
+        const long long before = gold();
+        node("btnServicePrfb" + std::to_string(button - offered.begin() + 1))
+            .getComponent<engine::Button>()
+            ->onClick();
+        ASSERT_EQ(dialogOnScreen(), static_cast<int>(Alert::SHOP_KAKUNIN))
+            << "the shop does not sell it yet";
+        node("btnDialogB2").getComponent<engine::Button>()->onClick();
+        frames(2);
+        campaign.buy(*next);
+        ++bought;
+        ASSERT_EQ(before - gold(), next->price);
+
+        // A new play, as the game starts it from the file.
+        GlobalData global;
+        LocalData local;
+        MainDataController game(local, global);
+        const sim::PlayStart start = campaign.playStart(*data);
+        EXPECT_EQ(game.getStartMedal(shipped.DefaultMedal), start.startMedals);
+        EXPECT_EQ(game.getStartRemainingGameCount(shipped.RemainingGameCount), start.games);
+        EXPECT_EQ(db.scalar("SELECT SetteiLevel FROM D_Setting WHERE Idx = 1"), start.setteiLevel);
+        EXPECT_EQ(game.getChangeRate(), start.changeRate);
+        EXPECT_EQ(game.setteiDrawWidths(start.setteiLevel, true),
+                  MainDataController::setteiGuaranteeWidths(start.videoGuarantee));
+        // Lines complete, and the missions of completing the setting-level
+        // and the exchange-rate lines.
+        int complete = 0;
+        for (const int type : types) {
+            complete += campaign.lineComplete(static_cast<sim::ShopState::Service>(type)) ? 1 : 0;
+        }
+        EXPECT_EQ(ShopMenuManager::countCompletedLines(
+                      MServiceAccess().selectData(MServiceAccess::M_SERVICE_SELECT_ALL)),
+                  complete);
+        EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Achievement "
+                            "WHERE AchievementType = 14 AND CompleteFlg = 1"),
+                  (campaign.lineComplete(sim::ShopState::Service::SETTEI_LEVEL) ? 1 : 0) +
+                      (campaign.lineComplete(sim::ShopState::Service::CHANGE_RATE) ? 1 : 0));
+    }
+    EXPECT_EQ(bought, data->shop.size());
+    EXPECT_TRUE(campaign.allBought());
+    EXPECT_EQ(ShopMenuManager::countCompletedLines(
+                  MServiceAccess().selectData(MServiceAccess::M_SERVICE_SELECT_ALL)),
+              static_cast<int>(lines.size()));
+    EXPECT_EQ(gold(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, CampaignShop, ::testing::Bool(), [](const auto& param) {
+    return std::string(param.param ? "Recommended" : "CheapestFirst");
+});
 
 }  // namespace
 }  // namespace lumora::game

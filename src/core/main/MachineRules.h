@@ -18,6 +18,8 @@ inline constexpr int kYuguOneIn = 32;
 inline constexpr int kVideoSetteiHighCost = 100;
 inline constexpr int kVideoSetteiHighMedals = 250;
 inline constexpr int kVideoSetteiHighAutoGames = 100;
+// The lowest setting a video play gets without any purchase.
+inline constexpr int kVideoSetteiBaseGuarantee = 4;
 
 // The play scene's rewarded video, when the games have run out.
 inline constexpr int kVideoAddGames = 500;

@@ -156,7 +156,7 @@ MainDataController::SetteiWidths MainDataController::setteiGuaranteeWidths(int g
 }
 
 int MainDataController::adMovieSetteiGuarantee() {
-    int guarantee = 4;
+    int guarantee = rules::kVideoSetteiBaseGuarantee;
     const auto rows = _mServiceAccs.selectData(MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_TYPE,
                                                static_cast<int>(SERVICE_TYPE::AD_MOVIE_SETTEI_UP));
     for (const MServiceEntity& row : rows) {

@@ -29,8 +29,6 @@ using SETTEI = GlobalData::SETTEI;
 
 using rules::kVideoSetteiHighCost;
 using rules::kVideoSetteiHighMedals;
-// The lowest setting a video play gets without any purchase.
-constexpr int kBaseVideoGuarantee = 4;
 constexpr int kShortPlayGames = 300;
 constexpr int kAheadMedals = 300;
 // Past the first plays, whose favour rule would flatter every shop state.
@@ -50,7 +48,7 @@ struct PlaySetup {
     int startMedals = 0;
     int games = 0;
     bool video = false;
-    int videoGuarantee = kBaseVideoGuarantee;
+    int videoGuarantee = rules::kVideoSetteiBaseGuarantee;
     PlayStyle style = PlayStyle::ALL;
     // 1 to 6 plays at that setting instead of drawing it.
     int settei = 0;
@@ -137,16 +135,15 @@ PlayOutcome playOnePlay(const PlaySetup& setup, const Lifetime& lifetime, Missio
 }
 
 PlaySetup setupFor(const EconomyData& data, const ShopState& shop, int playIndex, PlayStyle style) {
+    const PlayStart start = shop.playStart(data);
     PlaySetup setup;
     setup.playIndex = playIndex;
     setup.style = style;
-    setup.setteiLevel = std::max(data.setteiLevel, shop.highestValue(Service::SETTEI_LEVEL));
-    const int boughtRate = shop.lowestValue(Service::CHANGE_RATE);
-    setup.changeRate = boughtRate > 0 ? std::min(data.changeRate, boughtRate) : data.changeRate;
-    setup.startMedals = data.startMedals + shop.valueSum(Service::START_MEDAL_PLUS);
-    setup.games = data.gamesPerPlay + shop.valueSum(Service::PLUS_GAME_COUNT);
-    setup.videoGuarantee =
-        std::max(kBaseVideoGuarantee, shop.highestValue(Service::AD_MOVIE_SETTEI_UP));
+    setup.setteiLevel = start.setteiLevel;
+    setup.changeRate = start.changeRate;
+    setup.startMedals = start.startMedals;
+    setup.games = start.games;
+    setup.videoGuarantee = start.videoGuarantee;
     return setup;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "main/MachineRules.h"
+
 namespace lumora::sim {
 namespace {
 
@@ -124,6 +126,18 @@ bool ShopState::lineComplete(Service type) const {
         }
     }
     return any;
+}
+
+PlayStart ShopState::playStart(const EconomyData& data) const {
+    PlayStart start;
+    start.startMedals = data.startMedals + valueSum(Service::START_MEDAL_PLUS);
+    start.games = data.gamesPerPlay + valueSum(Service::PLUS_GAME_COUNT);
+    start.setteiLevel = std::max(data.setteiLevel, highestValue(Service::SETTEI_LEVEL));
+    const int boughtRate = lowestValue(Service::CHANGE_RATE);
+    start.changeRate = boughtRate > 0 ? std::min(data.changeRate, boughtRate) : data.changeRate;
+    start.videoGuarantee =
+        std::max(rules::kVideoSetteiBaseGuarantee, highestValue(Service::AD_MOVIE_SETTEI_UP));
+    return start;
 }
 
 bool ShopState::allBought() const {

@@ -7,6 +7,16 @@
 
 namespace lumora::sim {
 
+// What the bought levels make of a new play, over a new player's values.
+struct PlayStart {
+    int startMedals = 0;
+    int games = 0;
+    int setteiLevel = 0;
+    int changeRate = 0;
+    // The lowest setting of a video play.
+    int videoGuarantee = 0;
+};
+
 // One player's purchases in a simulation. Levels of a line are bought in
 // order; the ads line opens once the setting-level line is complete, as in
 // the shop.
@@ -29,6 +39,7 @@ class ShopState {
     int lowestValue(Service type) const;
     bool lineComplete(Service type) const;
     bool allBought() const;
+    PlayStart playStart(const EconomyData& data) const;
 
   private:
     const ShopLevel* nextOf(Service type) const;
