@@ -68,15 +68,15 @@ const std::vector<std::string> kPlayerState = {
     "AchievementNo || ',' || ReceivedReward || ',' || CompleteFlg || ',' || CompleteYear || ',' "
     "|| CompleteSec FROM M_Achievement WHERE (CompleteFlg = 1 OR ReceivedReward = 1) AND "
     "AchievementNo <= 43 ORDER BY AchievementNo",
-    "ReviewFlg || ',' || MenuA_OpenFlg || ',' || MenuB_OpenFlg || ',' || MenuC_OpenFlg || ',' || "
-    "AdHiddenFlg FROM M_System",
+    "TutorialComplete || ',' || ReviewFlg || ',' || MenuA_OpenFlg || ',' || MenuB_OpenFlg || "
+    "',' || MenuC_OpenFlg || ',' || AdHiddenFlg FROM M_System",
 };
 
 TEST_F(UpgradeFromReleaseOne, KeepsEveryPlayerValueAndRefreshesMasterRows) {
     // The player's state in M_System the fixture's play did not reach, and
     // master rows as an older release might have shipped them.
     db.exec(
-        "UPDATE M_System SET ReviewFlg = 1, AdHiddenFlg = 1;"
+        "UPDATE M_System SET TutorialComplete = 1, ReviewFlg = 1, AdHiddenFlg = 1;"
         "UPDATE M_Service SET ServicePrice = 1 WHERE ServiceNo = 1;"
         "UPDATE M_Alert SET AlertText = 'old text';"
         "DELETE FROM M_AchievementNm WHERE AchievementNo = 43;");
@@ -346,7 +346,7 @@ TEST_F(UpgradeFromReleaseOne, AWriteRefusedHalfWayLeavesTheFileAsItWas) {
 TEST(DatabaseUpgrade, AFileOfTheReleaseBeforeGainsTheNewAlert) {
     test::TestDatabase db;
     db.exec(
-        "UPDATE M_System SET DbVersion = 4, AdHiddenFlg = 1;"
+        "UPDATE M_System SET DbVersion = 4, TutorialComplete = 1, AdHiddenFlg = 1;"
         "DELETE FROM M_Alert WHERE AlertType = 12;");
 
     const DatabaseUpgradeReport report =
@@ -357,6 +357,7 @@ TEST(DatabaseUpgrade, AFileOfTheReleaseBeforeGainsTheNewAlert) {
     EXPECT_EQ(db.scalarText("SELECT AlertText FROM M_Alert WHERE AlertType = 12"),
               "ゲームを終了しますか？");
     EXPECT_EQ(db.scalar("SELECT AdHiddenFlg FROM M_System"), 1);
+    EXPECT_EQ(db.scalar("SELECT TutorialComplete FROM M_System"), 1) << "the first lamp's help";
 }
 
 TEST(DatabaseUpgrade, DamagedOrMissingFiles) {

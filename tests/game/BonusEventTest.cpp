@@ -94,7 +94,7 @@ TEST_F(BonusEvent, ThePayoutIsCountedOnItsOwnPlate) {
 
 // The first bonus of a fresh player completes a mission at the line-up.
 TEST_F(BonusEvent, TheMissionBannerWaitsForTheEndOfThePayout) {
-    play.advance(4.0);  // the banner of the play's start has gone
+    play.advance(4.0);
     ASSERT_FALSE(play.visible("objAchievement"));
     lineUp(KOYAKU::BONUS_REG);
     ASSERT_FALSE(play.local().aryAchieve.empty()) << "a mission was completed";

@@ -212,6 +212,34 @@ TEST_P(SceneLayout, ControlsAnswerWhereTheyAreDrawn) {
     expectControlsAnswerWhereDrawn(play, GetParam());
 }
 
+// The first lamp's help stands in the cabinet beside the start button, clear
+// of the reels (their pay line included), the counters and the button, and
+// is as legible as every other text, on every shape.
+TEST_P(SceneLayout, FirstLampHelpFitsBesideTheStartButton) {
+    PlayScene play(optionsFor(GetParam()));
+    ASSERT_TRUE(play.waitUntilReady());
+    play.forceRole(GlobalData::KOYAKU::BONUS_REG);
+    play.press();
+    play.frames(1);
+    play.release();
+    play.frames(1);
+    ASSERT_TRUE(play.visible("objLampHelp"));
+    const engine::LayoutRect help = rectOf(play, "objLampHelp");
+    const engine::LayoutRect body = rectOf(play, "imgCabinetBody");
+    EXPECT_GE(help.left, body.left);
+    EXPECT_LE(help.right, body.right);
+    EXPECT_GE(help.bottom, body.bottom);
+    for (const char* name : {"imgReelFrame", "imgCreditPanel", "imgStartButtonBase"}) {
+        const engine::LayoutRect other = rectOf(play, name);
+        const bool apart = help.right <= other.left || other.right <= help.left ||
+                           help.top <= other.bottom || other.top <= help.bottom;
+        EXPECT_TRUE(apart) << name;
+    }
+    const engine::Node& text = play.node("txtLampHelp");
+    EXPECT_GE(text.label->fontSize * engine::worldTransformOf(text).scale.y,
+              game::layout::kMinTextHeight - 0.01f);
+}
+
 // A desktop window resized while the machine runs is fitted again.
 TEST_P(SceneLayout, ResizedWindowIsFittedAgain) {
     const ScreenCase c = GetParam();

@@ -50,7 +50,8 @@ const std::vector<KeptState>& keptStates() {
           "CompleteHour", "CompleteMinute", "CompleteSec"}},
         {"M_System",
          {},
-         {"ReviewFlg", "MenuA_OpenFlg", "MenuB_OpenFlg", "MenuC_OpenFlg", "AdHiddenFlg"}},
+         {"TutorialComplete", "ReviewFlg", "MenuA_OpenFlg", "MenuB_OpenFlg", "MenuC_OpenFlg",
+          "AdHiddenFlg"}},
     };
     return states;
 }

@@ -407,6 +407,15 @@ void MainDataController::setMSystemData() {
     }
 }
 
+WriteResult MainDataController::saveTutorialComplete() {
+    _localData.mSystemEntity.TutorialComplete = 1;
+    const WriteResult written = _mSystemAccs.updateData(MSystemAccess::TUTORIAL_COMPLETE, 1);
+    if (!written) {
+        log::error("the first lamp's help could not be recorded: ", written.reason());
+    }
+    return written;
+}
+
 void MainDataController::setDSettingData() {
     auto rows = DSettingAccess().selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
                                             DSettingAccess::settings());

@@ -87,6 +87,10 @@ class MainDataController {
 
     // --- Game record keeping ----------------------------------------------
     void setMSystemData();
+    // Keeps for good that the player has been shown the first lamp's help
+    // (M_System's TutorialComplete), here and in the file. Failed when the
+    // disk refused it: the help then comes once more after a restart.
+    WriteResult saveTutorialComplete();
     void setDSettingData();
     void setDHistoryData();
     void setDGameData(bool isContinue);

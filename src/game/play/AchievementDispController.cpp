@@ -5,7 +5,9 @@
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
 #include "global/GlobalData.h"
+#include "main/PlayerGuide.h"
 #include "play/LocalDataComponent.h"
+#include "play/MainSceneManager.h"
 #include "services/AudioManager.h"
 
 namespace lumora::game {
@@ -22,6 +24,7 @@ void AchievementDispController::awake() {
     if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
         _localData = &data->localData;
     }
+    _mainSceneMngr = objMainMngr->getComponent<MainSceneManager>();
     objAchievement = &_objects->objAchievement;
     txtAchievement = &_objects->txtAchievement;
     _defaultYPos = objAchievement->position.y;
@@ -33,6 +36,31 @@ void AchievementDispController::onScreenResized(const engine::Screen& /*screen*/
     if (objAchievement != nullptr) {
         _defaultYPos = objAchievement->position.y;
         _toYPos = _defaultYPos + kRise;
+    }
+}
+
+bool AchievementDispController::mayAppear() const {
+    const PlayCycle* cycle = _mainSceneMngr != nullptr ? _mainSceneMngr->playCycle() : nullptr;
+    if (cycle == nullptr) {
+        return true;
+    }
+    return guide::bannerMayAppear(cycle->state()) &&
+           (_restTime >= kReadTime || cycle->isAutoPlay());
+}
+
+void AchievementDispController::update(float dt) {
+    const PlayCycle* cycle = _mainSceneMngr != nullptr ? _mainSceneMngr->playCycle() : nullptr;
+    if (cycle != nullptr && !guide::bannerMayAppear(cycle->state())) {
+        _restTime = 0.0f;
+    } else {
+        _restTime += dt;
+    }
+    dispWhenAllowed();
+}
+
+void AchievementDispController::dispWhenAllowed() {
+    if (!_showing && _localData != nullptr && !_localData->aryAchieve.empty() && mayAppear()) {
+        dispAchievementTran();
     }
 }
 
@@ -62,6 +90,7 @@ void AchievementDispController::dispAchievementTran() {
     if (objAchievement == nullptr) {
         return;
     }
+    _showing = true;
     engine::Node& banner = *objAchievement;
     banner.setActive(true);
     banner.groupAlpha = 0.0f;
@@ -82,17 +111,20 @@ void AchievementDispController::onBannerDone() {
         objAchievement->position = {0.0f, _defaultYPos};
     }
     if (_localData == nullptr || _localData->aryAchieve.empty()) {
+        _showing = false;
         return;
     }
     std::vector<int>& queue = _localData->aryAchieve;
     queue.erase(queue.begin());
-    if (queue.empty()) {
-        if (objAchievement != nullptr) {
-            objAchievement->setActive(false);
-        }
+    if (!queue.empty() && mayAppear()) {
+        dispAchievementTran();
         return;
     }
-    dispAchievementTran();
+    // The next one, if any, waits for the reels to be read.
+    _showing = false;
+    if (objAchievement != nullptr) {
+        objAchievement->setActive(false);
+    }
 }
 
 void AchievementDispController::dispAchievementAfterTran() {

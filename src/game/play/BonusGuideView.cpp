@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "main/BonusGuide.h"
+#include "main/PlayerGuide.h"
 #include "play/MainSceneManager.h"
 
 namespace lumora::game {
@@ -18,12 +19,26 @@ constexpr float kBlinkPeriod = 0.8f;
 void BonusGuideView::awake() {
     txtBonusPush = &_objects->txtBonusPush;
     txtBonusStopsLeft = &_objects->txtBonusStopsLeft;
+    objLampHelp = &_objects->objLampHelp;
     _mainSceneMngr = _objects->objMainManager.getComponent<MainSceneManager>();
+}
+
+void BonusGuideView::showLampHelp() {
+    _lampHelp = true;
+    if (objLampHelp) {
+        objLampHelp->setActive(true);
+    }
 }
 
 void BonusGuideView::update(float dt) {
     const PlayCycle* cycle = _mainSceneMngr ? _mainSceneMngr->playCycle() : nullptr;
     const BonusGuide guide = cycle ? bonusGuideOf(cycle->state()) : BonusGuide{};
+    if (_lampHelp && !(cycle && guide::lampHelpStays(cycle->state()))) {
+        _lampHelp = false;
+        if (objLampHelp) {
+            objLampHelp->setActive(false);
+        }
+    }
     if (txtBonusPush) {
         txtBonusPush->setActive(guide.push);
         _blink = guide.push ? std::fmod(_blink + dt, kBlinkPeriod) : 0.0f;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "base/LocalClock.h"
 #include "base/Log.h"
@@ -17,8 +18,10 @@
 #include "engine/Scene.h"
 #include "global/GlobalData.h"
 #include "main/MachineRules.h"
+#include "main/PlayerGuide.h"
 #include "play/AchievementDispController.h"
 #include "play/BonusEventController.h"
+#include "play/BonusGuideView.h"
 #include "play/BonusHistoryController.h"
 #include "play/DataDispController.h"
 #include "play/LocalDataComponent.h"
@@ -48,6 +51,21 @@ KOYAKU_IMG symbol(int stored) {
     return static_cast<KOYAKU_IMG>(stored);
 }
 
+// What puts something on the reels or the payout counter for the player to read.
+bool showsAResult(const PlayEffect& effect) {
+    switch (effect.kind) {
+        case Kind::ROLE_SHOWN:
+        case Kind::CHERRY_PAID_AT_ONCE:
+        case Kind::PAYOUT_SHOWN:
+        case Kind::BONUS_REELS_SPINNING:
+        case Kind::REEL_STOPPED:
+        case Kind::ALL_REELS_STOPPED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void MainSceneManager::awake() {
@@ -74,6 +92,7 @@ void MainSceneManager::awake() {
     _reelCtrl = canvas->getComponent<ReelController>();
     _achievementDispCtrl = canvas->getComponent<AchievementDispController>();
     _bonusEventCtrl = canvas->getComponent<BonusEventController>();
+    _bonusGuideView = canvas->getComponent<BonusGuideView>();
     _bonusHistoryCtrl = objBonusHistory->getComponent<BonusHistoryController>();
     _resultCtrl = pnlResult->getComponent<ResultController>();
 
@@ -99,7 +118,8 @@ void MainSceneManager::awake() {
 void MainSceneManager::start() {
     if (_localData == nullptr || _mainDataCtrl == nullptr || _mainDispCtrl == nullptr ||
         _dataDispCtrl == nullptr || _bonusHistoryCtrl == nullptr || _reelCtrl == nullptr ||
-        _achievementDispCtrl == nullptr || _resultCtrl == nullptr || _bonusEventCtrl == nullptr) {
+        _achievementDispCtrl == nullptr || _resultCtrl == nullptr || _bonusEventCtrl == nullptr ||
+        _bonusGuideView == nullptr) {
         log::error("the play scene is missing one of its controllers; no play is started");
         return;
     }
@@ -142,7 +162,12 @@ void MainSceneManager::start() {
     } else {
         _reelCtrl->dispOpeningFace(symbol(game.LastStopL), symbol(game.LastStopC),
                                    symbol(game.LastStopR));
-        checkToDispAchievement(startMission);
+        // Its completion is saved at once, as every completion is; only its
+        // banner waits for the first game.
+        if (startMission > 0) {
+            saveGameData();
+            _startMission = startMission;
+        }
         _services.analytics.onPlayStarted(local.dHistoryEntity.PlayGameCount);
     }
 
@@ -311,12 +336,19 @@ void MainSceneManager::perform(const PlayEffects& cycleEffects) {
                 _mainDispCtrl->dispDialog(ALERT_TYPE_ENUM::NOT_CURRENT_MEDAL);
                 break;
             case Kind::ROLE_SHOWN:
+                if (_startMission > 0) {
+                    queueBanner(std::exchange(_startMission, 0));
+                }
                 showSymbols();
                 _dataDispCtrl->dispMedalDiff(game.MedalOutCount, game.MedalInCount);
                 _dataDispCtrl->dispBudoCount(game.KoyakuB_Count);
                 break;
             case Kind::LAMP:
                 _mainDispCtrl->lightOnPeka(effect.a != 0);
+                if (effect.a != 0 && guide::isFirstLampEver(local)) {
+                    _mainDataCtrl->saveTutorialComplete();
+                    _bonusGuideView->showLampHelp();
+                }
                 break;
             case Kind::CHERRY_PAID_AT_ONCE:
                 _dataDispCtrl->dispPayOutNum(effect.a);
@@ -392,10 +424,6 @@ void MainSceneManager::perform(const PlayEffects& cycleEffects) {
             case Kind::BONUS_PAID:
                 playSceneMusic(BONUS::NONE);
                 _bonusEventCtrl->endBonusEvent();
-                if (_achievementHeld) {
-                    _achievementHeld = false;
-                    _achievementDispCtrl->dispAchievementTran();
-                }
                 _bonusHistoryCtrl->dispBonusHistoryAll();
                 _dataDispCtrl->dispGameCountNum(0);
                 _dataDispCtrl->dispAutoPlayCountNum(game.CountForAutoPlay);
@@ -405,6 +433,12 @@ void MainSceneManager::perform(const PlayEffects& cycleEffects) {
                 break;
         }
     }
+    // A banner held while the reels had something to read may come now, or
+    // once they have been read.
+    if (std::any_of(effects.begin(), effects.end(), showsAResult)) {
+        _achievementDispCtrl->restartReadTime();
+    }
+    _achievementDispCtrl->dispWhenAllowed();
 }
 
 void MainSceneManager::reelSpinStopAll() {
@@ -458,15 +492,15 @@ void MainSceneManager::checkToDispAchievement(int achievementNo) {
         return;
     }
     saveGameData();
+    queueBanner(achievementNo);
+}
+
+void MainSceneManager::queueBanner(int achievementNo) {
     _localData->aryAchieve.push_back(achievementNo);
     if (_localData->aryAchieve.size() != 1 || _achievementDispCtrl == nullptr) {
         return;
     }
-    if (_bonusEventCtrl != nullptr && _bonusEventCtrl->isRunning()) {
-        _achievementHeld = true;
-        return;
-    }
-    _achievementDispCtrl->dispAchievementTran();
+    _achievementDispCtrl->dispWhenAllowed();
 }
 
 // --- Events ------------------------------------------------------------------

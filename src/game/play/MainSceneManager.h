@@ -21,6 +21,7 @@ namespace lumora::game {
 
 class AchievementDispController;
 class BonusEventController;
+class BonusGuideView;
 class BonusHistoryController;
 class DataDispController;
 class MainDispController;
@@ -119,6 +120,8 @@ class MainSceneManager : public engine::Component {
     // The mission the figure completes, kept with the play for its next save
     // (which checkToDispAchievement makes), or -1.
     int holdAchievement(ACHIEVE_TYPE type, int value);
+    // Puts a saved completion in the banner's queue.
+    void queueBanner(int achievementNo);
     void saveGameData();
     void noteSaveFailure();
     void setSwitchPicture(engine::Node* button, bool isOn);
@@ -134,9 +137,10 @@ class MainSceneManager : public engine::Component {
     AchievementDispController* _achievementDispCtrl = nullptr;
     ResultController* _resultCtrl = nullptr;
     BonusEventController* _bonusEventCtrl = nullptr;
-    // A mission completed at a line-up waits for the payout to end, so its
-    // banner does not cover the pay line.
-    bool _achievementHeld = false;
+    BonusGuideView* _bonusGuideView = nullptr;
+    // A new play's own mission, announced with its first game's result: the
+    // play has nothing to read on the reels before.
+    int _startMission = 0;
     bool _isDispDebug = false;
     bool _isDebug04On = false;
     bool _isPlayLoaded = false;

@@ -94,6 +94,7 @@ struct MainSceneObjects {
     engine::Node& txtChain = lookup.node("txtChain");
     engine::Node& txtBonusPush = lookup.node("txtBonusPush");
     engine::Node& txtBonusStopsLeft = lookup.node("txtBonusStopsLeft");
+    engine::Node& objLampHelp = lookup.node("objLampHelp");
     engine::Node& objAchievement = lookup.node("objAchievement");
     engine::Node& txtAchievement = lookup.node("txtAchievement");
 

@@ -31,6 +31,32 @@ constexpr float kStripTravel = 1260.0f;
 constexpr const char* kReelLetters[3] = {"L", "C", "R"};
 constexpr float kCaptionFontSize = 14.0f;
 constexpr const char* kCaptionNames[] = {"txtCaptionCredit", "txtCaptionPayOut"};
+// Seven characters to a line, four lines, broken where the phrase breaks.
+constexpr const char* kLampHelpText =
+    "ボタンを押して<br>リールを回し、<br>もう3回押して<br>揃えよう";
+constexpr float kLampHelpFontSize = 16.0f;
+constexpr float kLampHelpColumns = 7.0f;
+constexpr float kLampHelpLines = 4.0f;
+constexpr float kLampHelpPadding = 8.0f;
+// The plate's right edge, just clear of the start button's ring; it grows
+// to the left, over the lamp's rays but short of its glass, when a short
+// screen makes the text larger.
+constexpr float kLampHelpRight = 74.0f;
+
+Vec2 lampHelpSize(float fontSize) {
+    return {kLampHelpColumns * fontSize + 2.0f * kLampHelpPadding,
+            kLampHelpLines * fontSize * 1.3f + 2.0f * kLampHelpPadding};
+}
+
+void placeLampHelp(Node& help, float fontSize) {
+    const Vec2 size = lampHelpSize(fontSize);
+    help.size = size;
+    help.position.x = kLampHelpRight - size.x * 0.5f;
+    if (Node* text = help.find("txtLampHelp"); text != nullptr && text->label) {
+        text->size = {size.x - kLampHelpPadding, size.y - kLampHelpPadding};
+        text->label->fontSize = fontSize;
+    }
+}
 
 void buildSpinReel(Node& reels, engine::Resources& resources, int reel, std::size_t rowCount) {
     const std::string letter = kReelLetters[reel];
@@ -119,6 +145,18 @@ void buildStartButton(Node& cabinet, engine::Resources& resources, Vec2 centre) 
         .setActive(false);
 }
 
+// The first lamp's help, in the slot between the lamp and the start button
+// that a run of BIGs uses later (a player's first lamp has none): it covers
+// neither the reels nor the lamp it explains.
+void buildLampHelp(Node& cabinet, engine::Resources& resources, float y) {
+    Node& help = ui::image(cabinet, "objLampHelp", counterSprite(resources), {0.0f, y},
+                           lampHelpSize(kLampHelpFontSize));
+    ui::text(help, "txtLampHelp", kLampHelpText, {}, {},
+             {.fontSize = kLampHelpFontSize, .color = kGold});
+    placeLampHelp(help, kLampHelpFontSize);
+    help.setActive(false);
+}
+
 }  // namespace
 
 void fitCabinetCaptions(engine::Node& cabinet, float scale) {
@@ -126,6 +164,9 @@ void fitCabinetCaptions(engine::Node& cabinet, float scale) {
         if (Node* caption = cabinet.find(name); caption != nullptr && caption->label) {
             caption->label->fontSize = legibleFontSize(kCaptionFontSize, scale);
         }
+    }
+    if (Node* help = cabinet.find("objLampHelp")) {
+        placeLampHelp(*help, legibleFontSize(kLampHelpFontSize, scale));
     }
 }
 
@@ -172,6 +213,7 @@ engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources) {
     plate.setActive(false);
     buildStartButton(controls, resources, {150.0f, rowTop - 74.0f});
     buildChainCounter(controls, {20.0f, rowTop - 74.0f});
+    buildLampHelp(controls, resources, rowTop - 74.0f);
     return cabinet;
 }
 

@@ -10,8 +10,8 @@ namespace lumora::game::layout {
 // the lamp with the high-setting plate, and the start button on its light.
 engine::Node& buildCabinet(engine::Node& parent, engine::Resources& resources);
 
-// Sets the credit panel's captions large enough to stay legible at the
-// cabinet's scale.
+// Sets the credit panel's captions and the first lamp's help large enough to
+// stay legible at the cabinet's scale.
 void fitCabinetCaptions(engine::Node& cabinet, float scale);
 
 // The reels: each with a stopped face and a spinning strip of N + 3 symbols
