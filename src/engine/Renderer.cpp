@@ -244,15 +244,26 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
     }
     const Texture& texture = *image.sprite.texture;
     command.texture = texture.handle.get();
-    // Blending an opaque picture at full alpha gives its own pixels; copying
-    // them is far cheaper.
-    command.blend =
-        texture.opaque && command.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    // Blending opaque pixels at full alpha gives those pixels, tinted or not,
+    // scaled or not; copying them is far cheaper.
+    // A renderer that filters samples a pixel past the part's edges too.
+    const auto blendOf = [&texture, &command](const SDL_Rect& source) {
+        const SDL_Rect sampled{source.x - 1, source.y - 1, source.w + 2, source.h + 2};
+        const SDL_Rect whole{0, 0, texture.width, texture.height};
+        SDL_Rect read{};
+        const bool opaque = SDL_IntersectRect(&sampled, &whole, &read) == SDL_TRUE &&
+                            texture.opaqueRows.covers(read);
+        return command.color.a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    };
     command.source = image.sprite.sourceRect();
+    command.blend = blendOf(command.source);
     if (!image.sprite.border.empty()) {
         const float pixelsPerBorderPixel = _screen.pixelsPerUnit() * std::abs(transform.scale.x);
         nineSlice(command, image.sprite.border, rect, pixelsPerBorderPixel,
-                  [this, &node](const DrawCommand& piece) { emit(piece, node); });
+                  [this, &node, &blendOf](DrawCommand piece) {
+                      piece.blend = blendOf(piece.source);
+                      emit(piece, node);
+                  });
         return;
     }
     command.target = image.preserveAspect ? fitted(rect, command.source) : rect;

@@ -9,33 +9,7 @@
 
 namespace lumora::engine {
 
-namespace {
-
-bool isOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* format = surface->format;
-    if (format->Amask == 0) {
-        return SDL_ISPIXELFORMAT_INDEXED(format->format) == SDL_FALSE;
-    }
-    if (format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) {
-        return false;
-    }
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                            static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x) {
-            if ((row[x] & format->Amask) != format->Amask) {
-                opaque = false;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(surface);
-    return opaque;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::shared_ptr<const Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (renderer == nullptr || surface == nullptr) {
@@ -52,7 +26,8 @@ std::shared_ptr<const Texture> makeTexture(SDL_Renderer* renderer, SDL_Surface* 
     auto texture = std::make_shared<Texture>();
     texture->width = surface->w;
     texture->height = surface->h;
-    texture->opaque = isOpaque(surface);
+    texture->opaqueRows = OpaqueRows(*surface);
+    texture->opaque = texture->opaqueRows.covers({0, 0, surface->w, surface->h});
     texture->handle = std::move(handle);
     return texture;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/OpaqueRows.h"
 #include "engine/SdlHandles.h"
 
 namespace lumora::engine {
@@ -18,6 +19,8 @@ struct Texture {
     int height = 0;
     // Every pixel has full alpha, found when it is loaded.
     bool opaque = false;
+    // Which parts have full alpha, for the parts a 9-slice or a region draws.
+    OpaqueRows opaqueRows;
 };
 
 // A picture to draw on a node: a shared texture, the part of it to use and

@@ -16,6 +16,7 @@
 #include "engine/Compositor.h"
 #include "engine/DrawCommand.h"
 #include "engine/Node.h"
+#include "engine/OpaqueRows.h"
 #include "engine/Resources.h"
 
 namespace lumora::engine {
@@ -367,6 +368,73 @@ TEST(OpaquePictures, AreFoundWhenTheyAreLoaded) {
     Resources resources(folder.path(), renderer.get());
     EXPECT_TRUE(resources.sprite("Images/Opaque").texture->opaque);
     EXPECT_FALSE(resources.sprite("Images/Corner").texture->opaque);
+    // The parts a 9-slice draws of a picture whose top left 8 x 8 see through.
+    const OpaqueRows& corner = resources.sprite("Images/Corner").texture->opaqueRows;
+    struct Case {
+        SDL_Rect region;
+        bool opaque;
+    };
+    for (const Case& c :
+         {Case{{8, 0, 56, 48}, true}, Case{{0, 8, 64, 40}, true}, Case{{7, 0, 10, 10}, false},
+          Case{{0, 7, 10, 10}, false}, Case{{0, 0, 64, 48}, false}, Case{{40, 40, 24, 9}, false},
+          Case{{60, 10, 5, 5}, false}, Case{{10, 10, 0, 5}, false}}) {
+        EXPECT_EQ(corner.covers(c.region), c.opaque)
+            << c.region.x << "," << c.region.y << " " << c.region.w << "x" << c.region.h;
+    }
+}
+
+// Opaque parts of pictures are copied without blending: that must give the
+// pixels blending gives, scaled, cut by a clip and tinted alike.
+TEST(OpaquePictures, CopiedGiveThePixelsBlendingGives) {
+    constexpr int kSide = 120;
+    SurfaceHandle output(
+        SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(output.get()));
+    SurfaceHandle picture(SDL_CreateRGBSurfaceWithFormat(0, 24, 20, 32, SDL_PIXELFORMAT_RGBA32));
+    ASSERT_NE(renderer, nullptr);
+    ASSERT_NE(picture, nullptr);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const SDL_Rect pixel{x, y, 1, 1};
+            SDL_FillRect(picture.get(), &pixel,
+                         SDL_MapRGBA(picture->format, static_cast<Uint8>(x * 11),
+                                     static_cast<Uint8>(y * 13), static_cast<Uint8>(x * y), 255));
+        }
+    }
+    TextureHandle texture(SDL_CreateTextureFromSurface(renderer.get(), picture.get()));
+    const auto drawn = [&](SDL_BlendMode blend, const SDL_FRect& target, const SDL_Rect* clip,
+                           SDL_Color tint, SDL_ScaleMode scaling) {
+        SDL_SetTextureScaleMode(texture.get(), scaling);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderDrawColor(renderer.get(), 30, 160, 90, 120);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderSetClipRect(renderer.get(), clip);
+        SDL_SetTextureBlendMode(texture.get(), blend);
+        SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+        const SDL_Rect source{2, 3, 20, 15};
+        SDL_RenderCopyF(renderer.get(), texture.get(), &source, &target);
+        SDL_RenderFlush(renderer.get());
+        const auto* pixels = static_cast<const Uint32*>(output->pixels);
+        return std::vector<Uint32>(pixels, pixels + kSide * kSide);
+    };
+    const SDL_Rect clip{15, 22, 50, 41};
+    struct Case {
+        SDL_FRect target;
+        const SDL_Rect* clip;
+        SDL_Color tint;
+    };
+    for (const SDL_ScaleMode scaling : {SDL_ScaleModeLinear, SDL_ScaleModeNearest}) {
+        for (const Case& c : {Case{{10.0f, 12.0f, 20.0f, 15.0f}, nullptr, {255, 255, 255, 255}},
+                              Case{{10.4f, 12.7f, 93.3f, 61.8f}, nullptr, {255, 255, 255, 255}},
+                              Case{{10.4f, 12.7f, 93.3f, 61.8f}, &clip, {255, 255, 255, 255}},
+                              Case{{-7.5f, 30.2f, 77.0f, 101.0f}, nullptr, {200, 120, 40, 255}},
+                              Case{{3.0f, 5.0f, 11.0f, 9.0f}, &clip, {90, 255, 180, 255}}}) {
+            EXPECT_EQ(drawn(SDL_BLENDMODE_NONE, c.target, c.clip, c.tint, scaling),
+                      drawn(SDL_BLENDMODE_BLEND, c.target, c.clip, c.tint, scaling))
+                << "to " << c.target.x << "," << c.target.y << " " << c.target.w << "x"
+                << c.target.h << (scaling == SDL_ScaleModeLinear ? " filtered" : "");
+        }
+    }
 }
 
 }  // namespace

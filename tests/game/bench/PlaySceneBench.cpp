@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,12 @@ double threadCpuMs() {
 // Runs frames of an application and keeps what each frame that drew cost.
 class FrameRecorder {
   public:
-    explicit FrameRecorder(engine::App& app) : _app(app) {}
+    // The floor is measured before the frames and again after them, and the
+    // lower one is kept: load on a shared machine only ever raises it.
+    explicit FrameRecorder(engine::App& app)
+        : _app(app),
+          _floorBefore(blendedScreenCopyMs(app.screen().pixelWidth(), app.screen().pixelHeight())) {
+    }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -76,13 +82,18 @@ class FrameRecorder {
         const int width = _app.screen().pixelWidth();
         const int height = _app.screen().pixelHeight();
         const double screen = static_cast<double>(width) * static_cast<double>(height);
-        const double floor = blendedScreenCopyMs(width, height);
+        const double floor = std::min(_floorBefore, blendedScreenCopyMs(width, height));
+        const double mean = sorted.empty() ? 0.0
+                                           : std::accumulate(sorted.begin(), sorted.end(), 0.0) /
+                                                 static_cast<double>(sorted.size());
         const std::string name = phase.empty() ? "" : phase + "_";
         state.counters["floor_ms"] = floor;
         state.counters[name + "cpu_p50_ms"] = at(0.50);
         state.counters[name + "cpu_p99_ms"] = at(0.99);
         state.counters[name + "cpu_max_ms"] = maxMs();
+        state.counters[name + "cpu_mean_ms"] = mean;
         state.counters[name + "p50_x_floor"] = floor > 0.0 ? at(0.50) / floor : 0.0;
+        state.counters[name + "mean_x_floor"] = floor > 0.0 ? mean / floor : 0.0;
         state.counters[name + "max_x_floor"] = floor > 0.0 ? maxMs() / floor : 0.0;
         state.counters[name + "drawn"] = static_cast<double>(sorted.size());
         state.counters[name + "pixels_x_screen"] =
@@ -91,6 +102,7 @@ class FrameRecorder {
 
   private:
     engine::App& _app;
+    double _floorBefore;
     std::vector<double> _cpu;
     double _pixels = 0.0;
 };
