@@ -6,8 +6,8 @@ real_window.py LUMORA ASSET_DIR
 Starts an X server of its own (Xvfb) and plays twice, first with no window
 manager and then under one (openbox): the game opens in a portrait window,
 which is resized to landscape and back and switched to full screen and back
-with F11, at the title, with a menu open and in play with the data panel
-open, and Escape at the title asks whether to quit. After each change the scene dump that the game writes on SIGUSR1 must
+with F11, at the title, with a menu open, with a dialog open and in play
+with the data panel open, and Escape at the title asks whether to quit. After each change the scene dump that the game writes on SIGUSR1 must
 show the game drawing for the size the window really has, the banners shown
 exactly where the layout keeps room for them, and every control that is
 shown inside the window and under no banner; clicks (xdotool) at a few
@@ -351,6 +351,12 @@ def play(display, lumora, assets, work, wm):
         game.key("Escape")
         game.wait_shown("objDialog")
         look("quit question")
+        # The scene and the dim under an open dialog are kept drawn; a new
+        # shape must draw them anew.
+        game.resize(LANDSCAPE)
+        look("quit question, landscape")
+        game.resize(PORTRAIT)
+        look("quit question, portrait")
         game.click("btnDialogB1")
         game.wait_shown("objDialog", False)
         for turn in ("on", "off"):
