@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "util/CommonUtil.h"
+#include "services/CommonUtil.h"
 
 // Configuration values of this build: advertising units and store pages.
 namespace lumora::game::config {

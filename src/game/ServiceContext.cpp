@@ -2,28 +2,24 @@
 
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
-#include <string>
-#include <utility>
 
 #include "GameConfig.h"
-#include "base/Log.h"
-#include "engine/BrowserPage.h"
 #include "engine/Component.h"
 #include "engine/Node.h"
 #include "global/GlobalData.h"
 #include "other/KaisekiController.h"
 #include "platform/DesktopShare.h"
-#include "platform/PageShare.h"
 #include "platform/UserFolders.h"
 #include "services/AdManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "services/MovieAdManager.h"
 #include "services/ProgressManager.h"
 #include "ui/SpriteCache.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {
@@ -55,48 +51,6 @@ class BannerFit : public engine::Component {
     CommonUtil& _common;
     GlobalData& _global;
 };
-
-void wirePlatform(CommonUtil& util, engine::App& app, DesktopShare& share, AdManager& ads) {
-    util.setScreenSizeProvider([&app] {
-        return std::pair{app.screen().pixelWidth(), app.screen().pixelHeight()};
-    });
-    util.setStoreAddresses(config::storeAddresses());
-    CommonUtil::PlatformServices services;
-    services.dataFolder = app.platform().dataFolder();
-    services.captureScreen = [&app](const std::filesystem::path& file) {
-        return app.captureScreen(file);
-    };
-    services.share = [&share](const std::string& text, const std::string& link,
-                              const std::filesystem::path& image) {
-        if (engine::inBrowserPage()) {
-            shareFromPage(text, link, image);
-            return;
-        }
-        share.share(text, link, image);
-    };
-    services.openUrl = [&app](const std::string& url) {
-        if (app.config().headless) {
-            log::debug("store page (not opened headless): ", url);
-            return true;
-        }
-        return app.platform().openUrl(url);
-    };
-    services.placeOverlay = [&app](const std::string& templateName, const std::string& parentName,
-                                   bool atOrigin) {
-        engine::Node* parent = app.find(parentName);
-        if (!parent) {
-            log::error("no scene object named ", parentName, " for ", templateName);
-            return;
-        }
-        engine::Node& overlay = app.instantiate(templateName, *parent);
-        if (atOrigin) {
-            overlay.position = {};
-        }
-    };
-    services.destroyBanners = [&ads] { ads.destroyBanner(); };
-    services.showBanners = [&ads](bool shown) { ads.showBanner(shown); };
-    util.setPlatformServices(std::move(services));
-}
 
 }  // namespace
 
@@ -150,10 +104,10 @@ void ServiceContext::build() {
     _share = std::make_unique<DesktopShare>(
         app, app.config().headless ? app.platform().dataFolder() / "Pictures"
                                    : userPicturesFolder(app.platform().dataFolder()));
-    CommonUtil& common = CommonUtil::Adopt(std::make_unique<CommonUtil>());
     AdManager& adManager = AdManager::Adopt(std::make_unique<AdManager>(
         *_adService, config::kBannerTopUnit, config::kBannerBottomUnit, config::kInterstitialUnit));
-    wirePlatform(common, app, *_share, adManager);
+    CommonUtil& common = CommonUtil::Adopt(
+        std::make_unique<CommonUtil>(app, *_share, adManager, config::storeAddresses()));
     MovieAdManager& movieAds = MovieAdManager::Adopt(
         std::make_unique<MovieAdManager>(*_adService, global, config::kRewardedUnit));
     AnalyticsManager& analytics =

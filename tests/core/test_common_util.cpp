@@ -1,43 +1,14 @@
-// The screen's aspect class, elapsed seconds between calendar moments and the
-// decimal digit at a place.
+// Elapsed seconds between calendar moments and the decimal digit at a place.
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <utility>
 
 #include "util/CommonUtil.h"
 
 namespace lumora {
 namespace {
 
-using ASPECT = CommonUtil::SCREEN_ASPECT;
 using DIGIT = CommonUtil::DIGIT_TARGET;
-
-TEST(ScreenAspect, RatioBoundsBelongToTheTallerClass) {
-    struct Case {
-        int width, height;
-        ASPECT aspect;
-    };
-    const Case cases[] = {
-        {768, 1024, ASPECT::RATIO_3_4},        {1000, 1339, ASPECT::RATIO_3_4},
-        {1000, 1340, ASPECT::RATIO_9_16},      {1080, 1920, ASPECT::RATIO_9_16},
-        {1440, 2560, ASPECT::RATIO_9_16},      {1080, 1943, ASPECT::RATIO_9_16},
-        {1080, 1944, ASPECT::RATIO_9_16_OVER}, {1080, 2400, ASPECT::RATIO_9_16_OVER},
-    };
-    CommonUtil util;
-    for (const Case& c : cases) {
-        EXPECT_EQ(CommonUtil::getScreenAspectRatio(c.width, c.height), c.aspect)
-            << c.width << "x" << c.height;
-        util.setScreenSizeProvider([c] { return std::pair{c.width, c.height}; });
-        EXPECT_EQ(util.getScreenAspectRatio(), c.aspect) << c.width << "x" << c.height;
-    }
-}
-
-TEST(ScreenAspect, WithoutAScreenSizeTheScenesDefaultLayoutIsUsed) {
-    const CommonUtil util;
-    EXPECT_EQ(util.getScreenAspectRatio(), ASPECT::RATIO_9_16);
-    EXPECT_EQ(CommonUtil::getScreenAspectRatio(0, 0), ASPECT::RATIO_9_16_OVER) << "no crash";
-}
 
 TEST(ElapsedTime, CountsCalendarDaysWithLeapYears) {
     struct Moment {

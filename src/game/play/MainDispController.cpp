@@ -11,9 +11,9 @@
 #include "play/layout/ScreenFit.h"
 #include "services/AdManager.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "services/MovieAdManager.h"
 #include "ui/SpriteCache.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

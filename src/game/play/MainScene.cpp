@@ -27,10 +27,10 @@
 #include "play/layout/OverlayViews.h"
 #include "play/layout/ResultPanelView.h"
 #include "play/layout/ScreenFit.h"
+#include "services/CommonUtil.h"
 #include "ui/DialogView.h"
 #include "ui/SpriteCache.h"
 #include "ui/Widgets.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

@@ -31,9 +31,9 @@
 #include "play/ResultController.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "services/MovieAdManager.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/CommonUtil.h"
 #include "util/Saturating.h"
 
 namespace lumora::game {

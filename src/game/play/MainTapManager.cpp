@@ -11,7 +11,7 @@
 #include "play/MainDispController.h"
 #include "play/MainSceneManager.h"
 #include "play/ResultController.h"
-#include "util/CommonUtil.h"
+#include "services/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

@@ -2,12 +2,12 @@
 
 namespace lumora {
 class GlobalData;
-class CommonUtil;
 class AchievementCheckUtil;
 }  // namespace lumora
 
 namespace lumora::game {
 
+class CommonUtil;
 class SpriteCache;
 class AudioManager;
 class AdManager;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "services/CommonUtil.h"
 #include "ui/Widgets.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game::menu {
 

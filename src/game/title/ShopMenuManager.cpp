@@ -18,10 +18,10 @@
 #include "global/GlobalData.h"
 #include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
 #include "ui/GoldText.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

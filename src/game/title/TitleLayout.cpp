@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "services/CommonUtil.h"
 #include "title/MenuStyle.h"
 #include "ui/Widgets.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

@@ -17,9 +17,9 @@
 #include "global/GlobalData.h"
 #include "main/MachineRules.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "title/TitleDispController.h"
 #include "util/AchievementCheckUtil.h"
-#include "util/CommonUtil.h"
 #include "util/PendingAchievements.h"
 
 namespace lumora::game {

@@ -9,11 +9,11 @@
 #include "global/GlobalData.h"
 #include "main/MachineRules.h"
 #include "services/AudioManager.h"
+#include "services/CommonUtil.h"
 #include "title/SettingMenuManager.h"
 #include "title/ShopMenuManager.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
-#include "util/CommonUtil.h"
 
 namespace lumora::game {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/HeaderFooter.h"
 
 #include "engine/Node.h"
-#include "util/CommonUtil.h"
+#include "ui/ScreenAspect.h"
 
 namespace lumora::game::ui {
 
@@ -9,12 +9,12 @@ void shiftHeaderFooter(const engine::NodeRef& header, const engine::NodeRef& foo
                        const engine::Screen& screen, const HeaderFooterShift& shift) {
     float headerShift = 0.0f;
     float footerShift = 0.0f;
-    switch (CommonUtil::getScreenAspectRatio(screen.pixelWidth(), screen.pixelHeight())) {
-        case CommonUtil::SCREEN_ASPECT::RATIO_3_4:
+    switch (screenAspectOf(screen.pixelWidth(), screen.pixelHeight())) {
+        case ScreenAspect::RATIO_3_4:
             headerShift = shift.header3x4;
             footerShift = shift.footer3x4;
             break;
-        case CommonUtil::SCREEN_ASPECT::RATIO_9_16_OVER:
+        case ScreenAspect::RATIO_9_16_OVER:
             headerShift = shift.headerTall;
             footerShift = shift.footerTall;
             break;

@@ -2,7 +2,7 @@
 
 #include "engine/Node.h"
 #include "engine/Resources.h"
-#include "util/CommonUtil.h"
+#include "services/CommonUtil.h"
 
 namespace lumora::game::layout {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Geometry.h"
-#include "util/CommonUtil.h"
+#include "services/CommonUtil.h"
 
 // Where the play scene's three bands go on a screen 540 units wide and as
 // tall as the window: the header under the top banner, the footer over the

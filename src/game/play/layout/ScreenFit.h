@@ -2,7 +2,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Node.h"
-#include "util/CommonUtil.h"
+#include "services/CommonUtil.h"
 
 namespace lumora::game::layout {
 
