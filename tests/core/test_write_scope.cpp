@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "dbaccess/SharedConnection.h"
@@ -175,32 +176,42 @@ TEST(SharedConnection, WithTheRollbackJournalACopyOfTheFileAloneHoldsTheLastComm
               "222");
 }
 
-// A page copies the data folder out when this count moves: each write that
-// lands moves it once, and what lands nothing (reads, a scope rolled back)
-// does not move it.
-TEST(SharedConnection, CountsEveryCommittedWriteAndNothingElse) {
+// A page copies the data folder out when the commit count moves: each write
+// that lands moves it once, and what lands nothing (reads, a transaction
+// rolled back) does not move it. The flow tests hold every write of the game
+// to a transaction by the count of writes that ran alone.
+TEST(SharedConnection, CountsEveryCommittedWriteAndEveryWriteThatRanAlone) {
     TestDatabase db;
-    const auto countAfter = [](const auto& step) {
-        const std::uint64_t before = SharedConnection::commitCount();
-        step();
-        return SharedConnection::commitCount() - before;
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::uint64_t commits;
+        std::uint64_t alone;
+    } cases[] = {
+        {"a write alone", [] { DGameAccess().updateData(DGameAccess::CURRENT_GOLD, 0, 5); }, 1, 1},
+        {"a transaction of three writes",
+         [] {
+             WriteTransaction scope;
+             writeAllThree();
+             EXPECT_TRUE(scope.commit());
+         },
+         1, 0},
+        {"a transaction rolled back",
+         [] {
+             WriteTransaction scope;
+             writeAllThree();
+         },
+         0, 0},
+        {"a read", [] { EXPECT_TRUE(DGameAccess().checkDataExist(0)); }, 0, 0},
     };
-    EXPECT_EQ(countAfter([] { DGameAccess().updateData(DGameAccess::CURRENT_GOLD, 0, 5); }), 1u)
-        << "a write alone";
-    EXPECT_EQ(countAfter([] {
-                  WriteTransaction scope;
-                  writeAllThree();
-                  EXPECT_TRUE(scope.commit());
-              }),
-              1u)
-        << "a scope of three writes";
-    EXPECT_EQ(countAfter([] {
-                  WriteTransaction scope;
-                  writeAllThree();
-              }),
-              0u)
-        << "a scope rolled back";
-    EXPECT_EQ(countAfter([] { EXPECT_TRUE(DGameAccess().checkDataExist(0)); }), 0u) << "a read";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t commits = SharedConnection::commitCount();
+        const std::uint64_t alone = SharedConnection::loneWriteCount();
+        c.step();
+        EXPECT_EQ(SharedConnection::commitCount() - commits, c.commits);
+        EXPECT_EQ(SharedConnection::loneWriteCount() - alone, c.alone);
+    }
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // before the save, never half of it, and the next save writes all of it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "PlaySceneFixture.h"
+#include "dbaccess/SharedConnection.h"
 
 namespace lumora::test {
 namespace {
@@ -99,12 +101,33 @@ TEST(PlayWritesTogether, ABonusAndTheMissionItCompletesAreSavedTogether) {
             play.manager().showResult();
             EXPECT_TRUE(play.visible("pnlResult"));
             EXPECT_EQ(play.db().scalar("SELECT count(*) FROM D_Game WHERE Idx = 2"), 0);
-            EXPECT_EQ(play.db().scalar(
-                          "SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 6"),
-                      1)
+            EXPECT_EQ(
+                play.db().scalar("SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 6"),
+                1)
                 << "the settlement writes the mission no save could, merged with it";
         }
     }
+}
+
+// No write of a play runs on its own, where a kill could land part of a
+// change: a new play, its games and their missions, a video's extra games
+// and the settlement each write inside a transaction.
+TEST(PlayWritesTogether, NoWriteOfAPlayOrItsSettlementRunsOutsideATransaction) {
+    const std::uint64_t before = SharedConnection::loneWriteCount();
+    PlayScene play;
+    ASSERT_TRUE(play.waitUntilReady());
+    for (const KOYAKU role : {KOYAKU::NONE, KOYAKU::BELL, KOYAKU::REPLAY, KOYAKU::CHERRY}) {
+        play.forceRole(role);
+        play.playGame();
+    }
+    play.services().global.compMovieAd = true;
+    play.advance(1.0);
+    play.manager().showResult();
+    play.advance(5.0);
+
+    ASSERT_TRUE(play.visible("pnlResult"));
+    EXPECT_EQ(play.db().scalar("SELECT count(*) FROM D_Game WHERE Idx = 2"), 0);
+    EXPECT_EQ(SharedConnection::loneWriteCount(), before);
 }
 
 }  // namespace

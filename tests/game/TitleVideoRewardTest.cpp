@@ -4,9 +4,11 @@
 // counting the video nor count it for free.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "TitleSceneFixture.h"
+#include "dbaccess/SharedConnection.h"
 #include "global/GlobalData.h"
 #include "support/LogCapture.h"
 
@@ -43,10 +45,12 @@ TEST_P(TitleVideoReward, ThePointsTheCountAndTheMissionLandTogether) {
         db.exec(std::string("CREATE TRIGGER refuse ") + refusal.trigger +
                 " BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     }
+    const std::uint64_t lone = SharedConnection::loneWriteCount();
     startTitle();
     test::LogCapture log;
     services().global.compMovieAd = true;
     frames(2);
+    EXPECT_EQ(SharedConnection::loneWriteCount(), lone) << "every write in a transaction";
 
     EXPECT_EQ(state(), refusal.after);
     EXPECT_TRUE(services().global.isSetteiHighByMovieAdReward);

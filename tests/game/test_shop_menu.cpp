@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TitleSceneFixture.h"
+#include "dbaccess/SharedConnection.h"
 #include "dbaccess/access/DGameAccess.h"
 #include "dbaccess/access/MAlertAccess.h"
 #include "dbaccess/access/MServiceAccess.h"
@@ -264,6 +267,21 @@ TEST_F(ShopMenu, HidingTheAdsSetsTheFlagAndSaysSo) {
     EXPECT_EQ(db.scalar("SELECT AdHiddenFlg FROM M_System"), 1);
     EXPECT_TRUE(services().global.adHidden);
     EXPECT_EQ(dialogOnScreen(), static_cast<int>(Alert::COMP_AD_HIDDEN));
+}
+
+// No purchase writes on its own, where a kill could land part of it:
+// lines whose levels write the settings, the ads flag and a mission.
+TEST_F(ShopMenu, NoPurchaseWritesOutsideATransaction) {
+    db.exec(seedGold(200000) +
+            "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo IN (3, 4) AND ServiceSubNo <= 3;");
+    const std::uint64_t before = SharedConnection::loneWriteCount();
+    openShop();
+    for (const auto& [line, level] : {std::pair{6, 1}, {4, 4}, {3, 4}, {9, 1}, {1, 1}}) {
+        buy(line, level);
+    }
+
+    EXPECT_EQ(gold(), 200000 - 8000 - 85000 - 65000 - 39000 - 3000);
+    EXPECT_EQ(SharedConnection::loneWriteCount(), before);
 }
 
 TEST_F(ShopMenu, TheLockedAdsHiddenLineCannotBeBoughtAndShowsItsLockedPicture) {

@@ -62,6 +62,19 @@ std::uint64_t SharedConnection::commitCount() {
     return commits();
 }
 
+std::uint64_t& SharedConnection::loneWrites() {
+    static std::uint64_t count = 0;
+    return count;
+}
+
+std::uint64_t SharedConnection::loneWriteCount() {
+    return loneWrites();
+}
+
+void SharedConnection::noteLoneWrite() {
+    ++loneWrites();
+}
+
 SharedConnection::JOURNAL& SharedConnection::journal() {
     static JOURNAL chosen = JOURNAL::WRITE_AHEAD;
     return chosen;

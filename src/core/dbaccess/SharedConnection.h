@@ -45,6 +45,12 @@ class SharedConnection {
     // folder elsewhere (a page's IndexedDB) compares it to copy a save out
     // as soon as it lands, never on a guess of when saves happen.
     static std::uint64_t commitCount();
+    // Writes that ran on their own, outside any transaction, since the
+    // process began. Every write of the game belongs to a WriteTransaction,
+    // so that a kill can never land part of a change; the flow tests check
+    // that this stays where it was.
+    static std::uint64_t loneWriteCount();
+    static void noteLoneWrite();
 
     // The scopes of open transactions (WriteTransaction). While one is open,
     // every statement of every access class runs inside it; after the first
@@ -65,6 +71,7 @@ class SharedConnection {
     static std::unique_ptr<SharedConnection>& slot();
     static JOURNAL& journal();
     static std::uint64_t& commits();
+    static std::uint64_t& loneWrites();
 
     std::filesystem::path _path;
     sqlite::Connection _db;

@@ -50,6 +50,9 @@ void execute(SharedConnection& connection, const std::string& sql) {
     if (refusedInFailedScope(connection, stmt.get())) {
         throw DatabaseError("statement not run after a failure in its transaction \"" + sql + "\"");
     }
+    if (!connection.inScope() && sqlite3_stmt_readonly(stmt.get()) == 0) {
+        SharedConnection::noteLoneWrite();
+    }
     const int rc = sqlite3_step(stmt.get());
     if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
         throw DatabaseError(std::string("statement failed \"") + sql + "\": " + sqlite3_errmsg(db));
