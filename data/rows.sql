@@ -18,21 +18,21 @@ INSERT INTO D_History (Idx, PlayGameCount, TotalGameCount, MaxNoBonusGameCount, 
 -- the lowest setting level and the base exchange rate of 7 medals per 100 gold.
 INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel, ChangeRate, ReelColor, LampDesign, BackGroundDesign) VALUES (1, 1, 1, 0, 1, 70, 1, 1, 1);
 
--- D_BonusHistory, D_Achievement, D_SlumpGraph, D_PlayRecord and
--- D_PlayRecordGraph ship empty.
+-- D_BonusHistory, D_Achievement, D_SlumpGraph, D_PlayRecord,
+-- D_PlayRecordGraph and D_PersonalRecord ship empty.
 
 -- ---------------------------------------------------------------------------
 -- M_System: one row. DbVersion 2 is the release that added the graph and
 -- the past plays, 3 the one that carried the mission ladders on past play
 -- 300, 4 the notices of a restored save and of a read-only folder (M_Alert
--- 30 to 32), 5 the desktop's quit question (alert 12); a player file of an
--- older version is upgraded at start, and so gains every master row of this
--- one.
+-- 30 to 32), 5 the desktop's quit question (alert 12), 6 the personal
+-- records (D_PersonalRecord); a player file of an older version is upgraded
+-- at start, and so gains every master row of this one.
 -- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
 --  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
-INSERT INTO M_System VALUES (5, 0, 0, 0, 0, 1, 0, 0, 0);
+INSERT INTO M_System VALUES (6, 0, 0, 0, 0, 1, 0, 0, 0);
 
 -- ---------------------------------------------------------------------------
 -- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.

@@ -142,6 +142,21 @@ CREATE TABLE D_PlayRecordGraph (
     PRIMARY KEY (PlayNo, PointNum)
 );
 
+-- The player's bests over the settled plays, one row per kind once it has
+-- been set (RecordType 1 medals won, 2 BIG chain, 3 run without a bonus,
+-- 4 highest setting revealed, 5 fewest games to a play's first bonus), with
+-- the play and the date that set it; PlayNo and RecordYear are 0 where an
+-- upgrade took the figure from the lifetime totals, which keep no date.
+CREATE TABLE D_PersonalRecord (
+    RecordType INTEGER NOT NULL,
+    RecordValue INTEGER NOT NULL,
+    PlayNo INTEGER NOT NULL,
+    RecordYear INTEGER NOT NULL,
+    RecordMonth INTEGER NOT NULL,
+    RecordDay INTEGER NOT NULL,
+    PRIMARY KEY (RecordType)
+);
+
 -- Master tables: read by the game, only a few flags are written.
 
 -- System flags, exactly one row.

@@ -372,5 +372,77 @@ TEST(DatabaseUpgrade, DamagedOrMissingFiles) {
     EXPECT_EQ(bytesOf(db.workingPath()), "this is not a database");
 }
 
+// A player file of the release before the personal records gains them from
+// what it holds: the past plays give the most medals and the highest revealed
+// setting with their play and date, the lifetime totals what no past play
+// shows, undated; the unsettled saved play counts for nothing yet.
+TEST(UpgradeFromReleaseFive, SeedsThePersonalRecordsFromThePlayersHistory) {
+    const auto bests = [](const test::TestDatabase& db) {
+        return db.scalarText(
+            "SELECT group_concat(r, ' | ') FROM (SELECT RecordType || ':' || RecordValue || ' '"
+            " || PlayNo || ' ' || RecordYear || '-' || RecordMonth || '-' || RecordDay AS r"
+            " FROM D_PersonalRecord ORDER BY RecordType)");
+    };
+    struct Case {
+        const char* fixture;
+        const char* change;
+        const char* bests;
+    };
+    const Case cases[] = {
+        // Medals: 1840 in plays 3 and 7, the earlier kept; setting 6 of play 1
+        // was never shown, so 5 of play 6 is the highest seen.
+        {"release5_player.sqlite", "",
+         "1:1840 3 2026-11-23 | 2:6 0 0-0-0 | 3:812 0 0-0-0 | 4:5 6 2026-12-2"},
+        // A best from before the past plays were kept is larger than theirs.
+        {"release5_player.sqlite", "UPDATE D_History SET MaxGetMedal = 2300;",
+         "1:2300 0 0-0-0 | 2:6 0 0-0-0 | 3:812 0 0-0-0 | 4:5 6 2026-12-2"},
+        // Nothing won, no past plays: nothing to seed.
+        {"release5_player.sqlite",
+         "DELETE FROM D_PlayRecord; UPDATE D_History SET MaxGetMedal = 0, MaxComboCount = 0,"
+         " MaxNoBonusGameCount = 0;",
+         ""},
+        // The first release kept no past plays at all.
+        {"release1_veteran.sqlite", "", "1:3100 0 0-0-0 | 2:6 0 0-0-0 | 3:910 0 0-0-0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fixture) + " " + c.change);
+        test::TestDatabase db;
+        fs::copy_file(std::string(LUMORA_TEST_SOURCE_DIR "/tests/fixtures/") + c.fixture,
+                      db.workingPath());
+        db.exec(c.change);
+        const std::string saved = db.scalarText(
+            "SELECT CurrentGold || ',' || ComboCountCurrentMax FROM D_Game WHERE Idx = 2");
+
+        const DatabaseUpgradeReport report =
+            upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+
+        ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+        EXPECT_EQ(bests(db), c.bests);
+        EXPECT_EQ(report.recordsSeeded, db.scalar("SELECT COUNT(*) FROM D_PersonalRecord"));
+        EXPECT_EQ(db.scalarText(
+                      "SELECT CurrentGold || ',' || ComboCountCurrentMax FROM D_Game WHERE Idx = 2"),
+                  saved);
+    }
+}
+
+// Seeding happens once, when the table is made: a later upgrade of a file
+// that has records leaves them, however its history reads.
+TEST(UpgradeFromReleaseFive, RecordsAlreadyKeptAreLeftAsTheyAre) {
+    test::TestDatabase db;
+    db.exec(
+        "INSERT INTO D_PersonalRecord VALUES (2, 3, 12, 2027, 1, 2);"
+        "UPDATE D_History SET MaxComboCount = 6, MaxGetMedal = 900;"
+        "UPDATE M_System SET DbVersion = DbVersion - 1;");
+
+    const DatabaseUpgradeReport report =
+        upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+
+    ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    EXPECT_EQ(report.recordsSeeded, 0);
+    EXPECT_EQ(db.scalarText("SELECT group_concat(RecordType || ':' || RecordValue || ' ' || PlayNo)"
+                            " FROM D_PersonalRecord"),
+              "2:3 12");
+}
+
 }  // namespace
 }  // namespace lumora

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "base/LocalClock.h"
 
 #include "main/MainDataController.h"
 #include "main/Settlement.h"
@@ -51,7 +54,8 @@ class SettlementTest : public ::testing::Test {
             " (SELECT TotalGameCount || ',' || TotalGetMedalCount FROM D_History WHERE Idx = 1)"
             " || '/' || (SELECT COUNT(*) FROM D_PlayRecord) || '/' ||"
             " (SELECT MenuB_OpenFlg FROM M_System) || '/' || (SELECT COUNT(*) FROM D_Achievement) ||"
-            " ',' || (SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 1)");
+            " ',' || (SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 1) || '/' ||"
+            " (SELECT COUNT(*) FROM D_PersonalRecord)");
     }
 
     TestDatabase db;
@@ -63,7 +67,7 @@ class SettlementTest : public ::testing::Test {
 };
 
 TEST_F(SettlementTest, TurnsTheNetMedalsIntoGoldAndWritesThePlayAway) {
-    ASSERT_EQ(stored(), "1/1000,0/0,0/0/0/0,0");
+    ASSERT_EQ(stored(), "1/1000,0/0,0/0/0/0,0/0");
     const SettlementResult result = settlement.settle(false);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.medalDiff, 700);
@@ -74,14 +78,14 @@ TEST_F(SettlementTest, TurnsTheNetMedalsIntoGoldAndWritesThePlayAway) {
     EXPECT_TRUE(result.achievementsWaiting);
     // The completed mission opens the missions menu.
     EXPECT_EQ(result.titleEvent, RETURN_TITLE_EVENT::MISSION_OPEN);
-    EXPECT_EQ(stored(), "0/11000,3/350,1200/1/1/0,1");
+    EXPECT_EQ(stored(), "0/11000,3/350,1200/1/1/0,1/1");
 }
 
 TEST_F(SettlementTest, ARefusedWriteLeavesEverythingAsItWas) {
     const char* refusals[] = {"BEFORE UPDATE ON D_Game",       "BEFORE DELETE ON D_Game",
                               "BEFORE UPDATE ON D_History",    "BEFORE INSERT ON D_PlayRecord",
                               "BEFORE UPDATE ON M_System",     "BEFORE INSERT ON D_Achievement",
-                              "BEFORE UPDATE ON M_Achievement"};
+                              "BEFORE UPDATE ON M_Achievement", "BEFORE INSERT ON D_PersonalRecord"};
     for (const char* refusal : refusals) {
         SCOPED_TRACE(refusal);
         const std::string before = stored();
@@ -100,7 +104,62 @@ TEST_F(SettlementTest, ARefusedWriteLeavesEverythingAsItWas) {
     const SettlementResult result = settlement.settle(false);
     EXPECT_TRUE(result.written);
     EXPECT_EQ(result.achievementNo, 1);
-    EXPECT_EQ(stored(), "0/11000,3/350,1200/1/1/0,1");
+    EXPECT_EQ(stored(), "0/11000,3/350,1200/1/1/0,1/1");
+}
+
+// Each best stays with the play that set it until a later play beats it: a
+// tie keeps the first, fewer games to the first bonus are the better, and an
+// unrevealed setting is no best at all.
+TEST_F(SettlementTest, EachBestIsKeptWithThePlayThatSetItUntilBeaten) {
+    using records::NewRecord;
+    using RECORD = records::RECORD_TYPE;
+    struct Play {
+        int day;
+        int medals;
+        int combo;
+        int hamari;
+        int firstBonusGames;  // 0: no bonus
+        int settei;
+        bool revealed;
+        std::vector<NewRecord> expected;
+    };
+    const Play plays[] = {
+        {1, 1200, 2, 300, 150, 4, true,
+         {{RECORD::MAX_GET_MEDAL, 700, {}},
+          {RECORD::MAX_COMBO, 2, {}},
+          {RECORD::MAX_HAMARI, 300, {}},
+          {RECORD::MAX_SETTEI, 4, {}},
+          {RECORD::FASTEST_BONUS, 150, {}}}},
+        {2, 1200, 1, 500, 150, 6, false, {{RECORD::MAX_HAMARI, 500, 300}}},
+        {3, 400, 0, 0, 0, 5, true, {{RECORD::MAX_SETTEI, 5, 4}}},
+        {4, 1400, 2, 200, 20, 3, true,
+         {{RECORD::MAX_GET_MEDAL, 900, 700}, {RECORD::FASTEST_BONUS, 20, 150}}},
+    };
+    db.exec("INSERT INTO M_Service VALUES (7, 1, 7, 0, 1, 26000, 0);");
+    for (const Play& p : plays) {
+        SCOPED_TRACE(p.day);
+        setLocalClock([&p] { return LocalDateTime{2027, 1, p.day, 20, 0, 0}; });
+        db.exec(std::string("UPDATE M_Service SET OpenFlg = ") + (p.revealed ? "1" : "0") +
+                " WHERE ServiceType = 7;");
+        DGameEntity& game = local.dGameEntity;
+        game.CurrentMedal = p.medals;
+        game.ComboCountCurrentMax = p.combo;
+        game.NoBonusGameCurrentMax = p.hamari;
+        game.Settei = p.settei;
+        local.dBonusHistory.clear();
+        if (p.firstBonusGames > 0) {
+            local.dBonusHistory = {{1, 1, p.firstBonusGames}, {2, 2, 10}};
+        }
+        const SettlementResult result = settlement.settle(false);
+        ASSERT_TRUE(result.written);
+        EXPECT_EQ(result.newRecords, p.expected);
+    }
+    setLocalClock({});
+    EXPECT_EQ(db.scalarText("SELECT group_concat(r, ' | ') FROM (SELECT RecordType || ':' ||"
+                            " RecordValue || ' play ' || PlayNo || ' ' || RecordMonth || '/' ||"
+                            " RecordDay AS r FROM D_PersonalRecord ORDER BY RecordType)"),
+              "1:900 play 4 1/4 | 2:2 play 1 1/1 | 3:500 play 2 1/2 | 4:5 play 3 1/3 |"
+              " 5:20 play 4 1/4");
 }
 
 // The simulations' figures are the result screen's.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "dbaccess/PersonalRecordSeed.h"
 #include "dbaccess/SqliteHandles.h"
 #include "dbaccess/UpgradeByValue.h"
 #include "dbaccess/UpgradeSql.h"
@@ -324,6 +325,9 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
             const upgrade::ValueCarryOver carried = upgrade::carryOverByValue(db.get(), localNow());
             report.refundedGold = carried.refundedGold;
             report.missionsCompleted = carried.missionsCompleted;
+            if (before.count("D_PersonalRecord") == 0) {
+                report.recordsSeeded = upgrade::seedPersonalRecords(db.get());
+            }
             if (const WriteResult committed = transaction.commit(); !committed) {
                 throw UpgradeError(committed.reason());
             }
@@ -334,6 +338,10 @@ DatabaseUpgradeReport upgradeDatabase(const fs::path& workingPath, const fs::pat
         if (report.refundedGold > 0) {
             log::info("upgrade: levels this version no longer sells were refunded, ",
                       report.refundedGold, " gold");
+        }
+        if (report.recordsSeeded > 0) {
+            log::info("upgrade: ", report.recordsSeeded,
+                      " personal records are taken from the player's history");
         }
         if (report.missionsCompleted > 0) {
             log::info("upgrade: ", report.missionsCompleted,

@@ -20,6 +20,7 @@ struct DatabaseUpgradeReport {
     std::string reason;
     int refundedGold = 0;       // for bought levels this version no longer sells
     int missionsCompleted = 0;  // new missions the player's history had passed
+    int recordsSeeded = 0;      // personal bests taken from the player's history
 };
 
 // Upgrades the working file when its M_System.DbVersion is older than the
@@ -29,8 +30,9 @@ struct DatabaseUpgradeReport {
 // player owns in master tables (bought levels, missions, menu, review and
 // ads flags). A reshaped shop line is carried over by what its levels gave,
 // refunding what no new level matches, and new missions the player's
-// history has passed are completed, their rewards waiting. Other player
-// rows are left as they are. On failure the working file is exactly as it
+// history has passed are completed, their rewards waiting. A file without
+// personal records gains them from its history. Other player rows are left
+// as they are. On failure the working file is exactly as it
 // was.
 DatabaseUpgradeReport upgradeDatabase(const std::filesystem::path& workingPath,
                                       const std::filesystem::path& packagedPath);

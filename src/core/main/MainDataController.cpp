@@ -610,7 +610,7 @@ void MainDataController::setSlumpGraph() {
         _dSlumpGraphAccs.selectData(DSlumpGraphAccess::D_SLUMP_GRAPH_SELECT_ALL));
 }
 
-void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
+DPlayRecordEntity MainDataController::insertPlayRecord(int medalDiff, int getGold) {
     const DGameEntity& game = _localData.dGameEntity;
     const auto latest =
         _dPlayRecordAccs.selectData(DPlayRecordAccess::D_PLAY_RECORD_SELECT_LATEST, 1);
@@ -641,6 +641,7 @@ void MainDataController::insertPlayRecord(int medalDiff, int getGold) {
         _dPlayRecordAccs.insertGraph({play.PlayNo, ++pointNum, point.GameCount, point.MedalDiff});
     }
     _dPlayRecordAccs.deleteOldGraphs(play.PlayNo);
+    return play;
 }
 
 void MainDataController::deleteSaveGameData() {

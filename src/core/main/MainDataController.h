@@ -113,8 +113,8 @@ class MainDataController {
     WriteResult initSlumpGraphData();
     void setSlumpGraph();
     // Keeps the settled play (with a small graph) among the past plays; part
-    // of the settlement's writes.
-    void insertPlayRecord(int medalDiff, int getGold);
+    // of the settlement's writes. Returns the row as written.
+    DPlayRecordEntity insertPlayRecord(int medalDiff, int getGold);
     void checkToUpdateBonusCombo(int afterGameCount);
     void addAutoPlayCount(GlobalData::BONUS bonus);
     int getAutoPlayGameAddCount();

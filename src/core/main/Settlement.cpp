@@ -109,14 +109,20 @@ SettlementResult Settlement::settle(bool adHidden, bool checkMission) {
 
         result.gold = gold(result.medalDiff);
         _mainDataCtrl.updateCurrentGold(saturatedAdd(game.CurrentGold, result.gold));
-        _mainDataCtrl.insertPlayRecord(result.medalDiff, result.gold);
+        const DPlayRecordEntity play = _mainDataCtrl.insertPlayRecord(result.medalDiff, result.gold);
+        result.newRecords = records::updatePersonalRecords(
+            records::figuresOfPlay(game, _localData.dBonusHistory, result.medalDiff,
+                                   play.OpenSetteiFlg != 0),
+            play);
     });
     if (!written) {
         log::error("精算の書き込みに失敗しました");
         // The mission reached by this attempt was not recorded: the checker
         // reads the tables again so that the next attempt records it.
         _checker.initAchieveArray();
-        return SettlementResult{.medalDiff = result.medalDiff};
+        SettlementResult refused;
+        refused.medalDiff = result.medalDiff;
+        return refused;
     }
     _localData.unsavedAchievements.clear();
     result.written = true;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "global/GlobalData.h"
 #include "main/LocalData.h"
 #include "main/MainDataController.h"
+#include "main/PersonalRecords.h"
 
 namespace lumora {
 
@@ -24,13 +26,16 @@ struct SettlementResult {
     GlobalData::RETURN_TITLE_EVENT titleEvent = GlobalData::RETURN_TITLE_EVENT::NONE;
     // Completed missions wait in D_Achievement for the title's merge.
     bool achievementsWaiting = false;
+    // The bests this play set, in the history menu's order.
+    std::vector<records::NewRecord> newRecords;
 };
 
 // The end of a play: the net medals become gold, the games high-setting
 // points; the lifetime history, the player's gold, the past plays, the menus
 // opened by the play and its missions (merged into the mission table) are
-// written and the saved play deleted, in one transaction. The figures are worked out by the same
-// functions for the result screen and for the simulations.
+// written, its new personal bests recorded and the saved play deleted, in one
+// transaction. The figures are worked out by the same functions for the
+// result screen and for the simulations.
 class Settlement {
   public:
     // The title's event after a play, and which menu the play opens.

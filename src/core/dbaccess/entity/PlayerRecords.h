@@ -132,6 +132,19 @@ struct DPlayRecordEntity {
     std::int32_t GetGold = 0;
 };
 
+// Row of D_PersonalRecord: the player's best of one kind and the play that
+// set it. PlayNo and RecordYear are 0 where the date is not known.
+struct DPersonalRecordEntity {
+    std::int32_t RecordType = 0;
+    std::int32_t RecordValue = 0;
+    std::int32_t PlayNo = 0;
+    std::int32_t RecordYear = 0;
+    std::int32_t RecordMonth = 0;
+    std::int32_t RecordDay = 0;
+
+    bool operator==(const DPersonalRecordEntity&) const = default;
+};
+
 // Row of D_PlayRecordGraph: one point of a settled play's small graph.
 struct DPlayRecordGraphEntity {
     std::int32_t PlayNo = 0;
