@@ -6,7 +6,9 @@
 #   NAME.seed.sql   SQL applied first to a fresh copy of the packaged database,
 #                   or to the player file when there is one
 #   NAME.args       extra options for lumora (one line)
-#   NAME.check.sql  one query per line, each must print 1 after the run
+#   NAME.restart    a script for a second run in the same folder after the first
+#                   ends: the player's next start
+#   NAME.check.sql  one query per line, each must print 1 after the run(s)
 set -euo pipefail
 lumora=$1 assets=$2 dir=$3 name=$4
 data=$(mktemp -d "${TMPDIR:-/tmp}/lumora-e2e-$name.XXXXXX")
@@ -27,6 +29,10 @@ fi
 
 ( cd "$data" && "$lumora" --headless --asset-dir "$assets" --data-dir "$data" \
     --script "$dir/$name.script" "${args[@]}" )
+if [ -f "$dir/$name.restart" ]; then
+  ( cd "$data" && "$lumora" --headless --asset-dir "$assets" --data-dir "$data" \
+      --script "$dir/$name.restart" "${args[@]}" )
+fi
 
 if [ -f "$dir/$name.check.sql" ]; then
   failed=0

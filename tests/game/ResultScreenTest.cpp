@@ -224,6 +224,35 @@ TEST(ResultScreen, RevealsTheSettingOnlyWithItsService) {
     EXPECT_EQ(play.text("txtOpenSettei"), expected);
 }
 
+// The result announces the bests the play set, with their figures while
+// two fit on the line, and nothing when it beat none.
+TEST(ResultScreen, AnnouncesTheBestsThePlaySet) {
+    struct Case {
+        const char* stored;
+        const char* announced;  // null: no announcement
+    };
+    const Case cases[] = {
+        {"", "最大獲得枚数 +1000枚"},
+        {"INSERT INTO D_PersonalRecord VALUES (1, 1000, 3, 2026, 12, 1);", nullptr},
+        {"INSERT INTO D_PersonalRecord VALUES (1, 999, 3, 2026, 12, 1);"
+         "INSERT INTO D_BonusHistory VALUES (1, 1, 12), (2, 2, 80), (3, 1, 258);"
+         "UPDATE D_Game SET NoBonusGameCurrentMax = 258 WHERE Idx = 2;",
+         "最大獲得枚数・最大ハマリ・最速初当たり"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PlayScene play(continued(c.stored));
+        ASSERT_TRUE(play.waitUntilReady());
+        play.manager().showResult();
+        play.advance(0.5);
+        ASSERT_TRUE(play.visible("pnlResult"));
+        EXPECT_EQ(play.visible("objNewRecord"), c.announced != nullptr);
+        if (c.announced != nullptr) {
+            EXPECT_EQ(play.text("txtNewRecord"), c.announced);
+        }
+    }
+}
+
 TEST(ResultScreen, GoldIsEarnedOnlyByANetGainAtTheExchangeRate) {
     PlayScene play(continued());
     struct Case {

@@ -120,6 +120,8 @@ struct MainSceneObjects {
     engine::Node& txtChangeRate = lookup.node("txtChangeRate");
     engine::Node& txtHighModePoint = lookup.node("txtHighModePoint");
     engine::Node& btnReturnTitle = lookup.node("btnReturnTitle");
+    engine::Node& objNewRecord = lookup.node("objNewRecord");
+    engine::Node& txtNewRecord = lookup.node("txtNewRecord");
     engine::Node& btnSkipChangeGold = lookup.node("btnSkipChangeGold");
     engine::Node& objResultGraph = lookup.node("objResultGraph");
     engine::Node& imgResultFrame = lookup.node("imgResultFrame");

@@ -21,6 +21,7 @@
 #include "play/layout/MainLayout.h"
 #include "services/AudioManager.h"
 #include "ui/GoldText.h"
+#include "ui/RecordText.h"
 #include "ui/SlumpGraphView.h"
 #include "util/AchievementCheckUtil.h"
 #include "util/Saturating.h"
@@ -46,6 +47,8 @@ void ResultController::awake() {
     txtChangeRate = &objects.txtChangeRate;
     txtHighModePoint = &objects.txtHighModePoint;
     btnReturnTitle = &objects.btnReturnTitle;
+    objNewRecord = &objects.objNewRecord;
+    txtNewRecord = &objects.txtNewRecord;
     objMainMngr = &objects.objMainManager;
     if (auto* data = objMainMngr->getComponent<LocalDataComponent>()) {
         _localData = &data->localData;
@@ -84,6 +87,7 @@ bool ResultController::dispResult() {
     if (objOpenSettei != nullptr) {
         objOpenSettei->setActive(false);
     }
+    dispNewRecords({});
     node().setActive(true);
     node().position = {};
 
@@ -115,6 +119,7 @@ bool ResultController::dispResult() {
     _services.global.mAchievementUpdateFlg = result.achievementsWaiting;
     _services.global.returnTitleEvent = result.titleEvent;
     changeGold = result.gold;
+    dispNewRecords(result.newRecords);
     // The settled state is the one a damaged file goes back to.
     keepLastGoodCopy(SqliteDatabase::open(kDatabaseFileName).workingPath());
     // Announced only once it is written, so a failed attempt shows no banner.
@@ -203,6 +208,18 @@ void ResultController::skipChangeGold() {
     }
     _goldSkipped = true;
     setLabelText(txtLastResultNum, goldText(changeGold));
+}
+
+void ResultController::dispNewRecords(std::span<const records::NewRecord> newRecords) {
+    setLabelText(txtNewRecord, ui::newRecordsText(newRecords));
+    // Kept legible where a short screen scales the frame down.
+    if (txtNewRecord != nullptr && txtNewRecord->label) {
+        txtNewRecord->label->fontSize =
+            layout::legibleFontSize(kNewRecordFontSize, _objects->imgResultFrame.scale.y);
+    }
+    if (objNewRecord != nullptr) {
+        objNewRecord->setActive(!newRecords.empty());
+    }
 }
 
 void ResultController::checkToDispOpenSettei() {

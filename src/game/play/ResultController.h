@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "main/LocalData.h"
 #include "main/MachineRules.h"
 #include "main/MainDataController.h"
+#include "main/PersonalRecords.h"
 #include "play/MainSceneObjects.h"
 #include "play/StepChain.h"
 #include "services/Services.h"
@@ -25,6 +27,7 @@ class ResultController : public engine::Component {
     static constexpr int kGoldStep = 100;
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;
+    static constexpr float kNewRecordFontSize = 16.0f;
 
     ResultController(Services& services, MainSceneObjectsRef objects)
         : _services(services), _objects(std::move(objects)), _goldChain(*this) {}
@@ -45,6 +48,8 @@ class ResultController : public engine::Component {
     // count then ends as it would have (sound, setting, return button).
     void skipChangeGold();
     void checkToDispOpenSettei();
+    // Announces the bests the settled play set; hidden when it set none.
+    void dispNewRecords(std::span<const records::NewRecord> newRecords);
 
     // The exchange rate in tenths of a medal as the label shows it: 56 is
     // "5.6", 70 is "7".
@@ -64,6 +69,8 @@ class ResultController : public engine::Component {
     engine::Node* txtChangeRate = nullptr;
     engine::Node* txtHighModePoint = nullptr;
     engine::Node* btnReturnTitle = nullptr;
+    engine::Node* objNewRecord = nullptr;
+    engine::Node* txtNewRecord = nullptr;
     engine::Node* objMainMngr = nullptr;
     int changeGold = 0;
 

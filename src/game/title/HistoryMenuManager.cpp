@@ -8,6 +8,7 @@
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/ScrollView.h"
+#include "ui/RecordText.h"
 #include "ui/SlumpGraphView.h"
 
 namespace lumora::game {
@@ -68,26 +69,73 @@ void HistoryMenuManager::awake() {
     if (engine::Node* page = node().find("btnHistoryPage")) {
         page->makeButton().onClick = [this] { tapPage(); };
     }
+    if (engine::Node* page = node().find("btnHistoryRecords")) {
+        page->makeButton().onClick = [this] { tapRecords(); };
+    }
 }
 
 void HistoryMenuManager::tapPage() {
-    showPage(!_pastPlaysShown);
+    showPage(_page == PAGE::PAST_PLAYS ? PAGE::LIFETIME : PAGE::PAST_PLAYS);
 }
 
-void HistoryMenuManager::showPage(bool pastPlays) {
-    _pastPlaysShown = pastPlays;
+void HistoryMenuManager::tapRecords() {
+    showPage(_page == PAGE::RECORDS ? PAGE::LIFETIME : PAGE::RECORDS);
+}
+
+void HistoryMenuManager::showPage(PAGE page) {
+    _page = page;
     engine::Node& panel = node();
     if (engine::Node* lifetime = panel.find("objHistoryLifetime")) {
-        lifetime->setActive(!pastPlays);
+        lifetime->setActive(page == PAGE::LIFETIME);
+    }
+    if (engine::Node* bests = panel.find("objHistoryRecords")) {
+        bests->setActive(page == PAGE::RECORDS);
     }
     if (engine::Node* past = panel.find("objHistoryPastPlays")) {
-        past->setActive(pastPlays);
+        past->setActive(page == PAGE::PAST_PLAYS);
     }
+    // Each button names where it leads from here.
     if (engine::Node* caption = panel.find("btnHistoryPageLabel")) {
-        caption->setText(pastPlays ? "通算データ" : "過去のプレイ");
+        caption->setText(page == PAGE::PAST_PLAYS ? "通算データ" : "過去のプレイ");
     }
-    if (pastPlays) {
+    if (engine::Node* caption = panel.find("btnHistoryRecordsLabel")) {
+        caption->setText(page == PAGE::RECORDS ? "通算データ" : "自己ベスト");
+    }
+    if (page == PAGE::RECORDS) {
+        dispRecords();
+    } else if (page == PAGE::PAST_PLAYS) {
         dispPastPlays();
+    }
+}
+
+std::array<HistoryMenuManager::RecordText, HistoryMenuManager::RECORD_COUNT>
+HistoryMenuManager::recordTexts(const std::vector<DPersonalRecordEntity>& stored) {
+    std::array<RecordText, RECORD_COUNT> texts;
+    for (std::size_t i = 0; i < RECORD_COUNT; ++i) {
+        const records::RECORD_TYPE type = records::kRecordTypes[i];
+        texts[i] = {"―", "まだ記録がありません"};
+        for (const DPersonalRecordEntity& record : stored) {
+            if (record.RecordType == static_cast<int>(type)) {
+                texts[i] = {ui::recordValueText(type, record.RecordValue),
+                            ui::recordDateText(record)};
+            }
+        }
+    }
+    return texts;
+}
+
+void HistoryMenuManager::dispRecords() {
+    const auto texts = recordTexts(
+        _dPersonalRecordAccs.selectData(DPersonalRecordAccess::D_PERSONAL_RECORD_SELECT_ALL));
+    for (std::size_t i = 0; i < RECORD_COUNT; ++i) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%02zu", i + 1);
+        if (engine::Node* value = node().find(std::string("txtRecord") + suffix)) {
+            value->setText(texts[i].value);
+        }
+        if (engine::Node* date = node().find(std::string("txtRecordDate") + suffix)) {
+            date->setText(texts[i].date);
+        }
     }
 }
 
@@ -143,7 +191,7 @@ void HistoryMenuManager::showThis() {
     engine::Node& panel = node();
     panel.position = {};
     dispHistoryData();
-    showPage(false);
+    showPage(PAGE::LIFETIME);
     panel.setActive(true);
 }
 

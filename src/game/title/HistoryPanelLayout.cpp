@@ -5,6 +5,7 @@
 #include "title/HistoryMenuManager.h"
 #include "title/MenuPanelLayouts.h"
 #include "title/MenuStyle.h"
+#include "ui/RecordText.h"
 #include "ui/Widgets.h"
 
 namespace lumora::game {
@@ -13,6 +14,7 @@ namespace {
 using engine::Node;
 
 constexpr float kMaxPitch = 76.0f;
+constexpr float kMaxRecordPitch = 96.0f;
 
 // The captions of txtHistory01 to txtHistory09.
 constexpr const char* kCaptions[HistoryMenuManager::FIGURE_COUNT] = {
@@ -63,8 +65,36 @@ engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resource
              {0.0f, (roomTop + roomBottom) * 0.5f}, {440.0f, 40.0f},
              {.fontSize = 20.0f, .color = menu::kPaleText});
     past.setActive(false);
-    menu::darkButton(panel, resources, "btnHistoryPage", "過去のプレイ", {0.0f, -top + 52.0f},
-                     {260.0f, 60.0f}, 22.0f);
+
+    // The bests page: fewer rows, each with the date under its figure.
+    const float recordCount = static_cast<float>(HistoryMenuManager::RECORD_COUNT);
+    const float recordPitch = std::min(kMaxRecordPitch, (roomTop - roomBottom) / recordCount);
+    const float recordTop = (roomTop + roomBottom) * 0.5f + recordPitch * recordCount * 0.5f;
+    Node& bests = ui::group(panel, "objHistoryRecords", {}, panel.size);
+    for (std::size_t i = 0; i < HistoryMenuManager::RECORD_COUNT; ++i) {
+        char suffix[8];
+        std::snprintf(suffix, sizeof suffix, "%02zu", i + 1);
+        const float y = recordTop - recordPitch * (static_cast<float>(i) + 0.5f);
+        Node& row = ui::image(bests, std::string("imgRecordRow") + suffix, plate, {0.0f, y},
+                              {440.0f, recordPitch - 10.0f});
+        ui::text(row, std::string("txtRecordCaption") + suffix,
+                 ui::recordCaption(records::kRecordTypes[i]), {-96.0f, 0.0f}, {200.0f, 40.0f},
+                 {.fontSize = 22.0f, .color = menu::kPaleText, .align = engine::TextAlign::Left});
+        ui::text(row, std::string("txtRecord") + suffix, "", {92.0f, 14.0f}, {200.0f, 40.0f},
+                 {.fontSize = 28.0f,
+                  .color = menu::kGold,
+                  .align = engine::TextAlign::Right,
+                  .shadow = true});
+        ui::text(row, std::string("txtRecordDate") + suffix, "", {92.0f, -20.0f},
+                 {220.0f, 24.0f},
+                 {.fontSize = 15.0f, .color = menu::kPaleText, .align = engine::TextAlign::Right});
+    }
+    bests.setActive(false);
+
+    menu::darkButton(panel, resources, "btnHistoryRecords", "自己ベスト",
+                     {-114.0f, -top + 52.0f}, {212.0f, 60.0f}, 22.0f);
+    menu::darkButton(panel, resources, "btnHistoryPage", "過去のプレイ", {114.0f, -top + 52.0f},
+                     {212.0f, 60.0f}, 22.0f);
 
     panel.addComponent<HistoryMenuManager>();
     panel.setActive(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "play/ResultController.h"
 #include "play/layout/MainLayout.h"
 #include "play/layout/MainLook.h"
 #include "ui/Widgets.h"
@@ -15,7 +16,7 @@ using engine::TextAlign;
 using engine::Vec2;
 
 constexpr Vec2 kFrame{492.0f, 760.0f};
-constexpr float kRowHeight = 40.0f;
+constexpr float kRowHeight = 36.0f;
 constexpr float kLabelX = -110.0f;
 constexpr float kValueX = 100.0f;
 
@@ -72,16 +73,26 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
              {.fontSize = 24.0f, .color = kGold, .outline = true});
     settei.setActive(false);
 
+    // The bests this play set, shown only when it set any.
+    Node& record = ui::image(frame, "objNewRecord", counterSprite(resources), {0.0f, -65.0f},
+                             {440.0f, 70.0f});
+    record.color = {1.0f, 0.86f, 0.45f, 1.0f};
+    ui::text(record, "txtNewRecordTitle", "自己ベスト更新！", {0.0f, 20.0f}, {400.0f, 24.0f},
+             {.fontSize = 18.0f, .color = kGold, .outline = true, .shadow = true});
+    ui::text(record, "txtNewRecord", "", {0.0f, -12.0f}, {420.0f, 42.0f},
+             {.fontSize = ResultController::kNewRecordFontSize, .color = kPanelText, .wrap = true});
+    record.setActive(false);
+
     // The play's slump graph, small, above the gold.
-    ui::group(frame, "objResultGraph", {0.0f, -112.0f}, {440.0f, 110.0f});
-    Node& gold = ui::image(frame, "imgResultGoldPanel", counterSprite(resources), {0.0f, -228.0f},
+    ui::group(frame, "objResultGraph", {0.0f, -150.0f}, {440.0f, 90.0f});
+    Node& gold = ui::image(frame, "imgResultGoldPanel", counterSprite(resources), {0.0f, -246.0f},
                            {440.0f, 84.0f});
     ui::text(gold, "txtCaptionLastResultNum", "獲得ゴールド", {0.0f, 26.0f}, {300.0f, 22.0f},
              captionStyle(16.0f));
     ui::text(gold, "txtLastResultNum", "\\0", {0.0f, -10.0f}, {400.0f, 48.0f},
              {.fontSize = 40.0f, .color = kGold, .outline = true, .shadow = true});
 
-    Node& back = ui::button(frame, "btnReturnTitle", lightButtonSprite(resources), {0.0f, -318.0f},
+    Node& back = ui::button(frame, "btnReturnTitle", lightButtonSprite(resources), {0.0f, -329.0f},
                             {260.0f, 66.0f});
     back.color = {0.36f, 0.62f, 1.0f, 1.0f};
     ui::text(back, "txtReturnTitle", "タイトルへ", {0.0f, 2.0f}, {260.0f, 66.0f},
