@@ -468,19 +468,27 @@ TEST_F(RecordKeeping, HighSettingPointsAndGoldGoToTheStandingRow) {
     EXPECT_EQ(value("SELECT CurrentGold FROM D_Game WHERE Idx = 0"), 0);
 }
 
+// A mission already merged counts too: a play left and continued has its
+// missions merged at the title that continued it, before its settlement.
 TEST_F(RecordKeeping, MissionMenuOpensOnceAnAchievementWaits) {
     struct Case {
         int menuOpen;
         bool achievement;
+        bool merged;
         bool opens;
     };
-    for (const Case c : {Case{0, false, false}, Case{0, true, true}, Case{1, true, false}}) {
-        db.exec("DELETE FROM D_Achievement;" +
+    for (const Case c : {Case{0, false, false, false}, Case{0, true, false, true},
+                         Case{1, true, false, false}, Case{0, false, true, true},
+                         Case{1, false, true, false}}) {
+        db.exec("DELETE FROM D_Achievement; UPDATE M_Achievement SET CompleteFlg = 0;" +
                 std::string(c.achievement ? "INSERT INTO D_Achievement VALUES (3,2024,1,1,0,0,0);"
-                                          : ""));
+                                          : "") +
+                (c.merged ? "UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo = 1;"
+                          : ""));
         local.mSystemEntity.MenuB_OpenFlg = c.menuOpen;
         EXPECT_EQ(controller.chackDAchievementExist(), c.achievement);
-        EXPECT_EQ(controller.checkOpenMissionMenu(), c.opens) << c.menuOpen << c.achievement;
+        EXPECT_EQ(controller.checkOpenMissionMenu(), c.opens)
+            << c.menuOpen << c.achievement << c.merged;
     }
 }
 

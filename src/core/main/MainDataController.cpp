@@ -11,6 +11,7 @@
 #include "dbaccess/access/DAchievementAccess.h"
 #include "dbaccess/access/DHistoryAccess.h"
 #include "dbaccess/access/DSettingAccess.h"
+#include "dbaccess/access/MAchievementAccess.h"
 #include "main/MachineRules.h"
 #include "main/RoleTables.h"
 #include "util/CommonUtil.h"
@@ -772,7 +773,9 @@ bool MainDataController::checkOpenMissionMenu() {
     if (_localData.mSystemEntity.MenuB_OpenFlg != 0) {
         return false;
     }
-    return chackDAchievementExist();
+    // A play left and continued has its missions merged at the title that
+    // continued it: they count as completed all the same.
+    return chackDAchievementExist() || MAchievementAccess().checkCompleteExist();
 }
 
 bool MainDataController::checkOpenHistoryMenu() const {

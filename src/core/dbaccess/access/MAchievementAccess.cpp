@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "dbaccess/CountResult.h"
 #include "dbaccess/StatementBuilder.h"
 
 namespace lumora {
@@ -27,6 +28,11 @@ constexpr sql::IntColumn<MAchievementEntity> kColumns[] = {
 std::vector<MAchievementEntity> MAchievementAccess::selectData(SELECT_PATERN selectPatern, int A,
                                                                int B, int) {
     return sql::records<MAchievementEntity>(query(selectSql(selectPatern, A, B)), kColumns);
+}
+
+bool MAchievementAccess::checkCompleteExist() {
+    return countAboveZero(
+        query("Select count(*) as cnt From M_Achievement Where CompleteFlg <> 0;"));
 }
 
 WriteResult MAchievementAccess::updateData(const std::string& column, int key, int val) {

@@ -49,6 +49,8 @@ class MAchievementAccess : public TableAccess {
     };
     std::vector<MAchievementEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
                                                int C = 0);
+    // True when any mission is completed, its reward collected or not.
+    bool checkCompleteExist();
     WriteResult updateData(const std::string& column, int key, int val);
     WriteResult updateCompDT(int key, int year, int month, int day, int hour, int minute, int sec,
                              int flg);
