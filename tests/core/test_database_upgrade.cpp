@@ -419,9 +419,10 @@ TEST(UpgradeFromReleaseFive, SeedsThePersonalRecordsFromThePlayersHistory) {
         ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
         EXPECT_EQ(bests(db), c.bests);
         EXPECT_EQ(report.recordsSeeded, db.scalar("SELECT COUNT(*) FROM D_PersonalRecord"));
-        EXPECT_EQ(db.scalarText(
-                      "SELECT CurrentGold || ',' || ComboCountCurrentMax FROM D_Game WHERE Idx = 2"),
-                  saved);
+        EXPECT_EQ(
+            db.scalarText(
+                "SELECT CurrentGold || ',' || ComboCountCurrentMax FROM D_Game WHERE Idx = 2"),
+            saved);
     }
 }
 

@@ -477,14 +477,14 @@ TEST_F(RecordKeeping, MissionMenuOpensOnceAnAchievementWaits) {
         bool merged;
         bool opens;
     };
-    for (const Case c : {Case{0, false, false, false}, Case{0, true, false, true},
-                         Case{1, true, false, false}, Case{0, false, true, true},
-                         Case{1, false, true, false}}) {
-        db.exec("DELETE FROM D_Achievement; UPDATE M_Achievement SET CompleteFlg = 0;" +
-                std::string(c.achievement ? "INSERT INTO D_Achievement VALUES (3,2024,1,1,0,0,0);"
-                                          : "") +
-                (c.merged ? "UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo = 1;"
-                          : ""));
+    for (const Case c :
+         {Case{0, false, false, false}, Case{0, true, false, true}, Case{1, true, false, false},
+          Case{0, false, true, true}, Case{1, false, true, false}}) {
+        db.exec(
+            "DELETE FROM D_Achievement; UPDATE M_Achievement SET CompleteFlg = 0;" +
+            std::string(c.achievement ? "INSERT INTO D_Achievement VALUES (3,2024,1,1,0,0,0);"
+                                      : "") +
+            (c.merged ? "UPDATE M_Achievement SET CompleteFlg = 1 WHERE AchievementNo = 1;" : ""));
         local.mSystemEntity.MenuB_OpenFlg = c.menuOpen;
         EXPECT_EQ(controller.chackDAchievementExist(), c.achievement);
         EXPECT_EQ(controller.checkOpenMissionMenu(), c.opens)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "base/LocalClock.h"
-
 #include "main/MainDataController.h"
 #include "main/Settlement.h"
 #include "support/LogCapture.h"
@@ -53,7 +52,8 @@ class SettlementTest : public ::testing::Test {
             " (SELECT CurrentGold || ',' || SetteiHighPoint FROM D_Game WHERE Idx = 1) || '/' ||"
             " (SELECT TotalGameCount || ',' || TotalGetMedalCount FROM D_History WHERE Idx = 1)"
             " || '/' || (SELECT COUNT(*) FROM D_PlayRecord) || '/' ||"
-            " (SELECT MenuB_OpenFlg FROM M_System) || '/' || (SELECT COUNT(*) FROM D_Achievement) ||"
+            " (SELECT MenuB_OpenFlg FROM M_System) || '/' || (SELECT COUNT(*) FROM D_Achievement) "
+            "||"
             " ',' || (SELECT CompleteFlg FROM M_Achievement WHERE AchievementNo = 1) || '/' ||"
             " (SELECT COUNT(*) FROM D_PersonalRecord)");
     }
@@ -82,10 +82,11 @@ TEST_F(SettlementTest, TurnsTheNetMedalsIntoGoldAndWritesThePlayAway) {
 }
 
 TEST_F(SettlementTest, ARefusedWriteLeavesEverythingAsItWas) {
-    const char* refusals[] = {"BEFORE UPDATE ON D_Game",       "BEFORE DELETE ON D_Game",
-                              "BEFORE UPDATE ON D_History",    "BEFORE INSERT ON D_PlayRecord",
-                              "BEFORE UPDATE ON M_System",     "BEFORE INSERT ON D_Achievement",
-                              "BEFORE UPDATE ON M_Achievement", "BEFORE INSERT ON D_PersonalRecord"};
+    const char* refusals[] = {
+        "BEFORE UPDATE ON D_Game",        "BEFORE DELETE ON D_Game",
+        "BEFORE UPDATE ON D_History",     "BEFORE INSERT ON D_PlayRecord",
+        "BEFORE UPDATE ON M_System",      "BEFORE INSERT ON D_Achievement",
+        "BEFORE UPDATE ON M_Achievement", "BEFORE INSERT ON D_PersonalRecord"};
     for (const char* refusal : refusals) {
         SCOPED_TRACE(refusal);
         const std::string before = stored();
@@ -124,7 +125,13 @@ TEST_F(SettlementTest, EachBestIsKeptWithThePlayThatSetItUntilBeaten) {
         std::vector<NewRecord> expected;
     };
     const Play plays[] = {
-        {1, 1200, 2, 300, 150, 4, true,
+        {1,
+         1200,
+         2,
+         300,
+         150,
+         4,
+         true,
          {{RECORD::MAX_GET_MEDAL, 700, {}},
           {RECORD::MAX_COMBO, 2, {}},
           {RECORD::MAX_HAMARI, 300, {}},
@@ -132,7 +139,13 @@ TEST_F(SettlementTest, EachBestIsKeptWithThePlayThatSetItUntilBeaten) {
           {RECORD::FASTEST_BONUS, 150, {}}}},
         {2, 1200, 1, 500, 150, 6, false, {{RECORD::MAX_HAMARI, 500, 300}}},
         {3, 400, 0, 0, 0, 5, true, {{RECORD::MAX_SETTEI, 5, 4}}},
-        {4, 1400, 2, 200, 20, 3, true,
+        {4,
+         1400,
+         2,
+         200,
+         20,
+         3,
+         true,
          {{RECORD::MAX_GET_MEDAL, 900, 700}, {RECORD::FASTEST_BONUS, 20, 150}}},
     };
     db.exec("INSERT INTO M_Service VALUES (7, 1, 7, 0, 1, 26000, 0);");

@@ -76,8 +76,8 @@ void killAtTheLastWrite() {
     sqlite3* connection = SharedConnection::to(db.workingPath()).get();
     writesUntilKill = killAt;
     sqlite3_update_hook(
-        connection, [](void*, int, const char*, const char*, sqlite3_int64) { killAtTheLastWrite(); },
-        nullptr);
+        connection,
+        [](void*, int, const char*, const char*, sqlite3_int64) { killAtTheLastWrite(); }, nullptr);
     sqlite3_commit_hook(
         connection,
         [](void*) {

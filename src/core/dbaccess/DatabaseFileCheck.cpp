@@ -95,11 +95,10 @@ Connection openForCheck(const fs::path& path, std::string& reason) {
 
 const std::vector<std::string>& requiredTables() {
     static const std::vector<std::string> tables = {
-        "D_Achievement",    "D_BonusHistory", "D_Game",          "D_History",
-        "D_PersonalRecord", "D_PlayRecord",   "D_PlayRecordGraph", "D_Setting",
-        "D_SlumpGraph",     "M_Achievement",  "M_AchievementNm", "M_Alert",
-        "M_HistoryNm",      "M_Reel",         "M_Service",       "M_ServiceNm",
-        "M_System"};
+        "D_Achievement",   "D_BonusHistory",    "D_Game",      "D_History",    "D_PersonalRecord",
+        "D_PlayRecord",    "D_PlayRecordGraph", "D_Setting",   "D_SlumpGraph", "M_Achievement",
+        "M_AchievementNm", "M_Alert",           "M_HistoryNm", "M_Reel",       "M_Service",
+        "M_ServiceNm",     "M_System"};
     return tables;
 }
 

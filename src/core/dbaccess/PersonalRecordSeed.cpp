@@ -20,31 +20,31 @@ std::string num(long long value) {
 }
 
 long long lifetime(sqlite3* db, const std::string& column) {
-    return scalar(db, "SELECT " + column + " FROM main.D_History WHERE Idx = " +
-                          num(rowkeys::kLifetimeHistory));
+    return scalar(db, "SELECT " + column +
+                          " FROM main.D_History WHERE Idx = " + num(rowkeys::kLifetimeHistory));
 }
 
 // The earliest past play with the highest `column` among those `where`
 // admits, dated; nothing when there is none.
-void seedFromPastPlays(sqlite3* db, int type, const std::string& column,
-                       const std::string& where) {
-    exec(db, "INSERT INTO main.D_PersonalRecord (RecordType, RecordValue, PlayNo, RecordYear, "
-             "RecordMonth, RecordDay) SELECT " +
-                 num(type) + ", " + column +
-                 ", PlayNo, PlayYear, PlayMonth, PlayDay FROM main.D_PlayRecord WHERE " + where +
-                 " ORDER BY " + column + " DESC, PlayNo LIMIT 1");
+void seedFromPastPlays(sqlite3* db, int type, const std::string& column, const std::string& where) {
+    exec(db,
+         "INSERT INTO main.D_PersonalRecord (RecordType, RecordValue, PlayNo, RecordYear, "
+         "RecordMonth, RecordDay) SELECT " +
+             num(type) + ", " + column +
+             ", PlayNo, PlayYear, PlayMonth, PlayDay FROM main.D_PlayRecord WHERE " + where +
+             " ORDER BY " + column + " DESC, PlayNo LIMIT 1");
 }
 
 // A lifetime best that no dated row already holds at least as well.
 void seedFromLifetime(sqlite3* db, int type, long long value) {
-    if (value <= 0 ||
-        scalar(db, "SELECT COUNT(*) FROM main.D_PersonalRecord WHERE RecordType = " + num(type) +
-                       " AND RecordValue >= " + num(value)) != 0) {
+    if (value <= 0 || scalar(db, "SELECT COUNT(*) FROM main.D_PersonalRecord WHERE RecordType = " +
+                                     num(type) + " AND RecordValue >= " + num(value)) != 0) {
         return;
     }
-    exec(db, "INSERT OR REPLACE INTO main.D_PersonalRecord (RecordType, RecordValue, PlayNo, "
-             "RecordYear, RecordMonth, RecordDay) VALUES (" +
-                 num(type) + ", " + num(value) + ", 0, 0, 0, 0)");
+    exec(db,
+         "INSERT OR REPLACE INTO main.D_PersonalRecord (RecordType, RecordValue, PlayNo, "
+         "RecordYear, RecordMonth, RecordDay) VALUES (" +
+             num(type) + ", " + num(value) + ", 0, 0, 0, 0)");
 }
 
 }  // namespace

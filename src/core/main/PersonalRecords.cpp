@@ -52,8 +52,8 @@ std::vector<NewRecord> updatePersonalRecords(std::span<const Figure> figures,
     const auto stored = access.selectData(DPersonalRecordAccess::D_PERSONAL_RECORD_SELECT_ALL);
     const std::vector<NewRecord> found = newRecords(figures, stored);
     for (const NewRecord& record : found) {
-        access.insertData({static_cast<int>(record.type), record.value, play.PlayNo,
-                           play.PlayYear, play.PlayMonth, play.PlayDay});
+        access.insertData({static_cast<int>(record.type), record.value, play.PlayNo, play.PlayYear,
+                           play.PlayMonth, play.PlayDay});
     }
     return found;
 }

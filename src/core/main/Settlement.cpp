@@ -109,7 +109,8 @@ SettlementResult Settlement::settle(bool adHidden, bool checkMission) {
 
         result.gold = gold(result.medalDiff);
         _mainDataCtrl.updateCurrentGold(saturatedAdd(game.CurrentGold, result.gold));
-        const DPlayRecordEntity play = _mainDataCtrl.insertPlayRecord(result.medalDiff, result.gold);
+        const DPlayRecordEntity play =
+            _mainDataCtrl.insertPlayRecord(result.medalDiff, result.gold);
         result.newRecords = records::updatePersonalRecords(
             records::figuresOfPlay(game, _localData.dBonusHistory, result.medalDiff,
                                    play.OpenSetteiFlg != 0),

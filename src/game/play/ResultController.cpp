@@ -19,6 +19,7 @@
 #include "play/MainDataControllerComponent.h"
 #include "play/MainSceneManager.h"
 #include "play/layout/MainLayout.h"
+#include "play/layout/ResultPanelView.h"
 #include "services/AudioManager.h"
 #include "ui/GoldText.h"
 #include "ui/RecordText.h"
@@ -215,7 +216,7 @@ void ResultController::dispNewRecords(std::span<const records::NewRecord> newRec
     // Kept legible where a short screen scales the frame down.
     if (txtNewRecord != nullptr && txtNewRecord->label) {
         txtNewRecord->label->fontSize =
-            layout::legibleFontSize(kNewRecordFontSize, _objects->imgResultFrame.scale.y);
+            layout::legibleFontSize(layout::kNewRecordFontSize, _objects->imgResultFrame.scale.y);
     }
     if (objNewRecord != nullptr) {
         objNewRecord->setActive(!newRecords.empty());

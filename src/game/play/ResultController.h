@@ -27,7 +27,6 @@ class ResultController : public engine::Component {
     static constexpr int kGoldStep = 100;
     static constexpr double kCountStartDelay = 0.85;
     static constexpr double kReturnButtonDelay = 0.5;
-    static constexpr float kNewRecordFontSize = 16.0f;
 
     ResultController(Services& services, MainSceneObjectsRef objects)
         : _services(services), _objects(std::move(objects)), _goldChain(*this) {}

@@ -85,14 +85,13 @@ engine::Node& buildHistoryPanel(engine::Node& frame, engine::Resources& resource
                   .color = menu::kGold,
                   .align = engine::TextAlign::Right,
                   .shadow = true});
-        ui::text(row, std::string("txtRecordDate") + suffix, "", {92.0f, -20.0f},
-                 {220.0f, 24.0f},
+        ui::text(row, std::string("txtRecordDate") + suffix, "", {92.0f, -20.0f}, {220.0f, 24.0f},
                  {.fontSize = 15.0f, .color = menu::kPaleText, .align = engine::TextAlign::Right});
     }
     bests.setActive(false);
 
-    menu::darkButton(panel, resources, "btnHistoryRecords", "自己ベスト",
-                     {-114.0f, -top + 52.0f}, {212.0f, 60.0f}, 22.0f);
+    menu::darkButton(panel, resources, "btnHistoryRecords", "自己ベスト", {-114.0f, -top + 52.0f},
+                     {212.0f, 60.0f}, 22.0f);
     menu::darkButton(panel, resources, "btnHistoryPage", "過去のプレイ", {114.0f, -top + 52.0f},
                      {212.0f, 60.0f}, 22.0f);
 

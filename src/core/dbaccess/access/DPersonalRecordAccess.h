@@ -27,8 +27,8 @@ class DPersonalRecordAccess : public TableAccess {
         D_PERSONAL_RECORD_SELECT_ALL = 0,
     };
 
-    std::vector<DPersonalRecordEntity> selectData(SELECT_PATERN selectPatern, int A = 0,
-                                                  int B = 0, int C = 0);
+    std::vector<DPersonalRecordEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
+                                                  int C = 0);
     // A row of the same kind is replaced.
     WriteResult insertData(const DPersonalRecordEntity& entity);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "play/ResultController.h"
 #include "play/layout/MainLayout.h"
 #include "play/layout/MainLook.h"
 #include "ui/Widgets.h"
@@ -74,13 +73,13 @@ engine::Node& buildResultPanel(engine::Node& parent, engine::Resources& resource
     settei.setActive(false);
 
     // The bests this play set, shown only when it set any.
-    Node& record = ui::image(frame, "objNewRecord", counterSprite(resources), {0.0f, -65.0f},
-                             {440.0f, 70.0f});
+    Node& record =
+        ui::image(frame, "objNewRecord", counterSprite(resources), {0.0f, -65.0f}, {440.0f, 70.0f});
     record.color = {1.0f, 0.86f, 0.45f, 1.0f};
     ui::text(record, "txtNewRecordTitle", "自己ベスト更新！", {0.0f, 20.0f}, {400.0f, 24.0f},
              {.fontSize = 18.0f, .color = kGold, .outline = true, .shadow = true});
     ui::text(record, "txtNewRecord", "", {0.0f, -12.0f}, {420.0f, 42.0f},
-             {.fontSize = ResultController::kNewRecordFontSize, .color = kPanelText, .wrap = true});
+             {.fontSize = kNewRecordFontSize, .color = kPanelText, .wrap = true});
     record.setActive(false);
 
     // The play's slump graph, small, above the gold.
