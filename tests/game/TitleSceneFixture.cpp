@@ -34,8 +34,15 @@ void TitleSceneFixture::startTitle() {
         };
         return true;
     };
-    app.registerScene("TitleScene",
-                      [this](engine::Scene& scene) { buildTitleScene(scene, services()); });
+    app.registerScene("TitleScene", [this](engine::Scene& scene) {
+        buildTitleLayout(scene, services());
+        for (const std::string& name : missingObjects) {
+            if (engine::Node* node = scene.find(name)) {
+                node->destroy();
+            }
+        }
+        wireTitleScene(scene, services());
+    });
 
     app.setFirstScene("TitleScene");
     ASSERT_TRUE(app.start());

@@ -43,6 +43,9 @@ class TitleSceneFixture : public ::testing::Test {
 
     test::TestDatabase db;
     std::vector<std::string> effects;
+    // Objects taken out of the layout before startTitle wires its
+    // controllers, as a faulty layout would lack them.
+    std::vector<std::string> missingObjects;
 
   private:
     std::unique_ptr<engine::App> _app;

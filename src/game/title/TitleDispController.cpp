@@ -15,28 +15,19 @@
 #include "ui/SpriteCache.h"
 
 namespace lumora::game {
-namespace {
-
-engine::NodeRef refOf(engine::Scene& scene, const char* name) {
-    engine::Node* node = scene.find(name);
-    return node ? node->ref() : engine::NodeRef{};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void TitleDispController::awake() {
-    engine::Scene& owner = scene();
-    objTitleMngr = refOf(owner, "ObjTitleManager");
-    pnlHeader = refOf(owner, "pnlHeader");
-    pnlFotter = refOf(owner, "pnlFotter");
-    btnMenuShop = refOf(owner, "btnMenuShop");
-    btnMenuMission = refOf(owner, "btnMenuMission");
-    btnMenuHistory = refOf(owner, "btnMenuHistory");
-    btnMenuSetting = refOf(owner, "btnMenuSetting");
-    txtHighModePoint = refOf(owner, "txtHighModePoint");
-    if (engine::Node* dialog = owner.find("objDialog")) {
-        _dialog = std::make_unique<DialogView>(*dialog);
-    }
+    const TitleSceneObjects& objects = *_objects;
+    objTitleMngr = objects.objTitleManager.ref();
+    pnlHeader = objects.pnlHeader.ref();
+    pnlFotter = objects.pnlFotter.ref();
+    btnMenuShop = objects.btnMenuShop.ref();
+    btnMenuMission = objects.btnMenuMission.ref();
+    btnMenuHistory = objects.btnMenuHistory.ref();
+    btnMenuSetting = objects.btnMenuSetting.ref();
+    txtHighModePoint = objects.txtHighModePoint.ref();
+    _dialog = std::make_unique<DialogView>(objects.objDialog);
 }
 
 void TitleDispController::start() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "services/Services.h"
+#include "title/TitleSceneObjects.h"
 #include "ui/DialogView.h"
 
 namespace lumora::game {
@@ -14,7 +16,8 @@ namespace lumora::game {
 // exist yet, the high-setting point count, and the title's alert dialog.
 class TitleDispController : public engine::Component {
   public:
-    explicit TitleDispController(Services& services) : _services(services) {}
+    TitleDispController(Services& services, TitleSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
 
@@ -48,6 +51,7 @@ class TitleDispController : public engine::Component {
     // Shared by the whole class, as the title's dialogs read one table.
     static inline MAlertAccess _mAlertAccs;
     Services& _services;
+    TitleSceneObjectsRef _objects;
     std::unique_ptr<DialogView> _dialog;
 };
 

@@ -1,5 +1,6 @@
 #include "title/TitleScene.h"
 
+#include <memory>
 #include <string>
 
 #include "engine/App.h"
@@ -8,6 +9,7 @@
 #include "title/MenuFrame.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
+#include "title/TitleSceneObjects.h"
 #include "title/TitleTapManager.h"
 #include "ui/DialogView.h"
 #include "ui/SpriteCache.h"
@@ -85,7 +87,7 @@ void buildDebugPanel(Node& canvas, engine::Resources& resources) {
 
 }  // namespace
 
-void buildTitleScene(engine::Scene& scene, Services& services) {
+void buildTitleLayout(engine::Scene& scene, Services& services) {
     engine::Resources& resources = scene.app().resources();
     Node& root = scene.root();
     Node& canvas = ui::group(root, "Canvas", {}, root.size);
@@ -120,11 +122,21 @@ void buildTitleScene(engine::Scene& scene, Services& services) {
 #endif
     buildMenuFrame(canvas, resources, services);
     DialogView::build(canvas, resources, services.sprites);
-    canvas.addComponent<TitleDispController>(services);
+    ui::group(root, "ObjTitleManager");
+}
 
-    Node& manager = ui::group(root, "ObjTitleManager");
-    manager.addComponent<TitleSceneManager>(services);
-    manager.addComponent<TitleTapManager>(services);
+void wireTitleScene(engine::Scene& scene, Services& services) {
+    const auto objects = std::make_shared<const TitleSceneObjects>(scene);
+    Node& canvas = objects->canvas;
+    Node& manager = objects->objTitleManager;
+    canvas.addComponent<TitleDispController>(services, objects);
+    manager.addComponent<TitleSceneManager>(services, objects);
+    manager.addComponent<TitleTapManager>(services, objects);
+}
+
+void buildTitleScene(engine::Scene& scene, Services& services) {
+    buildTitleLayout(scene, services);
+    wireTitleScene(scene, services);
 }
 
 }  // namespace lumora::game

@@ -36,15 +36,11 @@ void noteRefused(const WriteResult& result, const char* what) {
 }  // namespace
 
 void TitleSceneManager::awake() {
-    engine::Scene& owner = scene();
-    if (engine::Node* node = owner.find("Canvas")) {
-        canvas = node->ref();
-        _titleDispCtrl = node->getComponent<TitleDispController>();
-    }
-    if (engine::Node* node = owner.find("pnlMenu")) {
-        pnlMenu = node->ref();
-        _menuCtrl = node->getComponent<MenuController>();
-    }
+    const TitleSceneObjects& objects = *_objects;
+    canvas = objects.canvas.ref();
+    _titleDispCtrl = objects.canvas.getComponent<TitleDispController>();
+    pnlMenu = objects.pnlMenu.ref();
+    _menuCtrl = objects.pnlMenu.getComponent<MenuController>();
     // One finger only is the engine's input model; the title runs windowed.
     app().setFullscreen(false);
     checkToInitDGameData();

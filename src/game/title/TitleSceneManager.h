@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "dbaccess/access/MAlertAccess.h"
 #include "dbaccess/access/MSystemAccess.h"
 #include "engine/Component.h"
@@ -7,6 +9,7 @@
 #include "services/ProgressManager.h"
 #include "services/Services.h"
 #include "title/MenuController.h"
+#include "title/TitleSceneObjects.h"
 
 namespace lumora::game {
 
@@ -17,7 +20,8 @@ class TitleDispController;
 // continued plays, the rewarded video for a high setting, alerts.
 class TitleSceneManager : public engine::Component {
   public:
-    explicit TitleSceneManager(Services& services) : _services(services) {}
+    TitleSceneManager(Services& services, TitleSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     using ALERT_TYPE_ENUM = MAlertAccess::ALERT_TYPE_ENUM;
 
@@ -56,6 +60,7 @@ class TitleSceneManager : public engine::Component {
     void checkToUpdateViewAdMovie();
 
     Services& _services;
+    TitleSceneObjectsRef _objects;
     TitleDispController* _titleDispCtrl = nullptr;
     MenuController* _menuCtrl = nullptr;
     MSystemAccess _mSysAccs;

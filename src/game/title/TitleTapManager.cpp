@@ -27,38 +27,30 @@ Alert alertOnScreen(const GlobalData& global) {
 }  // namespace
 
 void TitleTapManager::awake() {
-    engine::Scene& owner = scene();
-    if (engine::Node* node = owner.find("ObjTitleManager")) {
-        objTitleManager = node->ref();
-        _titleSceneMngr = node->getComponent<TitleSceneManager>();
-    }
-    if (engine::Node* node = owner.find("Canvas")) {
-        canvas = node->ref();
-        _titleDispCtrl = node->getComponent<TitleDispController>();
-    }
-    if (engine::Node* node = owner.find("objMenuShop")) {
-        objMenuShop = node->ref();
-        _shopMenuMngr = node->getComponent<ShopMenuManager>();
-    }
-    if (engine::Node* node = owner.find("objMenuSetting")) {
-        objMenuSetting = node->ref();
-        _settingMenuMngr = node->getComponent<SettingMenuManager>();
-    }
-    wire("btnGameStart", &TitleTapManager::tapGameStart);
-    wire("btnMenuShop", &TitleTapManager::tapMenuShop);
-    wire("btnMenuMission", &TitleTapManager::tapMenuMission);
-    wire("btnMenuHistory", &TitleTapManager::tapMenuHistory);
-    wire("btnMenuSetting", &TitleTapManager::tapMenuSetting);
-    wire("btnReview", &TitleTapManager::tapReview);
-    wire("btnKaiseki", &TitleTapManager::tapKaiseki);
-    wire("btnHighModePoint", &TitleTapManager::tapHighModePoint);
-    wire("btnDialogA1", &TitleTapManager::tapTitleDialogA1);
-    wire("btnDialogB1", &TitleTapManager::tapTitleDialogB1);
-    wire("btnDialogB2", &TitleTapManager::tapTitleDialogB2);
-    wire("btnDialogClose", &TitleTapManager::tapTitleDialogA1);
-    for (int number : {1, 2, 4, 5, 6, 7, 8, 9}) {
-        if (engine::Node* node = owner.find("btnTitleDebug" + std::to_string(number))) {
-            node->makeButton().onClick = [this, number] {
+    const TitleSceneObjects& objects = *_objects;
+    objTitleManager = objects.objTitleManager.ref();
+    _titleSceneMngr = objects.objTitleManager.getComponent<TitleSceneManager>();
+    canvas = objects.canvas.ref();
+    _titleDispCtrl = objects.canvas.getComponent<TitleDispController>();
+    objMenuShop = objects.objMenuShop.ref();
+    _shopMenuMngr = objects.objMenuShop.getComponent<ShopMenuManager>();
+    objMenuSetting = objects.objMenuSetting.ref();
+    _settingMenuMngr = objects.objMenuSetting.getComponent<SettingMenuManager>();
+    wire(objects.btnGameStart, &TitleTapManager::tapGameStart);
+    wire(objects.btnMenuShop, &TitleTapManager::tapMenuShop);
+    wire(objects.btnMenuMission, &TitleTapManager::tapMenuMission);
+    wire(objects.btnMenuHistory, &TitleTapManager::tapMenuHistory);
+    wire(objects.btnMenuSetting, &TitleTapManager::tapMenuSetting);
+    wire(objects.btnReview, &TitleTapManager::tapReview);
+    wire(objects.btnKaiseki, &TitleTapManager::tapKaiseki);
+    wire(objects.btnHighModePoint, &TitleTapManager::tapHighModePoint);
+    wire(objects.btnDialogA1, &TitleTapManager::tapTitleDialogA1);
+    wire(objects.btnDialogB1, &TitleTapManager::tapTitleDialogB1);
+    wire(objects.btnDialogB2, &TitleTapManager::tapTitleDialogB2);
+    wire(objects.btnDialogClose, &TitleTapManager::tapTitleDialogA1);
+    for (std::size_t i = 0; i < objects.btnTitleDebug.size(); ++i) {
+        if (engine::Node* node = objects.btnTitleDebug[i]) {
+            node->makeButton().onClick = [this, number = TitleSceneObjects::kDebugNumbers[i]] {
                 if (_titleSceneMngr) {
                     _titleSceneMngr->debug(number);
                 }
@@ -67,12 +59,8 @@ void TitleTapManager::awake() {
     }
 }
 
-void TitleTapManager::wire(const char* buttonName, void (TitleTapManager::*handler)()) {
-    engine::Node* node = scene().find(buttonName);
-    if (!node) {
-        return;
-    }
-    node->makeButton().onClick = [this, handler] {
+void TitleTapManager::wire(engine::Node& node, void (TitleTapManager::*handler)()) {
+    node.makeButton().onClick = [this, handler] {
         if (handler != &TitleTapManager::tapGameStart) {
             _services.audio.PlaySE("se_main");
         }

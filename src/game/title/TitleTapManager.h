@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/Component.h"
 #include "engine/NodeRef.h"
 #include "services/Services.h"
+#include "title/TitleSceneObjects.h"
 
 namespace lumora::game {
 
@@ -15,7 +18,8 @@ class SettingMenuManager;
 // dialog buttons act by the type of the alert on screen.
 class TitleTapManager : public engine::Component {
   public:
-    explicit TitleTapManager(Services& services) : _services(services) {}
+    TitleTapManager(Services& services, TitleSceneObjectsRef objects)
+        : _services(services), _objects(std::move(objects)) {}
 
     void awake() override;
 
@@ -39,10 +43,11 @@ class TitleTapManager : public engine::Component {
     engine::NodeRef objMenuSetting;
 
   private:
-    void wire(const char* buttonName, void (TitleTapManager::*handler)());
+    void wire(engine::Node& button, void (TitleTapManager::*handler)());
     void hideDialog();
 
     Services& _services;
+    TitleSceneObjectsRef _objects;
     TitleSceneManager* _titleSceneMngr = nullptr;
     TitleDispController* _titleDispCtrl = nullptr;
     ShopMenuManager* _shopMenuMngr = nullptr;
