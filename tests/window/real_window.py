@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """The game in a real X window that changes shape while it runs.
 
-real_window.py LUMORA ASSET_DIR
+real_window.py LUMORA ASSET_DIR [bare|managed]
 
-Starts an X server of its own (Xvfb) and plays twice, first with no window
-manager and then under one (openbox): the game opens in a portrait window,
+Starts an X server of its own (Xvfb) and plays with no window manager
+("bare"), under one (openbox, "managed"), or both in turn when no mode is
+given; ctest runs the two as tests of their own, side by side. The game opens in a portrait window,
 which is resized to landscape and back and switched to full screen and back
 with F11, at the title, with a menu open, with a dialog open and in play
 with the data panel open, and Escape at the title asks whether to quit. After each change the scene dump that the game writes on SIGUSR1 must
@@ -391,10 +392,14 @@ def play(display, lumora, assets, work, wm):
     return problems
 
 
+MODES = ("bare", "managed")
+
+
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: real_window.py LUMORA ASSET_DIR")
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] not in MODES):
+        sys.exit("usage: real_window.py LUMORA ASSET_DIR [bare|managed]")
     lumora, assets = sys.argv[1], sys.argv[2]
+    modes = sys.argv[3:] or MODES
     for tool in ("Xvfb", "xdotool", "openbox", "xprop"):
         if shutil.which(tool) is None:
             skip(f"{tool} is not installed (scripts/bootstrap installs it)")
@@ -404,9 +409,11 @@ def main():
     problems = []
     try:
         with tempfile.TemporaryDirectory(prefix="lumora-window-") as work:
-            problems += play(display, lumora, assets, work, wm=False)
-            display.start_window_manager()
-            problems += play(display, lumora, assets, work, wm=True)
+            if "bare" in modes:
+                problems += play(display, lumora, assets, work, wm=False)
+            if "managed" in modes:
+                display.start_window_manager()
+                problems += play(display, lumora, assets, work, wm=True)
     except Failure as failure:
         problems.append(str(failure))
     finally:
