@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SDL.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
 
 namespace lumora::engine {
 

@@ -1,6 +1,7 @@
 #include "engine/Audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>

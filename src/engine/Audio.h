@@ -1,12 +1,12 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+struct Mix_Chunk;
 
 namespace lumora::engine {
 

@@ -1,5 +1,7 @@
 #include "engine/Compositor.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SDL.h>
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <unordered_map>

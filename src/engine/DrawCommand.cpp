@@ -1,5 +1,7 @@
 #include "engine/DrawCommand.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

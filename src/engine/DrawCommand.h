@@ -1,9 +1,14 @@
 #pragma once
 
-#include <SDL.h>
+#include <SDL_blendmode.h>
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <optional>
+
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace lumora::engine {
 

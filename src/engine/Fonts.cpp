@@ -1,6 +1,7 @@
 #include "engine/Fonts.h"
 
 #ifdef LUMORA_HAVE_FONTCONFIG
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 #endif
 

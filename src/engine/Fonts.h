@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <filesystem>
 #include <map>
 #include <optional>

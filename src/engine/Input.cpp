@@ -1,5 +1,7 @@
 #include "engine/Input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <SDL.h>
+#include <SDL_gamecontroller.h>
+#include <SDL_keycode.h>
+#include <SDL_touch.h>
 
 #include <functional>
 #include <map>
@@ -17,6 +19,8 @@
 #include "engine/Letterbox.h"
 #include "engine/NodeRef.h"
 #include "engine/Screen.h"
+
+union SDL_Event;
 
 namespace lumora::engine {
 

@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <SDL.h>
+#include <SDL_rect.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <filesystem>
+
+struct SDL_Renderer;
 
 namespace lumora::engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <optional>
+
+struct SDL_Window;
 
 namespace lumora::engine {
 

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
