@@ -13,6 +13,7 @@
 #include "engine/BrowserPage.h"
 #include "engine/SceneDump.h"
 #include "engine/Screenshot.h"
+#include "engine/Texture.h"
 #include "engine/WindowSystem.h"
 
 namespace lumora::engine {

@@ -9,6 +9,7 @@
 
 #include "engine/FrameSignature.h"
 #include "engine/Node.h"
+#include "engine/Texture.h"
 
 namespace lumora::engine {
 

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Log.h"
+#include "engine/Texture.h"
 
 namespace lumora::engine {
 

@@ -10,6 +10,9 @@
 
 #include "engine/Sprite.h"
 
+struct SDL_Renderer;
+struct SDL_Surface;
+
 namespace lumora::engine {
 
 // Files of the asset folder, addressed by path without extension

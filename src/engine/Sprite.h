@@ -7,21 +7,12 @@
 #include <string>
 
 #include "engine/Geometry.h"
-#include "engine/OpaqueRows.h"
-#include "engine/SdlHandles.h"
 
 namespace lumora::engine {
 
-// A loaded picture, shared by every sprite cut from it.
-struct Texture {
-    TextureHandle handle;
-    int width = 0;
-    int height = 0;
-    // Every pixel has full alpha, found when it is loaded.
-    bool opaque = false;
-    // Which parts have full alpha, for the parts a 9-slice or a region draws.
-    OpaqueRows opaqueRows;
-};
+// Declared only, so that the many headers that hold a sprite do not read
+// SDL's handles; those who look into the picture include Texture.h.
+struct Texture;
 
 // A picture to draw on a node: a shared texture, the part of it to use and
 // optional 9-slice borders. A sprite without a texture draws as a plain
@@ -34,12 +25,7 @@ struct Sprite {
     bool isFallback = false;  // stands in for a picture that failed to load
 
     bool hasTexture() const { return texture != nullptr; }
-    SDL_Rect sourceRect() const {
-        if (region) {
-            return *region;
-        }
-        return texture ? SDL_Rect{0, 0, texture->width, texture->height} : SDL_Rect{0, 0, 0, 0};
-    }
+    SDL_Rect sourceRect() const;
     Sprite withBorder(Insets insets) const {
         Sprite copy = *this;
         copy.border = insets;

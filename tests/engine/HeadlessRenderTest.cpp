@@ -16,6 +16,7 @@
 #include "engine/Button.h"
 #include "engine/Fonts.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 
 namespace lumora::engine {
 namespace {

@@ -18,6 +18,7 @@
 #include "engine/Node.h"
 #include "engine/OpaqueRows.h"
 #include "engine/Resources.h"
+#include "engine/Texture.h"
 
 namespace lumora::engine {
 namespace {
