@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/TimerQueue.h"
+#include "engine/TimerId.h"
 
 namespace lumora::engine {
 

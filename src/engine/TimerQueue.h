@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "engine/NodeRef.h"
+#include "engine/TimerId.h"
 
 namespace lumora::engine {
-
-using TimerId = std::uint64_t;
 
 // One-shot delayed calls on a frame clock. A timer never fires before its
 // interval has passed on that clock; it fires in the first frame whose time
