@@ -1,7 +1,8 @@
 #include "engine/Fonts.h"
 
-#ifdef LUMORA_HAVE_FONTCONFIG
 #include <SDL_ttf.h>
+
+#ifdef LUMORA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
