@@ -26,13 +26,14 @@ INSERT INTO D_Setting (Idx, SoundEffect, Viberation, TapScreenPlay, SetteiLevel,
 -- the past plays, 3 the one that carried the mission ladders on past play
 -- 300, 4 the notices of a restored save and of a read-only folder (M_Alert
 -- 30 to 32), 5 the desktop's quit question (alert 12), 6 the personal
--- records (D_PersonalRecord); a player file of an older version is upgraded
--- at start, and so gains every master row of this one.
+-- records (D_PersonalRecord), 7 the cabinet looks (shop line 10); a player
+-- file of an older version is upgraded at start, and so gains every master
+-- row of this one.
 -- The shop button is shown from the first start; the
 -- missions and history menus are unlocked later by the result screen.
 -- (DbVersion, TutorialComplete, LimitGameCount, TwitterFlg, ReviewFlg,
 --  MenuA_OpenFlg, MenuB_OpenFlg, MenuC_OpenFlg, AdHiddenFlg)
-INSERT INTO M_System VALUES (6, 0, 0, 0, 0, 1, 0, 0, 0);
+INSERT INTO M_System VALUES (7, 0, 0, 0, 0, 1, 0, 0, 0);
 
 -- ---------------------------------------------------------------------------
 -- M_Reel: the strips the bonus spin scrolls, 21 positions per reel.
@@ -171,6 +172,17 @@ INSERT INTO M_Service VALUES (8, 2, 9, 0, 0, -1, 0);
 INSERT INTO M_Service VALUES (9, 1, 99, 0, 1, 39000, 0);
 INSERT INTO M_Service VALUES (9, 2, 99, 0, 0, -1, 0);
 
+-- Line 10, BACK_GROUND_DESIGN: cabinet looks, each a colour scheme and a trim
+-- of the reel windows; the value is the look's number, chosen in the settings
+-- menu as BackGroundDesign (1 is the standard look every player has). They
+-- change nothing in the odds, so they cost more than any level that pays and
+-- come after the rest of the shop.
+INSERT INTO M_Service VALUES (10, 1, 10, 0, 2, 130000, 0);
+INSERT INTO M_Service VALUES (10, 2, 10, 0, 3, 175000, 0);
+INSERT INTO M_Service VALUES (10, 3, 10, 0, 4, 220000, 0);
+INSERT INTO M_Service VALUES (10, 4, 10, 0, 5, 280000, 0);
+INSERT INTO M_Service VALUES (10, 5, 10, 0, 0, -1, 0);
+
 -- ---------------------------------------------------------------------------
 -- M_ServiceNm: Japanese texts of every M_Service row, sold-out rows included.
 -- The detail picture is loaded from Images/ServiceDetail/<name>.
@@ -226,6 +238,13 @@ INSERT INTO M_ServiceNm VALUES (1, 8, 2, 'ブドウカウンター', 'すべて�
 -- Line 9, advertisements hidden.
 INSERT INTO M_ServiceNm VALUES (1, 9, 1, '広告非表示', 'バナー・全画面広告なし', 'バナー広告と全画面広告が表示されなくなります。設定レベルをすべて解放すると購入できます。', 'Service9_1');
 INSERT INTO M_ServiceNm VALUES (1, 9, 2, '広告非表示', 'すべて購入済み', '広告非表示は購入済みです。', 'Service9_2');
+
+-- Line 10, cabinet looks.
+INSERT INTO M_ServiceNm VALUES (1, 10, 1, '筐体デザイン', '紅蓮ゴールド', '深紅の筐体に金のリール枠。設定メニューの筐体デザインで選べます。', 'Service10_1');
+INSERT INTO M_ServiceNm VALUES (1, 10, 2, '筐体デザイン', 'アクアパール', '青緑の筐体に真珠色のリール枠。設定メニューの筐体デザインで選べます。', 'Service10_2');
+INSERT INTO M_ServiceNm VALUES (1, 10, 3, '筐体デザイン', 'サクラピンク', '桜色の筐体に丸いローズゴールドの枠。設定メニューの筐体デザインで選べます。', 'Service10_3');
+INSERT INTO M_ServiceNm VALUES (1, 10, 4, '筐体デザイン', 'カーボンブラック', '黒い筐体に銅色の角ばった枠とオレンジのネオン。設定メニューの筐体デザインで選べます。', 'Service10_4');
+INSERT INTO M_ServiceNm VALUES (1, 10, 5, '筐体デザイン', 'すべて購入済み', '筐体デザインはすべて購入しました。', 'Service10_5');
 
 -- ---------------------------------------------------------------------------
 -- M_Achievement: the missions. Rank is the difficulty and fixes the reward

@@ -25,11 +25,11 @@ import sys
 # the other once it is drawn; the game loads each file on arrival. First the
 # sounds: a page's sound stays off until the first touch, so none is heard
 # before they arrive, and decoding them would hold the title back. Then the
-# shop's detail pictures, the pictures of the ads shown between games and the
-# window icons (the page has its own).
+# shop's detail pictures, the cabinet looks bought in the shop, the pictures
+# of the ads shown between games and the window icons (the page has its own).
 LATER = (('sounds', ('Audio/',)),
-         ('late', ('Images/ServiceDetail/', 'Images/Ads/Interstitial.png', 'Images/Ads/Video.png',
-                   'Images/Icon/')))
+         ('late', ('Images/ServiceDetail/', 'Images/Looks/', 'Images/Ads/Interstitial.png',
+                   'Images/Ads/Video.png', 'Images/Icon/')))
 
 # Where the loader and the build go in the index page.
 LOADER_MARK = '<!-- lumora-loader -->'

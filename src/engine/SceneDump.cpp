@@ -63,6 +63,10 @@ DumpJson nodeJson(const Node& node, const WorldTransform& transform, const Place
     if (node.clipChildren) {
         json["clips"] = true;
     }
+    if (node.image && !node.image->sprite.name.empty()) {
+        // The picture by its asset path, so a check can tell which one shows.
+        json["picture"] = node.image->sprite.name;
+    }
     if (node.label) {
         json["text"] = node.label->text;
         // The pixel size the renderer asks the font for, so a check sees

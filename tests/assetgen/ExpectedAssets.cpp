@@ -75,6 +75,13 @@ const std::vector<ExpectedPicture>& expectedPictures() {
             p.push_back({"Images/ServiceDetail/" + name, 440, 300});
         }
         p.push_back({"Images/ServiceDetail/Service9_1_0", 440, 300});
+        // Every look the shop sells, by the number its level gives the setting.
+        for (const int design : shippedLookDesigns()) {
+            const std::string folder = "Images/Looks/" + std::to_string(design) + "/";
+            p.push_back({folder + "Panel", 96, 96});
+            p.push_back({folder + "ReelBacking", 540, 360});
+            p.push_back({folder + "ReelFrame", 540, 360});
+        }
         return p;
     }();
     return pictures;

@@ -42,6 +42,23 @@ std::vector<std::string> shippedDetailPictures() {
     return names;
 }
 
+std::vector<int> shippedLookDesigns() {
+    std::vector<int> designs;
+    const auto db = open(packagedDatabase(), SQLITE_OPEN_READONLY);
+    sqlite3_stmt* raw = nullptr;
+    if (!db || sqlite3_prepare_v2(db.get(),
+                                  "SELECT ServiceValue FROM M_Service WHERE ServiceType = 10"
+                                  " AND ServicePrice >= 0 ORDER BY ServiceNo, ServiceSubNo",
+                                  -1, &raw, nullptr) != SQLITE_OK) {
+        return designs;
+    }
+    const lumora::sqlite::Statement statement(raw);
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        designs.push_back(sqlite3_column_int(statement.get(), 0));
+    }
+    return designs;
+}
+
 bool runSql(const fs::path& file, const std::string& sql, std::string& error) {
     const auto db = open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!db) {

@@ -12,6 +12,10 @@ std::filesystem::path packagedDatabase();
 // database; empty when it cannot be read.
 std::vector<std::string> shippedDetailPictures();
 
+// ServiceValue of every priced level of the cabinet looks line (type 10)
+// of the packaged database: the looks the game can be told to show.
+std::vector<int> shippedLookDesigns();
+
 // Runs the statements on the database file, creating it when missing;
 // on failure returns false with the reason.
 bool runSql(const std::filesystem::path& file, const std::string& sql, std::string& error);

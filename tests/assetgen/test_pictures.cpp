@@ -6,6 +6,7 @@
 
 #include "AssetFiles.h"
 #include "ExpectedAssets.h"
+#include "ShopDatabase.h"
 
 namespace {
 
@@ -61,8 +62,19 @@ TEST(PlainPictures, ClearIsFullyTransparentAndWhiteIsOpaqueWhite) {
     }
 }
 
-TEST(ReelFrame, WindowsAreFullyTransparentAndFramedByOpaqueMetal) {
-    const Picture frame = mustLoad("Images/Reel/ReelFrame");
+// The standard frame and every look's: the game shows any of them.
+std::vector<std::string> reelFrames() {
+    std::vector<std::string> frames{"Images/Reel/ReelFrame"};
+    for (const int design : shippedLookDesigns()) {
+        frames.push_back("Images/Looks/" + std::to_string(design) + "/ReelFrame");
+    }
+    return frames;
+}
+
+class ReelFrame : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ReelFrame, WindowsAreFullyTransparentAndFramedByOpaqueMetal) {
+    const Picture frame = mustLoad(GetParam());
     ASSERT_EQ(frame.width, 540);
     struct Window {
         int x0, x1;
@@ -84,6 +96,75 @@ TEST(ReelFrame, WindowsAreFullyTransparentAndFramedByOpaqueMetal) {
         for (int x = w.x0; x < w.x1; x += 10) {
             EXPECT_EQ(frame.alpha(x, 28), 255);
             EXPECT_EQ(frame.alpha(x, 331), 255);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ReelFrame, ::testing::ValuesIn(reelFrames()),
+                         [](const auto& test) { return testName(test.param); });
+
+struct MeanColour {
+    double r = 0, g = 0, b = 0;
+};
+
+// Mean colour of a box of the picture, transparent pixels left out.
+MeanColour meanColour(const Picture& p, int x0, int y0, int x1, int y1) {
+    MeanColour mean;
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (p.alpha(x, y) == 0) {
+                continue;
+            }
+            const auto i = static_cast<std::size_t>((y * p.width + x) * 4);
+            mean.r += p.rgba[i] / 255.0;
+            mean.g += p.rgba[i + 1] / 255.0;
+            mean.b += p.rgba[i + 2] / 255.0;
+            ++n;
+        }
+    }
+    if (n > 0) {
+        mean = {mean.r / n, mean.g / n, mean.b / n};
+    }
+    return mean;
+}
+
+double distance(const MeanColour& a, const MeanColour& b) {
+    return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                     (a.b - b.b) * (a.b - b.b));
+}
+
+// A look a player pays for must be seen at a glance: its body, its reel
+// plate and the trim round its windows each differ in colour from the
+// standard look's and from every other look's.
+TEST(CabinetLooks, EachDiffersInBodyPlateAndWindowTrim) {
+    const std::vector<int> designs = shippedLookDesigns();
+    ASSERT_GE(designs.size(), 4u);
+    struct Seen {
+        std::string name;
+        MeanColour body, plate, trim;
+    };
+    std::vector<Seen> looks;
+    const auto see = [&](const std::string& name, const std::string& panel,
+                         const std::string& frame) {
+        const Picture p = mustLoad(panel);
+        const Picture f = mustLoad(frame);
+        // The panel's stretched centre; the plate between the rail and the
+        // recess; the rim just left of the middle window.
+        looks.push_back({name, meanColour(p, 30, 30, 66, 66), meanColour(f, 2, 150, 12, 210),
+                         meanColour(f, 198, 100, 203, 260)});
+    };
+    see("standard", "Images/Cabinet/Panel", "Images/Reel/ReelFrame");
+    for (const int design : designs) {
+        const std::string folder = "Images/Looks/" + std::to_string(design) + "/";
+        see("look " + std::to_string(design), folder + "Panel", folder + "ReelFrame");
+    }
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        for (std::size_t j = i + 1; j < looks.size(); ++j) {
+            SCOPED_TRACE(looks[i].name + " and " + looks[j].name);
+            EXPECT_GT(distance(looks[i].body, looks[j].body), 0.08);
+            EXPECT_GT(distance(looks[i].plate, looks[j].plate), 0.04);
+            EXPECT_GT(distance(looks[i].trim, looks[j].trim), 0.08);
         }
     }
 }
@@ -119,12 +200,19 @@ TEST_P(NineSliceSource, StretchedBordersAndCentreAreOpaque) {
     EXPECT_EQ(holes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Assets, NineSliceSource,
-                         ::testing::Values(NineSlice{"Images/Cabinet/Panel", 24},
-                                           NineSlice{"Images/Cabinet/CounterPanel", 20},
-                                           NineSlice{"Images/UI/Button", 32},
-                                           NineSlice{"Images/UI/ButtonDark", 32},
-                                           NineSlice{"Images/Dialog/Frame", 48}),
+std::vector<NineSlice> nineSlices() {
+    std::vector<NineSlice> slices{{"Images/Cabinet/Panel", 24},
+                                  {"Images/Cabinet/CounterPanel", 20},
+                                  {"Images/UI/Button", 32},
+                                  {"Images/UI/ButtonDark", 32},
+                                  {"Images/Dialog/Frame", 48}};
+    for (const int design : shippedLookDesigns()) {
+        slices.push_back({"Images/Looks/" + std::to_string(design) + "/Panel", 24});
+    }
+    return slices;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, NineSliceSource, ::testing::ValuesIn(nineSlices()),
                          [](const auto& test) { return testName(test.param.name); });
 
 class ReelSymbol : public ::testing::TestWithParam<std::string> {};

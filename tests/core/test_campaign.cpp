@@ -49,18 +49,20 @@ TEST(ShippedCampaign, KeepsThePaceTheDataPromises) {
     }
     EXPECT_LT(empty / static_cast<double>(report.plays.size()), 0.2);
 
-    // The first purchase follows the first plays; the shop lasts 60 to 90.
+    // The first purchase follows the first plays; the shop lasts 60 to 90,
+    // the looks after it left aside.
     ASSERT_TRUE(report.firstPurchase.p95.has_value());
     EXPECT_LE(*report.firstPurchase.p95, 2);
-    ASSERT_TRUE(report.wholeShop.p50.has_value());
-    EXPECT_GE(*report.wholeShop.p50, 60);
-    EXPECT_LE(*report.wholeShop.p50, 90);
+    ASSERT_TRUE(report.shopWithoutLooks.p50.has_value());
+    EXPECT_GE(*report.shopWithoutLooks.p50, 60);
+    EXPECT_LE(*report.shopWithoutLooks.p50, 90);
 
     // Every line is felt: it pays (gold per play) or lets the player play
     // more games; the lines without either change what the player sees.
     const std::set<int> seenAtOnce = {
         static_cast<int>(Service::SCREEN_TAP_SPIN), static_cast<int>(Service::RESULT_SETTEI_OPEN),
-        static_cast<int>(Service::KOYAKU_COUNT), static_cast<int>(Service::AD_HIDDEN)};
+        static_cast<int>(Service::KOYAKU_COUNT), static_cast<int>(Service::AD_HIDDEN),
+        static_cast<int>(Service::BACK_GROUND_DESIGN)};
     std::map<int, int> typeOfLine;
     for (const sim::ShopLevel& level : data.shop) {
         typeOfLine[level.line] = level.type;
@@ -78,8 +80,10 @@ TEST(ShippedCampaign, KeepsThePaceTheDataPromises) {
     }
 }
 
-// A player who keeps playing: missions keep paying to play 300, and the early
-// pace is the one above. Its own campaign, long and with few players.
+// A player who keeps playing: missions keep paying to play 300, gold keeps
+// a use (something left to buy, or a play that pays), the looks take about
+// as long again as the rest of the shop, and the early pace is the one above.
+// Its own campaign, long and with few players.
 TEST(ShippedCampaign, KeepsMissionsComingToPlayThreeHundred) {
     const sim::EconomyData data = shippedEconomy();
     sim::CampaignOptions options;
@@ -92,8 +96,19 @@ TEST(ShippedCampaign, KeepsMissionsComingToPlayThreeHundred) {
     for (std::size_t i = 0; i < report.plays.size(); ++i) {
         const sim::PlayFigures& play = report.plays[i];
         EXPECT_GE(play.meanGold - play.meanResultGold, 800.0) << "mission gold of play " << i + 1;
+        if (play.shopDoneShare >= 0.5) {
+            EXPECT_GE(play.medianGold, 2000) << "play " << i + 1 << " has nothing to buy";
+        }
     }
     EXPECT_LE(report.longestEmptyRunP95, 3);
+    ASSERT_TRUE(report.firstPurchase.p95.has_value());
+    EXPECT_LE(*report.firstPurchase.p95, 2);
+    ASSERT_TRUE(report.shopWithoutLooks.p50.has_value());
+    EXPECT_GE(*report.shopWithoutLooks.p50, 60);
+    EXPECT_LE(*report.shopWithoutLooks.p50, 90);
+    ASSERT_TRUE(report.wholeShop.p50.has_value());
+    EXPECT_GE(*report.wholeShop.p50, 120);
+    EXPECT_LE(*report.wholeShop.p50, 160);
 }
 
 TEST(MissionBook, EachMissionPaysOnceAndThresholdsCompleteInOrderOnePerCheck) {

@@ -243,14 +243,17 @@ TEST(UpgradeFromReleaseOneVeteran, OwnsWhatItPaidForAndCanCompleteEveryOpenMissi
         upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
 
     ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
-    // Every other line stays bought to the end; its sold-out row is what
-    // the shop shows.
+    // Every other line of the release stays bought to the end; its sold-out
+    // row is what the shop shows. The cabinet looks came later: all for sale.
     EXPECT_EQ(rows("ServiceNo || ':' || ServiceSubNo AS r FROM M_Service WHERE OpenFlg <> 0 AND "
                    "ServiceNo <> 5 ORDER BY ServiceNo, ServiceSubNo"),
               ownedBefore);
     EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceNo <> 5 AND OpenFlg = 0 AND "
-                        "ServicePrice >= 0"),
+                        "ServicePrice >= 0 AND ServiceType <> 10"),
               0);
+    EXPECT_EQ(db.scalar("SELECT COUNT(*) FROM M_Service WHERE ServiceType = 10 AND OpenFlg = 0 "
+                        "AND ServicePrice >= 0"),
+              4);
     // "Setting 4 or more" is what a video gives anyone now: its price comes
     // back and the 60,000 level is still to buy.
     EXPECT_EQ(db.scalar("SELECT OpenFlg FROM M_Service WHERE ServiceNo = 5 AND ServiceSubNo = 1"),
@@ -358,6 +361,34 @@ TEST(DatabaseUpgrade, AFileOfTheReleaseBeforeGainsTheNewAlert) {
               "ゲームを終了しますか？");
     EXPECT_EQ(db.scalar("SELECT AdHiddenFlg FROM M_System"), 1);
     EXPECT_EQ(db.scalar("SELECT TutorialComplete FROM M_System"), 1) << "the first lamp's help";
+}
+
+// A file of the release before the cabinet looks: the shop gains the looks
+// line, none of it owned, and what the player bought and chose is kept.
+TEST(DatabaseUpgrade, AFileWithoutTheLooksGainsTheLineAndKeepsItsPurchases) {
+    test::TestDatabase db;
+    db.exec(
+        "UPDATE M_System SET DbVersion = 6;"
+        "DELETE FROM M_Service WHERE ServiceNo = 10;"
+        "DELETE FROM M_ServiceNm WHERE ServiceNo = 10;"
+        "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo = 4 AND ServiceSubNo <= 2;"
+        "UPDATE D_Setting SET SetteiLevel = 3, LampDesign = 2 WHERE Idx = 1;");
+
+    const DatabaseUpgradeReport report =
+        upgradeDatabase(db.workingPath(), db.assetDir() / "LUMORA.sqlite");
+
+    ASSERT_EQ(report.outcome, OUTCOME::UPGRADED) << report.reason;
+    EXPECT_EQ(report.fromVersion, 6);
+    EXPECT_EQ(report.refundedGold, 0);
+    EXPECT_EQ(
+        db.scalarText("SELECT group_concat(ServiceValue || ':' || OpenFlg, ',') FROM "
+                      "(SELECT * FROM M_Service WHERE ServiceType = 10 ORDER BY ServiceSubNo)"),
+        "2:0,3:0,4:0,5:0,0:0");
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM M_ServiceNm WHERE ServiceNo = 10"), 5);
+    EXPECT_EQ(db.scalar("SELECT count(*) FROM M_Service WHERE ServiceNo = 4 AND OpenFlg = 1"), 2);
+    EXPECT_EQ(db.scalarText("SELECT SetteiLevel || ',' || LampDesign || ',' || BackGroundDesign "
+                            "FROM D_Setting WHERE Idx = 1"),
+              "3,2,1");
 }
 
 TEST(DatabaseUpgrade, DamagedOrMissingFiles) {

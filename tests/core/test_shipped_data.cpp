@@ -1,6 +1,7 @@
 // What the packaged database must hold for the game to work.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -192,10 +193,10 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
             types.insert(levels[i].ServiceType);
         }
     }
-    for (Service type :
-         {Service::START_MEDAL_PLUS, Service::CHANGE_RATE, Service::SETTEI_LEVEL,
-          Service::AD_MOVIE_SETTEI_UP, Service::SCREEN_TAP_SPIN, Service::RESULT_SETTEI_OPEN,
-          Service::PLUS_GAME_COUNT, Service::KOYAKU_COUNT, Service::AD_HIDDEN}) {
+    for (Service type : {Service::START_MEDAL_PLUS, Service::CHANGE_RATE, Service::SETTEI_LEVEL,
+                         Service::AD_MOVIE_SETTEI_UP, Service::SCREEN_TAP_SPIN,
+                         Service::RESULT_SETTEI_OPEN, Service::PLUS_GAME_COUNT,
+                         Service::KOYAKU_COUNT, Service::BACK_GROUND_DESIGN, Service::AD_HIDDEN}) {
         EXPECT_EQ(types.count(static_cast<int>(type)), 1u) << static_cast<int>(type);
     }
 
@@ -224,6 +225,31 @@ TEST(ShippedData, ServiceLinesRiseInPriceAndEndSoldOut) {
         }
     }
     EXPECT_EQ(guarantees, (std::vector<int>{6}));
+}
+
+// The looks change nothing in the odds: each is a look of its own (never the
+// standard one, never twice), and each costs more than any level that pays,
+// so a player buying the cheapest first finishes the rest of the shop first.
+TEST(ShippedData, LooksAreDistinctAndComeAfterEveryOtherLevel) {
+    TestDatabase db;
+    std::set<int> looks;
+    int dearestOther = 0;
+    int cheapestLook = 0;
+    for (const auto& row : MServiceAccess().selectData(MServiceAccess::M_SERVICE_SELECT_ALL)) {
+        if (row.ServicePrice < 0) {
+            continue;
+        }
+        if (row.ServiceType == static_cast<int>(Service::BACK_GROUND_DESIGN)) {
+            EXPECT_GE(row.ServiceValue, 2) << row.ServiceSubNo;
+            EXPECT_TRUE(looks.insert(row.ServiceValue).second) << row.ServiceValue;
+            cheapestLook =
+                cheapestLook == 0 ? row.ServicePrice : std::min(cheapestLook, row.ServicePrice);
+        } else {
+            dearestOther = std::max(dearestOther, row.ServicePrice);
+        }
+    }
+    EXPECT_GE(looks.size(), 4u);
+    EXPECT_GT(cheapestLook, dearestOther);
 }
 
 TEST(ShippedData, MissionsAreNamedRankedAndAscendWithinEachThresholdType) {

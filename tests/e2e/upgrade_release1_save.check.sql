@@ -1,4 +1,4 @@
-SELECT DbVersion = 6 FROM M_System;
+SELECT DbVersion = 7 FROM M_System;
 SELECT CurrentGold = 2100 FROM D_Game WHERE Idx = 1;
 SELECT TotalGameCount > 232 FROM D_Game WHERE Idx = 2;
 SELECT OpenFlg = 1 FROM M_Service WHERE ServiceNo = 1 AND ServiceSubNo = 1;

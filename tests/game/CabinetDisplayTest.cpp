@@ -63,6 +63,42 @@ TEST(CabinetReels, OnlyColourTwoMakesAllSixReelBackgroundsBlack) {
     }
 }
 
+// The look chosen in the settings dresses the body, the reel plate and the
+// frame from the start of the play; one the player does not own (a hand-
+// edited or damaged setting) shows the standard cabinet.
+TEST(CabinetLook, TheChosenLookDressesTheCabinetWhenOwned) {
+    struct Case {
+        const char* sql;
+        const char* folder;
+    };
+    const char* const buyTwoLooks =
+        "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 10 AND ServiceSubNo <= 2;";
+    const Case cases[] = {
+        {"", ""},
+        {"BackGroundDesign = 3", "Images/Looks/3/"},
+        {"BackGroundDesign = 2", "Images/Looks/2/"},
+        // Not bought: the third look of the line.
+        {"BackGroundDesign = 4", ""},
+        {"BackGroundDesign = 0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const std::string sql = std::string(buyTwoLooks) + (*c.sql ? settingSql(c.sql) : "");
+        PlayScene play({.seedSql = sql});
+        const std::string folder = c.folder;
+        EXPECT_EQ(pictureOf(&play.node("imgCabinetBody")),
+                  folder.empty() ? "Images/Cabinet/Panel" : folder + "Panel");
+        EXPECT_EQ(pictureOf(&play.node("imgReelBacking")),
+                  folder.empty() ? "Images/Reel/ReelBacking" : folder + "ReelBacking");
+        EXPECT_EQ(pictureOf(&play.node("imgReelFrame")),
+                  folder.empty() ? "Images/Reel/ReelFrame" : folder + "ReelFrame");
+        // Every look's pictures are among the assets.
+        for (const char* name : {"imgCabinetBody", "imgReelBacking", "imgReelFrame"}) {
+            EXPECT_TRUE(play.app().resources().hasPicture(pictureOf(&play.node(name)))) << name;
+        }
+    }
+}
+
 TEST(CabinetScreenButton, RemovedWithoutTheServiceShownWithIt) {
     {
         PlayScene play({.seedSql = settingSql("TapScreenPlay = 0")});

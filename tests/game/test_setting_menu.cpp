@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "PlayScenePictures.h"
 #include "TitleSceneFixture.h"
 #include "dbaccess/access/MAlertAccess.h"
 #include "engine/Button.h"
@@ -118,8 +119,11 @@ TEST_F(SettingMenu, TogglingTwiceIsNoChangeAndClosesWithoutAsking) {
     EXPECT_TRUE(settings().checkChangeSetting());
     tap("btnViberation");
     EXPECT_FALSE(settings().checkChangeSetting());
-    // A column the menu does not show is not compared either.
+    // The cabinet look is compared with the rest: a stored look the working
+    // copy does not hold is a change.
     db.exec("UPDATE D_Setting SET BackGroundDesign = 2 WHERE Idx = 1");
+    EXPECT_TRUE(settings().checkChangeSetting());
+    db.exec("UPDATE D_Setting SET BackGroundDesign = 1 WHERE Idx = 1");
     EXPECT_FALSE(settings().checkChangeSetting());
 
     tap("btnCloseThis");
@@ -170,6 +174,48 @@ TEST_F(SettingMenu, SavingWritesEveryFieldAndAppliesTheSoundSwitch) {
     tap("btnSoundEffect");
     tap("btnChangeToClose");
     EXPECT_EQ(app().audio().musicName(), "bgm_title");
+}
+
+TEST_F(SettingMenu, TheLookRowAppearsOnceALookIsBought) {
+    openSettings();
+    EXPECT_FALSE(shown("objBackGroundDesignSetting"));
+    tap("btnCloseThis");
+    db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 10 AND ServiceSubNo = 1;");
+
+    tap("btnMenuSetting");
+
+    EXPECT_TRUE(shown("objBackGroundDesignSetting"));
+    EXPECT_EQ(test::pictureOf(&node("imgBackGroundDesign")), "Images/Reel/ReelFrame");
+}
+
+// Only owned looks are offered, in the line's order, the standard one first;
+// the choice is saved with the other settings.
+TEST_F(SettingMenu, LooksStepThroughTheOwnedOnesAndAreSaved) {
+    db.exec("UPDATE M_Service SET OpenFlg = 1 WHERE ServiceType = 10 AND ServiceSubNo IN (1, 3);");
+    openSettings();
+    test::LogCapture log;
+    const auto shownLook = [this] { return test::pictureOf(&node("imgBackGroundDesign")); };
+
+    std::vector<std::string> seen;
+    for (const char* button : {"btnBackGroundDesignUp", "btnBackGroundDesignUp",
+                               "btnBackGroundDesignUp", "btnBackGroundDesignDown"}) {
+        tap(button);
+        seen.push_back(shownLook());
+    }
+
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"Images/Looks/2/ReelFrame", "Images/Looks/4/ReelFrame",
+                                        "Images/Looks/4/ReelFrame", "Images/Looks/2/ReelFrame"}));
+    EXPECT_TRUE(log.contains("5 には変更できません"));
+    EXPECT_TRUE(settings().checkChangeSetting());
+    tap("btnChangeToClose");
+    EXPECT_EQ(stored("BackGroundDesign"), 2);
+    tap("btnMenuSetting");
+    EXPECT_EQ(shownLook(), "Images/Looks/2/ReelFrame");
+    tap("btnBackGroundDesignDown");
+    tap("btnBackGroundDesignDown");
+    EXPECT_EQ(settings().currentSetting()->BackGroundDesign, 1);
+    EXPECT_EQ(shownLook(), "Images/Reel/ReelFrame");
 }
 
 TEST_F(SettingMenu, DroppedChangesAreForgottenAtTheNextOpening) {

@@ -158,7 +158,7 @@ TEST_F(ShopMenu, ListsEachLineByItsLowestLevelNotBought) {
 
     EXPECT_EQ(buttonPrices(),
               (std::vector<std::string>{"¥12000", "¥10000", "¥16000", "¥26000", "¥60000",
-                                        "SOLD OUT", "¥13000", "NOT FOR SALE"}));
+                                        "SOLD OUT", "¥13000", "NOT FOR SALE", "¥130000"}));
     EXPECT_TRUE(shown("btnServicePrfb8"));
     EXPECT_EQ(node("btnServicePrfb1").find("TxtService")->label->text, "開始メダル追加");
     EXPECT_EQ(text("txtCurrentMoneyShop"), "¥50000");
@@ -242,7 +242,9 @@ TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
     db.exec(seedGold(150000) +
             "UPDATE M_Service SET OpenFlg = 1 WHERE ServiceNo IN (3, 4) AND ServiceSubNo <= 3;");
     openShop();
-    EXPECT_EQ(buttonPrices().back(), "NOT FOR SALE");
+    // The ads line is the last but one, before the cabinet looks.
+    constexpr std::size_t kAdsButton = 8;
+    EXPECT_EQ(buttonPrices().at(kAdsButton), "NOT FOR SALE");
 
     buy(4, 4);
     buy(3, 4);
@@ -256,7 +258,7 @@ TEST_F(ShopMenu, LastPricedLevelsCompleteTheirLinesAndTheirMissions) {
               2);
     EXPECT_TRUE(played("se_cash"));
     // Hiding the ads is for sale now.
-    EXPECT_EQ(buttonPrices().back(), "¥39000");
+    EXPECT_EQ(buttonPrices().at(kAdsButton), "¥39000");
 }
 
 TEST_F(ShopMenu, HidingTheAdsSetsTheFlagAndSaysSo) {

@@ -155,6 +155,7 @@ struct PlayerTrack {
     std::optional<int> firstPurchase;
     std::vector<std::optional<int>> setteiLevels = std::vector<std::optional<int>>(4);
     std::optional<int> wholeShop;
+    std::optional<int> shopWithoutLooks;
     std::int64_t spent = 0;
 };
 
@@ -216,6 +217,9 @@ class Player {
         }
         if (_shop.lineComplete(Service::CHANGE_RATE)) {
             _missions.exact(Mission::SERVICE_LEVEL_MAX, 2);
+        }
+        if (_shop.allBoughtBut(Service::BACK_GROUND_DESIGN)) {
+            _track.shopWithoutLooks = _track.shopWithoutLooks.value_or(after);
         }
         if (_shop.allBought()) {
             _track.wholeShop = _track.wholeShop.value_or(after);
@@ -289,10 +293,14 @@ std::vector<PlayFigures> figuresByPlay(const std::vector<PlayerTrack>& tracks, i
         std::vector<int> gold;
         double resultGold = 0.0;
         double games = 0.0;
+        double shopDone = 0.0;
+        // Play i + 1 follows the title visit after play i.
+        const int visitBefore = static_cast<int>(i);
         for (const PlayerTrack& track : tracks) {
             gold.push_back(track.gold[i]);
             resultGold += track.resultGold[i];
             games += track.games[i];
+            shopDone += track.wholeShop && *track.wholeShop <= visitBefore ? 1.0 : 0.0;
         }
         const double n = static_cast<double>(tracks.size());
         PlayFigures& f = figures[i];
@@ -307,6 +315,7 @@ std::vector<PlayFigures> figuresByPlay(const std::vector<PlayerTrack>& tracks, i
         f.medianGold = gold[gold.size() / 2];
         f.meanResultGold = resultGold / n;
         f.meanGames = games / n;
+        f.shopDoneShare = shopDone / n;
     }
     return figures;
 }
@@ -447,12 +456,14 @@ CampaignReport runCampaign(const EconomyData& data, const CampaignOptions& optio
     std::vector<std::optional<int>> runs;
     std::vector<std::optional<int>> first;
     std::vector<std::optional<int>> whole;
+    std::vector<std::optional<int>> withoutLooks;
     std::vector<std::vector<std::optional<int>>> levels(4);
     double spent = 0.0;
     for (const PlayerTrack& track : tracks) {
         runs.emplace_back(longestEmptyRun(track.gold));
         first.push_back(track.firstPurchase);
         whole.push_back(track.wholeShop);
+        withoutLooks.push_back(track.shopWithoutLooks);
         for (std::size_t k = 0; k < levels.size(); ++k) {
             levels[k].push_back(track.setteiLevels[k]);
         }
@@ -462,6 +473,7 @@ CampaignReport runCampaign(const EconomyData& data, const CampaignOptions& optio
     report.longestEmptyRunP95 = percentile(runs, 0.95).value_or(0);
     report.firstPurchase = spreadOf(first);
     report.wholeShop = spreadOf(whole);
+    report.shopWithoutLooks = spreadOf(withoutLooks);
     for (const auto& reached : levels) {
         report.setteiLevels.push_back(spreadOf(reached));
     }
@@ -482,7 +494,8 @@ std::string toJson(const CampaignReport& report) {
                          {"empty_share", f.emptyShare},
                          {"mean_result_gold", std::round(f.meanResultGold)},
                          {"mean_mission_gold", std::round(f.meanGold - f.meanResultGold)},
-                         {"mean_games", std::round(f.meanGames)}});
+                         {"mean_games", std::round(f.meanGames)},
+                         {"shop_done_share", f.shopDoneShare}});
     }
     nlohmann::json levels = nlohmann::json::object();
     for (std::size_t k = 0; k < report.setteiLevels.size(); ++k) {
@@ -519,6 +532,7 @@ std::string toJson(const CampaignReport& report) {
         {"first_purchase", spreadJson(report.firstPurchase)},
         {"settei_level", levels},
         {"whole_shop", spreadJson(report.wholeShop)},
+        {"shop_without_looks", spreadJson(report.shopWithoutLooks)},
         {"shop_total", report.shopTotal},
         {"mean_gold_spent", std::round(report.meanGoldSpent)},
         {"upgrades", upgrades},

@@ -47,6 +47,8 @@ struct PlayFigures {
     double emptyShare = 0.0;
     double meanResultGold = 0.0;
     double meanGames = 0.0;
+    // Players who had bought the whole shop before this play.
+    double shopDoneShare = 0.0;
 };
 
 // What one level of a gold line changes for a player who buys the cheapest
@@ -76,6 +78,8 @@ struct CampaignReport {
     // Setting levels 2 to 5 (index 0 is level 2).
     std::vector<PlayIndexSpread> setteiLevels;
     PlayIndexSpread wholeShop;
+    // Every line but the cabinet looks, which pay nothing.
+    PlayIndexSpread shopWithoutLooks;
     // Gold bought by the last play, mean over the players, and the total.
     double meanGoldSpent = 0.0;
     std::int64_t shopTotal = 0;

@@ -144,4 +144,13 @@ bool ShopState::allBought() const {
     return std::all_of(_bought.begin(), _bought.end(), [](bool b) { return b; });
 }
 
+bool ShopState::allBoughtBut(Service type) const {
+    for (std::size_t i = 0; i < _levels.size(); ++i) {
+        if (!_bought[i] && _levels[i].type != static_cast<int>(type)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace lumora::sim

@@ -40,6 +40,8 @@ class ShopState {
     bool lineComplete(Service type) const;
     bool allBought() const;
     PlayStart playStart(const EconomyData& data) const;
+    // Every level of every line of another type bought.
+    bool allBoughtBut(Service type) const;
 
   private:
     const ShopLevel* nextOf(Service type) const;

@@ -8,12 +8,15 @@
 #include "play/LocalDataComponent.h"
 #include "play/MainSceneManager.h"
 #include "play/layout/MainLayout.h"
+#include "play/layout/MainLook.h"
 #include "play/layout/ScreenFit.h"
 #include "services/AdManager.h"
 #include "services/AudioManager.h"
 #include "services/CommonUtil.h"
 #include "services/MovieAdManager.h"
+#include "ui/CabinetLookPictures.h"
 #include "ui/SpriteCache.h"
+#include "util/CabinetLooks.h"
 
 namespace lumora::game {
 namespace {
@@ -44,6 +47,9 @@ void MainDispController::awake() {
     imgSpinReelL = &objects.imgSpinReelL;
     imgSpinReelC = &objects.imgSpinReelC;
     imgSpinReelR = &objects.imgSpinReelR;
+    imgCabinetBody = &objects.imgCabinetBody;
+    imgReelBacking = &objects.imgReelBacking;
+    imgReelFrame = &objects.imgReelFrame;
     objDialog = &objects.objDialog;
     _dialog.emplace(*objDialog);
 
@@ -137,6 +143,21 @@ void MainDispController::setReelColor(int colorNo) {
         if (background != nullptr) {
             background->color = tint;
         }
+    }
+}
+
+void MainDispController::setBackGroundDesign(int design) {
+    const CabinetLookPictures look =
+        CabinetLookPictures::of(CabinetLooks::shown(design, CabinetLooks::owned()));
+    engine::Resources& resources = app().resources();
+    if (imgCabinetBody != nullptr) {
+        imgCabinetBody->setSprite(resources.sprite(look.panel).withBorder(layout::kPanelBorder));
+    }
+    if (imgReelBacking != nullptr) {
+        imgReelBacking->setSprite(resources.sprite(look.reelBacking));
+    }
+    if (imgReelFrame != nullptr) {
+        imgReelFrame->setSprite(resources.sprite(look.reelFrame));
     }
 }
 

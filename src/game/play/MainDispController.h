@@ -44,6 +44,9 @@ class MainDispController : public engine::Component {
     void setAutoPlayImage(bool isOn);
     void dispHighModePlate(bool isDIsp);
     void setReelColor(int colorNo);
+    // Dresses the cabinet's body and reel frame in the chosen look; a look
+    // the player does not own shows the standard one.
+    void setBackGroundDesign(int design);
     void checkToDestroyScreenPlayButton();
 
     // Dialogs.
@@ -68,6 +71,9 @@ class MainDispController : public engine::Component {
     engine::Node* imgSpinReelL = nullptr;
     engine::Node* imgSpinReelC = nullptr;
     engine::Node* imgSpinReelR = nullptr;
+    engine::Node* imgCabinetBody = nullptr;
+    engine::Node* imgReelBacking = nullptr;
+    engine::Node* imgReelFrame = nullptr;
     engine::Node* objDialog = nullptr;
 
     engine::Sprite sprtStartButtonBaseEnable;

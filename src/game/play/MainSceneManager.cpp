@@ -151,6 +151,7 @@ void MainSceneManager::start() {
     _mainDispCtrl->checkToDestroyScreenPlayButton();
     _mainDispCtrl->lightOnPeka(false);
     _mainDispCtrl->setReelColor(local.dSettingEntity.ReelColor);
+    _mainDispCtrl->setBackGroundDesign(local.dSettingEntity.BackGroundDesign);
     _mainDispCtrl->dispHighModePlate(game.SetteiHighByAdMovie != 0);
 
     if (isContinue) {

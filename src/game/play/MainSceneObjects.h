@@ -35,6 +35,7 @@ struct MainSceneObjects {
     engine::Node& pnlHeader = lookup.node("pnlHeader");
     engine::Node& pnlFotter = lookup.node("pnlFotter");
     engine::Node& imgCabinetFlash = lookup.node("imgCabinetFlash");
+    engine::Node& imgCabinetBody = lookup.node("imgCabinetBody");
     engine::Node& imgPekaLamp = lookup.node("imgPekaLamp");
     engine::Node& imgHighModePlate = lookup.node("imgHighModePlate");
     engine::Node& imgStartButtonBase = lookup.node("imgStartButtonBase");
@@ -53,6 +54,8 @@ struct MainSceneObjects {
     engine::Node& imgSpinReelL = lookup.node("imgSpinReelL");
     engine::Node& imgSpinReelC = lookup.node("imgSpinReelC");
     engine::Node& imgSpinReelR = lookup.node("imgSpinReelR");
+    engine::Node& imgReelBacking = lookup.node("imgReelBacking");
+    engine::Node& imgReelFrame = lookup.node("imgReelFrame");
     engine::Node& objKoyakuReel = lookup.node("objKoyakuReel");
     engine::Node& imgKoyakuReelL_Base = lookup.node("imgKoyakuReelL_Base");
     engine::Node& imgKoyakuReelC_Base = lookup.node("imgKoyakuReelC_Base");

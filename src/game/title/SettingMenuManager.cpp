@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "dbaccess/WriteTransaction.h"
+#include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -13,8 +14,10 @@
 #include "title/MenuController.h"
 #include "title/TitleDispController.h"
 #include "title/TitleSceneManager.h"
+#include "ui/CabinetLookPictures.h"
 #include "ui/SpriteCache.h"
 #include "ui/VolumeSlider.h"
+#include "util/CabinetLooks.h"
 
 namespace lumora::game {
 namespace {
@@ -52,6 +55,8 @@ void SettingMenuManager::awake() {
     txtChangeRate = childRef(panel, "txtChangeRate");
     imgReelColor = childRef(panel, "imgReelColor");
     imgLampDesign = childRef(panel, "imgLampDesign");
+    objBackGroundDesignSetting = childRef(panel, "objBackGroundDesignSetting");
+    imgBackGroundDesign = childRef(panel, "imgBackGroundDesign");
     sldBGMVolume = childRef(panel, "sldBGMVolume");
     sldSEVolume = childRef(panel, "sldSEVolume");
     wireVolumeSliders();
@@ -67,6 +72,8 @@ void SettingMenuManager::awake() {
     wireStep("btnReelColorDown", &SettingMenuManager::changeReelColor, false);
     wireStep("btnLampDesignUp", &SettingMenuManager::changeLampDesign, true);
     wireStep("btnLampDesignDown", &SettingMenuManager::changeLampDesign, false);
+    wireStep("btnBackGroundDesignUp", &SettingMenuManager::changeBackGroundDesign, true);
+    wireStep("btnBackGroundDesignDown", &SettingMenuManager::changeBackGroundDesign, false);
     wire("btnNotChangeToClose", &SettingMenuManager::tapNotChangeToClose);
     wire("btnChangeToClose", &SettingMenuManager::tapChangeToClose);
     if (engine::Node* close = panel.find("btnCloseThis")) {
@@ -145,6 +152,9 @@ void SettingMenuManager::showThis() {
     if (engine::Node* row = objTapScreenPlaySetting.get()) {
         row->setActive(!tapRows.empty() && tapRows.front().OpenFlg == 1);
     }
+    if (engine::Node* row = objBackGroundDesignSetting.get()) {
+        row->setActive(ownedBackGroundDesigns.size() > 1);
+    }
     stackSettingRows();
     panel.setActive(true);
 }
@@ -176,6 +186,7 @@ void SettingMenuManager::setSettingEnableAndMax() {
         MServiceAccess::M_SERVICE_SELECT_BY_SERVICE_NO, CHANGE_RATE_SERVICE_NO));
     changeReelColorEnable = true;
     changeLampDesignEnable = true;
+    ownedBackGroundDesigns = CabinetLooks::owned();
 }
 
 void SettingMenuManager::dispSetting() {
@@ -194,6 +205,7 @@ void SettingMenuManager::dispSetting() {
     dispChangeRate();
     dispReelColor();
     dispLampDesign();
+    dispBackGroundDesign();
 }
 
 // The rows stand one under the other; a hidden row leaves no gap.
@@ -266,6 +278,16 @@ void SettingMenuManager::dispLampDesign() {
     if (design >= 1 && design <= LAMP_DESIGN_MAX) {
         sample->setSprite(_services.sprites.sprtPekaOnDesign[static_cast<std::size_t>(design)]);
     }
+}
+
+void SettingMenuManager::dispBackGroundDesign() {
+    engine::Node* sample = imgBackGroundDesign.get();
+    if (!sample || !_currentSetting) {
+        return;
+    }
+    const int design =
+        CabinetLooks::shown(_currentSetting->BackGroundDesign, ownedBackGroundDesigns);
+    sample->setSprite(app().resources().sprite(CabinetLookPictures::of(design).reelFrame));
 }
 
 void SettingMenuManager::toggle(int& field) {
@@ -342,6 +364,16 @@ void SettingMenuManager::changeLampDesign(bool isUp) {
     dispLampDesign();
 }
 
+void SettingMenuManager::changeBackGroundDesign(bool isUp) {
+    if (!_currentSetting) {
+        return;
+    }
+    int& design = _currentSetting->BackGroundDesign;
+    const std::optional<int> next = CabinetLooks::step(design, ownedBackGroundDesigns, isUp);
+    applyStep(design, next.value_or(design + (isUp ? 1 : -1)), next.has_value());
+    dispBackGroundDesign();
+}
+
 bool SettingMenuManager::checkChangeSetting() {
     const auto rows = _dSettingAccs.selectData(DSettingAccess::D_SETTING_SELECT_BY_KEY,
                                                DSettingAccess::settings());
@@ -354,7 +386,7 @@ bool SettingMenuManager::checkChangeSetting() {
            stored.TapScreenPlay != edited.TapScreenPlay ||
            stored.SetteiLevel != edited.SetteiLevel || stored.ChangeRate != edited.ChangeRate ||
            stored.ReelColor != edited.ReelColor || stored.LampDesign != edited.LampDesign ||
-           volumesChanged();
+           stored.BackGroundDesign != edited.BackGroundDesign || volumesChanged();
 }
 
 void SettingMenuManager::closeThis(bool forced) {

@@ -45,6 +45,8 @@ class SettingMenuManager : public engine::Component {
     void changeChangeRate(bool isUp);
     void changeReelColor(bool isUp);
     void changeLampDesign(bool isUp);
+    // The next or previous owned cabinet look.
+    void changeBackGroundDesign(bool isUp);
     // True when the working copy differs from the stored settings.
     bool checkChangeSetting();
     // Closes the menu; asks first when there are unsaved changes and not forced.
@@ -79,6 +81,8 @@ class SettingMenuManager : public engine::Component {
     engine::NodeRef txtChangeRate;
     engine::NodeRef imgReelColor;
     engine::NodeRef imgLampDesign;
+    engine::NodeRef objBackGroundDesignSetting;
+    engine::NodeRef imgBackGroundDesign;
     engine::NodeRef sldBGMVolume;
     engine::NodeRef sldSEVolume;
     // Set with the layout: the switch pictures, and the pitch of the rows
@@ -91,6 +95,8 @@ class SettingMenuManager : public engine::Component {
     int maxChangeRate = CHANGE_RATE_BASE;
     bool changeReelColorEnable = false;
     bool changeLampDesignEnable = false;
+    // The looks the player may choose, the standard one first.
+    std::vector<int> ownedBackGroundDesigns;
 
   private:
     void wire(const char* buttonName, void (SettingMenuManager::*handler)());
@@ -103,6 +109,7 @@ class SettingMenuManager : public engine::Component {
     void dispChangeRate();
     void dispReelColor();
     void dispLampDesign();
+    void dispBackGroundDesign();
     // Replaces `field` with the candidate when `accepted`, else logs it.
     static void applyStep(int& field, int candidate, bool accepted);
     static void toggle(int& field);

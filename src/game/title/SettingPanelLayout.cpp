@@ -14,7 +14,7 @@ using engine::Node;
 using engine::Vec2;
 
 constexpr float kRowWidth = 440.0f;
-constexpr int kRowCount = 9;
+constexpr int kRowCount = 10;
 constexpr Vec2 kSwitchSize{104.0f, 48.0f};
 constexpr Vec2 kStepSize{50.0f, 46.0f};
 constexpr float kMaxPitch = 86.0f;
@@ -117,6 +117,18 @@ engine::Node& buildSettingPanel(engine::Node& frame, engine::Resources& resource
     Node& lampSample = ui::image(lamp, "imgLampDesign", resources.sprite("Images/Peka/LampOn_1"),
                                  {kValueX, 0.0f}, {92.0f, style.height - 6.0f});
     lampSample.image->preserveAspect = true;
+
+    // Shown once a look is bought: the reel frame of the chosen look, its
+    // windows on the white of the reels.
+    Node& look =
+        stepperRow(rows, style, "objBackGroundDesignSetting", "筐体デザイン", "BackGroundDesign");
+    const engine::Vec2 sampleSize{84.0f, 56.0f};
+    const float sampleScale = std::min(1.0f, (style.height - 6.0f) / sampleSize.y);
+    ui::image(look, "imgBackGroundDesignReels", resources.sprite("Images/Color/White"),
+              {kValueX, 0.0f},
+              {sampleSize.x * 0.8f * sampleScale, sampleSize.y * 0.8f * sampleScale});
+    ui::image(look, "imgBackGroundDesign", resources.sprite("Images/Reel/ReelFrame"),
+              {kValueX, 0.0f}, {sampleSize.x * sampleScale, sampleSize.y * sampleScale});
 
     menu::darkButton(panel, resources, "btnNotChangeToClose", "保存しない", {-112.0f, -top + 52.0f},
                      {208.0f, 68.0f});

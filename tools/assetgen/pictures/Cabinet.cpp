@@ -1,5 +1,6 @@
 // The cabinet: its body, the start button and its light ring, the auto-play
 // buttons, the high-setting plate and the stretchable panels.
+#include "pictures/CabinetLooks.h"
 #include "pictures/Catalog.h"
 #include "pictures/Look.h"
 #include "render/Random.h"
@@ -168,20 +169,6 @@ Canvas drawCabinetBackground(Typesetter&) {
 
 // Nine-slice sources keep their ornament inside the corner squares, so only
 // plain rims and flat fill are stretched.
-Canvas drawPanel(Typesetter&) {
-    Canvas c(96, 96);
-    const Box box{0, 0, 96, 96};
-    const Shape outer = roundedRect(box, 16);
-    c.fill(outer, vertical(box, look::chrome().mapped([](Rgba k) { return shade(k, 0.85f); })));
-    const Shape inner = roundedRect(box.expanded(-3), 13);
-    c.fill(inner.grown(0.8f), solid(hex(0x05060c)));
-    c.fill(inner,
-           vertical(box.expanded(-3),
-                    Gradient{{0, hex(0x242c4e)}, {0.25f, hex(0x161c36)}, {1, hex(0x0c1024)}}));
-    c.bevel(inner, 6, {-0.4f, -1}, 0.22f, 0.45f);
-    return c;
-}
-
 Canvas drawCounterPanel(Typesetter&) {
     Canvas c(96, 96);
     const Box box{0, 0, 96, 96};
@@ -215,7 +202,8 @@ std::vector<PictureJob> cabinetPictures() {
         {"Images/Cabinet/AutoOff", 160, 72, [](Typesetter& t) { return drawAuto(t, false); }},
         {"Images/Cabinet/HighModePlate", 220, 56, drawHighModePlate},
         {"Images/Cabinet/Background", 540, 1200, drawCabinetBackground},
-        {"Images/Cabinet/Panel", 96, 96, drawPanel},
+        {"Images/Cabinet/Panel", 96, 96,
+         [](Typesetter&) { return cabinet::drawPanel(cabinet::standardScheme()); }},
         {"Images/Cabinet/CounterPanel", 96, 96, drawCounterPanel},
     };
 }

@@ -22,6 +22,8 @@ std::vector<PictureJob> symbolPictures();
 std::vector<PictureJob> reelPictures();
 std::vector<PictureJob> lampPictures();
 std::vector<PictureJob> cabinetPictures();
+// The body panel, reel plate and reel frame of every look the shop sells.
+std::vector<PictureJob> lookPictures();
 std::vector<PictureJob> screenPictures();
 std::vector<PictureJob> buttonPictures();
 std::vector<PictureJob> dialogPictures();

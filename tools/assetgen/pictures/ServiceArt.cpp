@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/CabinetLooks.h"
 #include "pictures/Lettering.h"
 #include "pictures/Look.h"
 
@@ -465,6 +466,20 @@ void drawHideAds(Canvas& c, Typesetter& text, const Box& a) {
     c.bevel(sign, 4, {-0.4f, -1}, 0.45f, 0.35f);
 }
 
+// The cabinet in the look the level sells (its value is the look's number);
+// a number without a look shows the standard one.
+void drawCabinetLook(Canvas& c, std::optional<int> value, const Box& a) {
+    const cabinet::Scheme* scheme = &cabinet::standardScheme();
+    for (const cabinet::Scheme& sold : cabinet::soldSchemes()) {
+        if (value && sold.design == *value) {
+            scheme = &sold;
+        }
+    }
+    cabinet::drawMiniature(c, *scheme, a.expanded(-4));
+    look::sparkle(c, {a.centre().x + a.height() * 0.72f, a.y0 + 26}, 14, hex(0xfff2b0));
+    look::sparkle(c, {a.centre().x - a.height() * 0.7f, a.y1 - 30}, 10, hex(0xfff2b0));
+}
+
 // For a service type this tool does not know: a plain gold star.
 void drawEmblem(Canvas& c, const Box& a) {
     const Vec2 o = a.centre();
@@ -498,6 +513,8 @@ void drawArt(Canvas& canvas, Typesetter& text, std::optional<int> type, std::opt
             return drawRevealSetting(canvas, text, area);
         case Type::GrapeCounter:
             return drawGrapeCounter(canvas, text, area);
+        case Type::CabinetLook:
+            return drawCabinetLook(canvas, value, area);
         case Type::HideAds:
             return drawHideAds(canvas, text, area);
     }

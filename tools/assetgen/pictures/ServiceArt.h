@@ -19,6 +19,7 @@ enum class Type {
     RevealSetting = 7,
     GamesPerPlay = 8,
     GrapeCounter = 9,
+    CabinetLook = 10,
     HideAds = 99,
 };
 

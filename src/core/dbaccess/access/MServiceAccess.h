@@ -40,6 +40,8 @@ class MServiceAccess : public TableAccess {
         RESULT_SETTEI_OPEN = 7,
         PLUS_GAME_COUNT = 8,
         KOYAKU_COUNT = 9,
+        // A cabinet look; its value is the look's number in D_Setting.BackGroundDesign.
+        BACK_GROUND_DESIGN = 10,
         AD_HIDDEN = 99,
     };
     std::vector<MServiceEntity> selectData(SELECT_PATERN selectPatern, int A = 0, int B = 0,
