@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 
-.PHONY: run test test-asan build setup configure clean screenshots package web serve-web test-web measure-web bench-auto-play
+.PHONY: run test test-asan build setup configure clean screenshots package web serve-web test-web measure-web bench-auto-play bench-startup
 
 setup:
 	@bash scripts/bootstrap
@@ -50,6 +50,12 @@ screenshots: build
 # The CPU time of a fixed headless auto play at 1080x2400, as JSON.
 bench-auto-play: build
 	@bash scripts/bench-auto-play $(BUILD_DIR)
+
+# The time from launch to the first frame, of the game and of a bare SDL
+# program opening the same output, headless and in an X window (Xvfb), with
+# their ratio, as JSON.
+bench-startup: build
+	@/usr/bin/python3 scripts/bench-startup $(BUILD_DIR)
 
 # build/lumora_<version>_<arch>.deb, the game as a Debian package.
 package: build

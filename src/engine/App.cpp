@@ -22,7 +22,7 @@ namespace {
 constexpr double kHeadlessStep = 1.0 / 60.0;
 constexpr const char* kFullscreenKey = "FULLSCREEN_KEY";
 // A window manager frames a new window within a few milliseconds; without
-// one the window has no frame, and the wait ends empty.
+// one the window gets no frame, and nothing is waited for.
 constexpr int kFrameWaitSteps = 10;
 constexpr Uint32 kFrameWaitStepMs = 10;
 // Frames the window system has to answer a change of the window's size or
@@ -225,7 +225,9 @@ bool App::start() {
     const Uint32 outputFormat =
         _offscreen ? _offscreen->format->format : SDL_GetWindowPixelFormat(_window.get());
     _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts, outputFormat);
-    _audio = std::make_unique<Audio>(true);
+    // Headless runs have no listener: a device (even SDL's dummy one) would
+    // cost a mixing thread and the decoding of every clip for nothing.
+    _audio = std::make_unique<Audio>(!_config.headless);
     _audio->keepEffectJournal(!_config.scriptPath.empty());
     _preferences = std::make_unique<Preferences>(dataFolder / "preferences.txt");
     _platform = std::make_unique<Platform>(dataFolder, _config.headless);
@@ -320,7 +322,8 @@ void App::fitWindowToDisplay() {
     int left = 0;
     int bottom = 0;
     int right = 0;
-    for (int step = 0; step < kFrameWaitSteps; ++step) {
+    const int waitSteps = windowManagerRuns(_window.get()) ? kFrameWaitSteps : 0;
+    for (int step = 0; step < waitSteps; ++step) {
         SDL_PumpEvents();
         if (SDL_GetWindowBordersSize(_window.get(), &top, &left, &bottom, &right) == 0 &&
             top + left + bottom + right > 0) {
@@ -441,10 +444,16 @@ void App::frame() {
         _renderer->endFrame();
         _lastSignature = signature;
         _redrawNeeded = false;
+        if (!_firstFrameShown) {
+            // The start-up bench times the launch up to this line.
+            _firstFrameShown = true;
+            log::debug("first frame shown");
+        }
     } else {
         _renderer->discard();
-        // A frame with nothing to draw readies the texts of hidden panels.
-        prepareHiddenText();
+        // A frame with nothing to draw readies what hidden panels will show:
+        // their pictures, then their texts.
+        prepareHidden();
     }
     _director.flushDestroyed();
     _director.applyRequests();
@@ -458,8 +467,11 @@ void App::frame() {
     pace(frameStart);
 }
 
-void App::prepareHiddenText() {
+void App::prepareHidden() {
     constexpr double kSeconds = 0.004;
+    if (!_resources->decodePending(kSeconds)) {
+        return;
+    }
     if (Scene* scene = _director.current()) {
         _renderer->prepareHiddenText(scene->root(), _screen, kSeconds);
     }
@@ -558,7 +570,7 @@ void App::drawBackdrop() {
     const SDL_FRect target{(static_cast<float>(_view.outputWidth()) - width) * 0.5f,
                            (static_cast<float>(_view.outputHeight()) - height) * 0.5f, width,
                            height};
-    SDL_RenderCopyF(_sdlRenderer.get(), backdrop.texture->handle.get(), &source, &target);
+    SDL_RenderCopyF(_sdlRenderer.get(), backdrop.texture->get(), &source, &target);
 }
 
 // With vsync, presenting already waits for the display and this sleeps

@@ -135,7 +135,7 @@ class App {
     void openGamepad(int deviceIndex);
     void drawBackdrop();
     void pollEvents();
-    void prepareHiddenText();
+    void prepareHidden();
     void refreshScreen();
     // Adds the draws of every tree on screen to the renderer's frame.
     void collectFrame();
@@ -151,6 +151,7 @@ class App {
     FrameClock _clock;
     double _frameTime = 0.0;
     std::uint64_t _frameCount = 0;
+    bool _firstFrameShown = false;
     bool _running = false;
     bool _quitRequested = false;
     bool _quitStatusSet = false;

@@ -88,8 +88,9 @@ Audio::Audio(bool tryDevice) {
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log::warn("audio: no sound device (", Mix_GetError(), "); running silent");
+        // The subsystem stays up until SDL quits: closing it here would wait
+        // for its device watcher, which sleeps in 100 ms steps.
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(kChannels);

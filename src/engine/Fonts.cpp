@@ -43,7 +43,9 @@ std::optional<std::filesystem::path> matchFont(const std::string&, char32_t) {
 }
 #else
 std::optional<std::filesystem::path> matchFont(const std::string& pattern, char32_t mustHave) {
-    std::unique_ptr<FcConfig, FcDeleter> config(FcInitLoadConfigAndFonts());
+    // Loading the configuration and the font caches is most of a lookup's
+    // cost: done once for every lookup of the run.
+    static const std::unique_ptr<FcConfig, FcDeleter> config(FcInitLoadConfigAndFonts());
     if (!config) {
         return std::nullopt;
     }

@@ -246,7 +246,7 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
         return;
     }
     const Texture& texture = *image.sprite.texture;
-    command.texture = texture.handle.get();
+    command.texture = texture.get();
     // Blending opaque pixels at full alpha gives those pixels, tinted or not,
     // scaled or not; copying them is far cheaper.
     // A renderer that filters samples a pixel past the part's edges too.
@@ -255,7 +255,7 @@ void Renderer::drawImage(const Node& node, const SDL_FRect& rect, const WorldTra
         const SDL_Rect whole{0, 0, texture.width, texture.height};
         SDL_Rect read{};
         const bool opaque = SDL_IntersectRect(&sampled, &whole, &read) == SDL_TRUE &&
-                            texture.opaqueRows.covers(read);
+                            texture.opaqueRows().covers(read);
         return command.color.a == 255 && opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     };
     command.source = image.sprite.sourceRect();

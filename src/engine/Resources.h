@@ -17,9 +17,9 @@ namespace lumora::engine {
 
 // Files of the asset folder, addressed by path without extension
 // ("Images/Title/Logo" is Images/Title/Logo.png). Pictures are cached by
-// name; a picture that cannot be loaded is reported once and replaced by a
-// magenta checkerboard, so a missing file shows on screen instead of
-// stopping the game.
+// name and decoded when first drawn; a picture that cannot be loaded is
+// reported once and replaced by a magenta checkerboard, so a missing file
+// shows on screen instead of stopping the game.
 class Resources {
   public:
     Resources(std::filesystem::path assetDir, SDL_Renderer* renderer);
@@ -36,6 +36,11 @@ class Resources {
     // empty (after a message) when the folder does not exist.
     std::vector<std::filesystem::path> listFolder(std::string_view folder) const;
 
+    // Decodes pictures that were named but not yet drawn, for about that
+    // long: an idle frame's work, so a panel shown later is not held up by
+    // its pictures. True once none is left.
+    bool decodePending(double seconds);
+
     // Frees cached pictures that no sprite uses any more.
     void unloadUnused();
     std::size_t cachedCount() const { return _cache.size(); }
@@ -49,6 +54,7 @@ class Resources {
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> _cache;
     std::set<std::string, std::less<>> _reportedMissing;
     std::shared_ptr<const Texture> _fallback;
+    bool _allDecoded = true;
 };
 
 // Makes a texture from a surface; null (after a message) on failure.

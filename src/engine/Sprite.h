@@ -12,7 +12,7 @@ namespace lumora::engine {
 
 // Declared only, so that the many headers that hold a sprite do not read
 // SDL's handles; those who look into the picture include Texture.h.
-struct Texture;
+class Texture;
 
 // A picture to draw on a node: a shared texture, the part of it to use and
 // optional 9-slice borders. A sprite without a texture draws as a plain

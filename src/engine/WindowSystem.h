@@ -20,4 +20,8 @@ struct WindowSize {
 // (not X11, or built without it).
 std::optional<WindowSize> windowSystemSize(SDL_Window* window);
 
+// Whether a window manager looks after the window's display, so the window
+// will get a frame; true where the window system cannot be asked.
+bool windowManagerRuns(SDL_Window* window);
+
 }  // namespace lumora::engine

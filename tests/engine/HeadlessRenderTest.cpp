@@ -182,6 +182,20 @@ TEST_F(HeadlessRenderTest, APlaceholderBecomesThePictureOnceItArrives) {
     EXPECT_EQ(arrivals, 1);
 }
 
+// Nobody listens to a headless run: it opens no device, not even the dummy
+// one the tests offer, and decodes no sound.
+TEST_F(HeadlessRenderTest, OpensNoSoundDevice) {
+    AppConfig config;
+    config.headless = true;
+    config.dataDir = folder.path() / "data";
+    config.assetDir = folder.path() / "assets";
+    App app(config);
+    app.registerScene("Test", [](Scene&) {});
+    app.setFirstScene("Test");
+    ASSERT_TRUE(app.start());
+    EXPECT_TRUE(app.audio().isSilent());
+}
+
 TEST_F(HeadlessRenderTest, NineSliceKeepsItsBordersAndClippingCutsChildren) {
     const fs::path shot = renderScene("slices.png", [](Scene& scene) {
         Node& frame = scene.root().createChild("imgFrame");
@@ -427,6 +441,54 @@ TEST(ResourcesTest, MissingPictureIsReportedOnceAndReplacedByAPlaceholder) {
     EXPECT_EQ(star.texture->width, 40);
     EXPECT_EQ(resources.sprite("Images/Icons/Star").texture, star.texture) << "cached by name";
     EXPECT_EQ(resources.listFolder("Images/Icons").size(), 1u);
+}
+
+// A scene names every picture it may show; only those drawn are decoded, the
+// rest in idle frames. A file whose header reads but whose pixels do not is
+// found when it is drawn, and shows the placeholder.
+TEST(ResourcesTest, PicturesAreDecodedWhenFirstDrawnOrWhenAsked) {
+    testing::TempFolder folder;
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    writeTestPicture(folder.path() / "Images" / "Star.png");
+    writeTestPicture(folder.path() / "Images" / "Moon.png");
+    {
+        // The header and the first bytes of the image data, the rest cut off.
+        std::vector<char> bytes = readBytes(folder.path() / "Images" / "Star.png");
+        bytes.resize(60);
+        std::ofstream(folder.path() / "Images" / "Torn.png", std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Resources resources(folder.path(), renderer.get());
+    LogCapture log;
+
+    const Sprite star = resources.sprite("Images/Star");
+    const Sprite moon = resources.sprite("Images/Moon");
+    const Sprite torn = resources.sprite("Images/Torn");
+    for (const Sprite* named : {&star, &moon, &torn}) {
+        SCOPED_TRACE(named->name);
+        EXPECT_TRUE(named->texture->pending()) << "naming a picture decodes nothing";
+        EXPECT_FALSE(named->isFallback);
+        EXPECT_EQ(named->sourceRect().w, 40) << "its size is known from the header";
+        EXPECT_EQ(named->sourceRect().h, 20);
+    }
+    EXPECT_TRUE(log.lines.empty());
+
+    ASSERT_NE(star.texture->get(), nullptr);
+    EXPECT_FALSE(star.texture->pending());
+    EXPECT_TRUE(star.texture->opaque());
+    EXPECT_TRUE(moon.texture->pending()) << "only the picture drawn is decoded";
+
+    ASSERT_NE(torn.texture->get(), nullptr) << "a torn file still draws something";
+    EXPECT_TRUE(torn.texture->opaque()) << "the opaque placeholder";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("'Images/Torn' cannot be decoded"), std::string::npos)
+        << log.lines[0];
+
+    EXPECT_TRUE(resources.decodePending(10.0));
+    EXPECT_FALSE(moon.texture->pending()) << "an idle frame decodes the rest";
+    EXPECT_EQ(log.lines.size(), 1u) << "the torn file is told once";
 }
 
 TEST(ResourcesTest, APictureNameThatLeavesTheAssetFolderIsNeverOpened) {

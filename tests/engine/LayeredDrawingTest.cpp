@@ -367,10 +367,10 @@ TEST(OpaquePictures, AreFoundWhenTheyAreLoaded) {
     SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
     RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
     Resources resources(folder.path(), renderer.get());
-    EXPECT_TRUE(resources.sprite("Images/Opaque").texture->opaque);
-    EXPECT_FALSE(resources.sprite("Images/Corner").texture->opaque);
+    EXPECT_TRUE(resources.sprite("Images/Opaque").texture->opaque());
+    EXPECT_FALSE(resources.sprite("Images/Corner").texture->opaque());
     // The parts a 9-slice draws of a picture whose top left 8 x 8 see through.
-    const OpaqueRows& corner = resources.sprite("Images/Corner").texture->opaqueRows;
+    const OpaqueRows& corner = resources.sprite("Images/Corner").texture->opaqueRows();
     struct Case {
         SDL_Rect region;
         bool opaque;

@@ -106,8 +106,16 @@ SharedConnection& SharedConnection::to(const fs::path& path) {
     // earlier run left in WAL mode is checkpointed into itself by DELETE.
     if (journal() == JOURNAL::ROLLBACK) {
         pragmaText(db.get(), "PRAGMA journal_mode=DELETE;");
-    } else if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
-        run(db.get(), "PRAGMA synchronous=NORMAL;");
+    } else {
+        // Going into WAL rewrites two bytes of the header and nothing a
+        // player owns: it needs no sync of its own (a kill cannot undo it,
+        // and the check at start finds a file a power cut tore).
+        run(db.get(), "PRAGMA synchronous=OFF;");
+        if (pragmaText(db.get(), "PRAGMA journal_mode=WAL;") == "wal") {
+            run(db.get(), "PRAGMA synchronous=NORMAL;");
+        } else {
+            run(db.get(), "PRAGMA synchronous=FULL;");
+        }
     }
     // Called as a write transaction is about to commit; returning 0 lets it.
     // The count is read only after the statement that committed returned.
