@@ -222,6 +222,7 @@ bool App::start() {
     }
     _fonts = std::make_unique<Fonts>(_config.fontFile);
     _resources = std::make_unique<Resources>(_config.assetDir, _sdlRenderer.get());
+    _resources->usePrefetch(std::move(_config.prefetch));
     const Uint32 outputFormat =
         _offscreen ? _offscreen->format->format : SDL_GetWindowPixelFormat(_window.get());
     _renderer = std::make_unique<Renderer>(_sdlRenderer.get(), *_fonts, outputFormat);

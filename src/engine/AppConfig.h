@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Geometry.h"
 
 namespace lumora::engine {
 
+class PicturePrefetch;
 class Screen;
 
 struct AppConfig {
@@ -37,6 +39,9 @@ struct AppConfig {
     // The text font used where fontconfig finds no Japanese one; empty: none.
     std::filesystem::path fontFile;
     Color clearColor = colors::black;
+    // Pictures already decoding for the first frame; none: all are decoded
+    // when first drawn.
+    std::shared_ptr<PicturePrefetch> prefetch;
 };
 
 // Notifications for the game; all run on the main thread between frames'

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Texture.h"
 
 namespace lumora::engine {
@@ -211,7 +212,9 @@ Sprite Resources::sprite(std::string_view path) {
     }
     const std::filesystem::path file = pictureFile(path);
     std::shared_ptr<const Texture> texture;
-    if (const auto size = pngSize(file); size && _renderer != nullptr) {
+    if (SurfaceHandle early = _prefetch ? _prefetch->take(path) : nullptr) {
+        texture = makeTexture(_renderer, early.get());
+    } else if (const auto size = pngSize(file); size && _renderer != nullptr) {
         texture = std::make_shared<Texture>(std::make_unique<PendingPicture>(PendingPicture{
                                                 _renderer, std::string(path), file.string()}),
                                             size->first, size->second);

@@ -15,6 +15,8 @@ struct SDL_Surface;
 
 namespace lumora::engine {
 
+class PicturePrefetch;
+
 // Files of the asset folder, addressed by path without extension
 // ("Images/Title/Logo" is Images/Title/Logo.png). Pictures are cached by
 // name and decoded when first drawn; a picture that cannot be loaded is
@@ -41,6 +43,9 @@ class Resources {
     // its pictures. True once none is left.
     bool decodePending(double seconds);
 
+    // Pictures decoded ahead on worker threads, taken when they are named.
+    void usePrefetch(std::shared_ptr<PicturePrefetch> prefetch) { _prefetch = std::move(prefetch); }
+
     // Frees cached pictures that no sprite uses any more.
     void unloadUnused();
     std::size_t cachedCount() const { return _cache.size(); }
@@ -55,6 +60,7 @@ class Resources {
     std::set<std::string, std::less<>> _reportedMissing;
     std::shared_ptr<const Texture> _fallback;
     bool _allDecoded = true;
+    std::shared_ptr<PicturePrefetch> _prefetch;
 };
 
 // Makes a texture from a surface; null (after a message) on failure.

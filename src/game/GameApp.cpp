@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "ServiceContext.h"
 #include "base/AssetList.h"
@@ -24,6 +25,7 @@
 #include "engine/App.h"
 #include "engine/BrowserPage.h"
 #include "engine/CrashReport.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Platform.h"
 #include "engine/SdlLog.h"
 #include "global/GlobalData.h"
@@ -138,6 +140,11 @@ int runGame(const GameOptions& options) {
         return 1;
     }
     setDatabaseFolders({dataFolder, options.assetDir});
+    // The title's two large pictures take longer to decode than anything
+    // else its first frame needs: they decode while the saved data is
+    // checked and the window opens.
+    auto prefetch = std::make_shared<engine::PicturePrefetch>(
+        options.assetDir, std::vector<std::string>{"Images/Title/Background", "Images/Title/Logo"});
     // A page's data folder reaches IndexedDB as copies of whole files.
     if (engine::inBrowserPage()) {
         SharedConnection::setJournal(SharedConnection::JOURNAL::ROLLBACK);
@@ -223,6 +230,7 @@ int runGame(const GameOptions& options) {
     config.clearColor = {0.02f, 0.02f, 0.05f, 1.0f};
     config.backdropPicture = "Images/Backdrop";
     config.windowIcon = "Images/Icon/256";
+    config.prefetch = std::move(prefetch);
     // Where the system finds no Japanese font (or has no font lookup, as in
     // the browser), the assets bring one.
     if (const auto font = options.assetDir / "Fonts" / "text.ttf"; std::filesystem::exists(font)) {

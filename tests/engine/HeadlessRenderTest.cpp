@@ -15,6 +15,7 @@
 #include "engine/App.h"
 #include "engine/Button.h"
 #include "engine/Fonts.h"
+#include "engine/PicturePrefetch.h"
 #include "engine/Resources.h"
 #include "engine/Texture.h"
 
@@ -489,6 +490,32 @@ TEST(ResourcesTest, PicturesAreDecodedWhenFirstDrawnOrWhenAsked) {
     EXPECT_TRUE(resources.decodePending(10.0));
     EXPECT_FALSE(moon.texture->pending()) << "an idle frame decodes the rest";
     EXPECT_EQ(log.lines.size(), 1u) << "the torn file is told once";
+}
+
+// A picture decoded ahead is handed over when it is named, once; a missing
+// file, or a name nobody prefetched, takes the ordinary path.
+TEST(ResourcesTest, APrefetchedPictureIsReadyWhenNamed) {
+    testing::TempFolder folder;
+    SurfaceHandle target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    RendererHandle renderer(SDL_CreateSoftwareRenderer(target.get()));
+    ASSERT_NE(renderer, nullptr);
+    writeTestPicture(folder.path() / "Images" / "Star.png");
+    writeTestPicture(folder.path() / "Images" / "Moon.png");
+    auto prefetch = std::make_shared<PicturePrefetch>(
+        folder.path(), std::vector<std::string>{"Images/Star", "Images/Missing"});
+    Resources resources(folder.path(), renderer.get());
+    resources.usePrefetch(prefetch);
+    LogCapture log;
+
+    const Sprite star = resources.sprite("Images/Star");
+    EXPECT_FALSE(star.texture->pending()) << "decoded ahead";
+    EXPECT_EQ(star.sourceRect().w, 40);
+    EXPECT_TRUE(star.texture->opaque());
+    EXPECT_EQ(prefetch->take("Images/Star"), nullptr) << "handed over once";
+
+    EXPECT_TRUE(resources.sprite("Images/Moon").texture->pending()) << "not prefetched";
+    EXPECT_TRUE(resources.sprite("Images/Missing").isFallback);
+    EXPECT_EQ(log.lines.size(), 1u) << "the missing picture is reported as without a prefetch";
 }
 
 TEST(ResourcesTest, APictureNameThatLeavesTheAssetFolderIsNeverOpened) {
