@@ -41,42 +41,69 @@ std::optional<std::filesystem::path> bundledFont(const std::filesystem::path& fi
 std::optional<std::filesystem::path> matchFont(const std::string&, char32_t) {
     return std::nullopt;
 }
+
+namespace {
+struct FontLookup {
+    std::optional<std::filesystem::path> match(const std::string&, char32_t) const {
+        return std::nullopt;
+    }
+};
+}  // namespace
 #else
+namespace {
+
+// Loading the configuration and the font caches is most of a lookup's cost:
+// one lookup serves every match of a start.
+class FontLookup {
+  public:
+    FontLookup() : _config(FcInitLoadConfigAndFonts()) {}
+
+    std::optional<std::filesystem::path> match(const std::string& pattern,
+                                               char32_t mustHave) const {
+        if (!_config) {
+            return std::nullopt;
+        }
+        std::unique_ptr<FcPattern, FcDeleter> query(
+            FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+        if (!query) {
+            return std::nullopt;
+        }
+        FcConfigSubstitute(_config.get(), query.get(), FcMatchPattern);
+        FcDefaultSubstitute(query.get());
+        FcResult result = FcResultNoMatch;
+        std::unique_ptr<FcPattern, FcDeleter> match(
+            FcFontMatch(_config.get(), query.get(), &result));
+        if (!match || result != FcResultMatch) {
+            return std::nullopt;
+        }
+        FcCharSet* charset = nullptr;
+        if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &charset) != FcResultMatch ||
+            !FcCharSetHasChar(charset, mustHave)) {
+            return std::nullopt;
+        }
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch ||
+            file == nullptr) {
+            return std::nullopt;
+        }
+        return std::filesystem::path(reinterpret_cast<const char*>(file));
+    }
+
+  private:
+    std::unique_ptr<FcConfig, FcDeleter> _config;
+};
+
+}  // namespace
+
 std::optional<std::filesystem::path> matchFont(const std::string& pattern, char32_t mustHave) {
-    // Loading the configuration and the font caches is most of a lookup's
-    // cost: done once for every lookup of the run.
-    static const std::unique_ptr<FcConfig, FcDeleter> config(FcInitLoadConfigAndFonts());
-    if (!config) {
-        return std::nullopt;
-    }
-    std::unique_ptr<FcPattern, FcDeleter> query(
-        FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
-    if (!query) {
-        return std::nullopt;
-    }
-    FcConfigSubstitute(config.get(), query.get(), FcMatchPattern);
-    FcDefaultSubstitute(query.get());
-    FcResult result = FcResultNoMatch;
-    std::unique_ptr<FcPattern, FcDeleter> match(FcFontMatch(config.get(), query.get(), &result));
-    if (!match || result != FcResultMatch) {
-        return std::nullopt;
-    }
-    FcCharSet* charset = nullptr;
-    if (FcPatternGetCharSet(match.get(), FC_CHARSET, 0, &charset) != FcResultMatch ||
-        !FcCharSetHasChar(charset, mustHave)) {
-        return std::nullopt;
-    }
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
-        return std::nullopt;
-    }
-    return std::filesystem::path(reinterpret_cast<const char*>(file));
+    return FontLookup().match(pattern, mustHave);
 }
 #endif
 
-Fonts::Fonts(const std::filesystem::path& fallbackTextFile)
-    : _text(matchFont(":lang=ja", U'\u3042')),
-      _emoji(matchFont("Noto Color Emoji", U'\U0001F600')) {
+Fonts::Fonts(const std::filesystem::path& fallbackTextFile) {
+    const FontLookup lookup;
+    _text = lookup.match(":lang=ja", U'\u3042');
+    _emoji = lookup.match("Noto Color Emoji", U'\U0001F600');
     if (!_text && !fallbackTextFile.empty()) {
         _text = bundledFont(fallbackTextFile);
     }
